@@ -1,0 +1,16 @@
+include(GoogleTest)
+
+# vanto_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# Every test runs on the offscreen platform with a fixed time zone and locale,
+# and each TEST becomes its own CTest entry.
+function(vanto_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vanto_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;TZ=America/Los_Angeles;LANG=C.UTF-8;LC_ALL=C.UTF-8;VANTO_DATA_DIR=${VANTO_DATA_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

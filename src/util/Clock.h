@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+namespace vanto {
+
+// The one clock the program asks for "now" and "today". Tests set it to a
+// fixed moment; otherwise it is the system's local time.
+class Clock
+{
+public:
+    static QDateTime now();
+    static QDate today() { return now().date(); }
+    static void set(const QDateTime &fixed);
+    static void reset();
+};
+
+} // namespace vanto

@@ -1,0 +1,61 @@
+#include "ScriptedPrompter.h"
+
+namespace vanto {
+
+ScriptedPrompter::ScriptedPrompter()
+{
+    setPrompter(this);
+}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    if (&prompter() == this)
+        setPrompter(nullptr);
+}
+
+ScriptedPrompter &ScriptedPrompter::answer(MsgAnswer a)
+{
+    m_script.append(a);
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::type(const QString &text)
+{
+    m_script.append(text);
+    return *this;
+}
+
+void ScriptedPrompter::clear()
+{
+    m_script.clear();
+    m_shown.clear();
+    m_unscripted = 0;
+}
+
+MsgAnswer ScriptedPrompter::message(const QString &title, const QString &text, MsgIcon icon,
+                                    MsgButtons buttons)
+{
+    Shown s{false, title, text, icon, buttons, m_default, {}};
+    if (!m_script.isEmpty() && std::holds_alternative<MsgAnswer>(m_script.first()))
+        s.answer = std::get<MsgAnswer>(m_script.takeFirst());
+    else
+        ++m_unscripted;
+    m_shown.append(s);
+    return s.answer;
+}
+
+QString ScriptedPrompter::input(const QString &title, const QString &prompt,
+                                const QString &defaultText)
+{
+    Shown s{true, title, prompt, MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok, {}};
+    if (!m_script.isEmpty() && std::holds_alternative<QString>(m_script.first())) {
+        s.typed = std::get<QString>(m_script.takeFirst());
+    } else {
+        ++m_unscripted;
+        s.typed = defaultText;
+    }
+    m_shown.append(s);
+    return s.typed;
+}
+
+} // namespace vanto

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QList>
+#include <QString>
+#include <variant>
+
+namespace vanto {
+
+// A prompter for tests: records every box shown and answers from a script.
+// Installs itself while it lives. A box shown with the script used up is
+// answered with the default answer and counted in unscripted().
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Shown
+    {
+        bool isInput = false;
+        QString title;
+        QString text; // the message, or the input box's prompt
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+        MsgAnswer answer = MsgAnswer::Ok;
+        QString typed;
+    };
+
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    ScriptedPrompter &answer(MsgAnswer a);
+    ScriptedPrompter &type(const QString &text);
+    void setDefaultAnswer(MsgAnswer a) { m_default = a; }
+
+    const QList<Shown> &shown() const { return m_shown; }
+    int unscripted() const { return m_unscripted; }
+    bool scriptUsedUp() const { return m_script.isEmpty(); }
+    QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+    void clear();
+
+    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
+                      MsgButtons buttons) override;
+    QString input(const QString &title, const QString &prompt,
+                  const QString &defaultText) override;
+
+private:
+    QList<std::variant<MsgAnswer, QString>> m_script;
+    QList<Shown> m_shown;
+    MsgAnswer m_default = MsgAnswer::Ok;
+    int m_unscripted = 0;
+};
+
+} // namespace vanto
