@@ -1,0 +1,1 @@
+-- The sample survey catalogue (filled in by the catalogue work).

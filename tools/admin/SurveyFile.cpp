@@ -1,0 +1,96 @@
+#include "SurveyFile.h"
+
+#include "database/Sqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+// The resources of a static library must be registered by hand.
+static void initAdminResources()
+{
+    Q_INIT_RESOURCE(admin);
+}
+
+namespace vanto::admin {
+
+namespace {
+
+QString resourceText(const QString &name)
+{
+    initAdminResources();
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw AdminError(QStringLiteral("The built-in file %1 is missing.").arg(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+int parseSmallNumber(const QString &text, const QString &what, const QString &whole)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < 0 || v > 32767)
+        throw AdminError(QStringLiteral("\"%1\": the %2 must be a whole number from 0 to 32767.")
+                             .arg(whole, what));
+    return v;
+}
+
+} // namespace
+
+QString schemaSql()
+{
+    return resourceText(QStringLiteral(":/vanto/schema.sql"));
+}
+
+QString catalogueSql()
+{
+    return resourceText(QStringLiteral(":/vanto/catalogue.sql"));
+}
+
+HouseholdLogin parseHouseholdLogin(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        throw AdminError(
+            QStringLiteral("\"%1\" is not of the form GROUP:USERID:PASSWORD.").arg(text));
+    HouseholdLogin h;
+    h.groupId = parseSmallNumber(parts[0], QStringLiteral("group id"), text);
+    h.userId = parseSmallNumber(parts[1], QStringLiteral("user id"), text);
+    h.password = parseSmallNumber(parts[2], QStringLiteral("password"), text);
+    if (h.groupId == 0)
+        throw AdminError(QStringLiteral("\"%1\": the group id must be at least 1.").arg(text));
+    return h;
+}
+
+void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households)
+{
+    if (QFileInfo::exists(path))
+        throw AdminError(QStringLiteral("%1 already exists; it was left as it is.").arg(path));
+    QSet<int> groups;
+    for (const HouseholdLogin &h : households) {
+        if (groups.contains(h.groupId))
+            throw AdminError(QStringLiteral("Group %1 is given twice.").arg(h.groupId));
+        groups.insert(h.groupId);
+    }
+    const QString schema = schemaSql();
+    const QString catalogue = catalogueSql();
+    try {
+        Connection db;
+        db.open(path, Connection::Mode::Create);
+        Transaction tx(db);
+        db.exec(schema);
+        db.exec(catalogue);
+        Statement ins(db, QStringLiteral("INSERT INTO Groups (Group_ID, User_ID, Password, "
+                                         "Grp_Finish_Interview) VALUES (?, ?, ?, 0)"));
+        for (const HouseholdLogin &h : households) {
+            ins.reset();
+            ins.bind(1, h.groupId).bind(2, h.userId).bind(3, h.password).run();
+        }
+        tx.commit();
+    } catch (const SqliteError &e) {
+        QFile::remove(path);
+        throw AdminError(QStringLiteral("Could not make %1: %2").arg(path, e.message()));
+    }
+}
+
+} // namespace vanto::admin

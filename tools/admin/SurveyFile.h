@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace vanto::admin {
+
+// A failure of the staff tool, with a message meant for the survey staff.
+class AdminError : public std::runtime_error
+{
+public:
+    explicit AdminError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// The numbers a household logs in with.
+struct HouseholdLogin
+{
+    int groupId = 0;
+    int userId = 0;
+    int password = 0;
+};
+
+// Parses "GROUP:USERID:PASSWORD"; each a whole number that fits the
+// database's 16-bit columns.
+HouseholdLogin parseHouseholdLogin(const QString &text);
+
+// Makes a new survey database at path from the schema and the sample
+// catalogue, with one Groups row per household. Refuses to overwrite an
+// existing file and leaves nothing behind when it fails.
+void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households);
+
+// The schema and catalogue texts built into the tool.
+QString schemaSql();
+QString catalogueSql();
+
+} // namespace vanto::admin
