@@ -53,6 +53,21 @@ QVariant toStoredValue(const QVariant &v)
     }
 }
 
+QVariant toStoredValue(const QVariant &v, ColumnKind kind)
+{
+    if (v.isNull())
+        return QVariant();
+    if (v.typeId() == QMetaType::QDateTime) {
+        if (kind == ColumnKind::Time)
+            return storedTime(v.toDateTime().time());
+        if (kind == ColumnKind::Date)
+            return storedDate(v.toDateTime().date());
+    }
+    if (kind == ColumnKind::Boolean && v.typeId() != QMetaType::QString)
+        return v.toBool() ? 1 : 0;
+    return toStoredValue(v);
+}
+
 QVariant fromStoredValue(const QVariant &stored, ColumnKind kind)
 {
     if (stored.isNull())

@@ -14,6 +14,9 @@ ColumnKind columnKindOf(const QString &declaredType);
 
 // The value to bind for v: dates, times and Booleans in their stored form.
 QVariant toStoredValue(const QVariant &v);
+// The same, shaped for a column of the given kind: a date-time written to a
+// time column keeps its time of day, to a date column its date.
+QVariant toStoredValue(const QVariant &v, ColumnKind kind);
 
 // The typed value of a stored value: QDate, QTime, QDateTime or bool for the
 // matching kinds; text that does not parse is returned as it is.
