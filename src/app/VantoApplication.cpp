@@ -1,0 +1,34 @@
+#include "VantoApplication.h"
+
+#include "database/Recordset.h"
+#include "database/Sqlite.h"
+#include "util/Prompter.h"
+
+#include <cstdlib>
+
+namespace vanto {
+
+VantoApplication::VantoApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Vanto"));
+    setApplicationVersion(QStringLiteral(VANTO_VERSION));
+}
+
+bool VantoApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const SqliteError &e) {
+        stopProgram(QStringLiteral("Error %1: %2").arg(e.code()).arg(e.message()));
+    } catch (const std::exception &e) {
+        stopProgram(QString::fromUtf8(e.what()));
+    }
+}
+
+void stopProgram(const QString &message)
+{
+    msgBox(message, MsgButtons::Ok, MsgIcon::Critical);
+    std::exit(1);
+}
+
+} // namespace vanto
