@@ -82,6 +82,7 @@ DEVanto::DEVanto(const QString &databasePath) : m_path(databasePath)
 
 DEVanto::~DEVanto()
 {
+    m_statements.clear();
     if (installed == this)
         installed = nullptr;
     m_owned.clear();
@@ -168,6 +169,7 @@ void DEVanto::checkIsSurveyDatabase()
 
 void DEVanto::closeConnection()
 {
+    m_statements.clear();
     for (auto &rs : m_owned)
         rs->close();
     m_conn.close();
@@ -221,6 +223,16 @@ void DEVanto::Execute(const QString &sql, const QVariantList &params)
     for (int i = 0; i < params.size(); ++i)
         st.bind(i + 1, params[i]);
     st.run();
+}
+
+Statement &DEVanto::cachedStatement(const QString &sql)
+{
+    openConnection();
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<Statement>(m_conn, sql)).first;
+    it->second->reset();
+    return *it->second;
 }
 
 void DEVanto::BeginTrans()

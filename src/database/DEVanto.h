@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 namespace vanto {
@@ -49,6 +50,9 @@ public:
     std::unique_ptr<Recordset> OpenQuery(const QString &sql);
     // Runs a statement; values typed by a person go in params, bound.
     void Execute(const QString &sql, const QVariantList &params = {});
+    // A prepared statement kept for reuse while the connection is open, for
+    // queries the program runs very often; reset and ready for new bindings.
+    Statement &cachedStatement(const QString &sql);
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -76,6 +80,7 @@ private:
     QString m_path;
     Connection m_conn;
     QMap<QString, Recordset *> m_commands; // keyed by lower-case name
+    std::map<QString, std::unique_ptr<Statement>> m_statements;
     std::vector<std::unique_ptr<Recordset>> m_owned;
 };
 

@@ -1,0 +1,115 @@
+#include "EventTimes.h"
+
+#include "database/NullReaders.h"
+#include "database/Recordset.h"
+
+namespace vanto {
+
+qint16 MinutesOfDay(const QVariant &value)
+{
+    const QDateTime t = NullToTime(value);
+    if (!t.isValid())
+        return -1;
+    const int m = t.time().hour() * 60 + t.time().minute();
+    return qint16(m == 1439 ? 1440 : m);
+}
+
+qint16 MinutesOfDay(const Recordset &rows, const QString &column)
+{
+    return MinutesOfDay(rows.value(column));
+}
+
+void GetEventMinutes(const Recordset &rows, qint16 &begin, qint16 &end, qint16 &length)
+{
+    begin = MinutesOfDay(rows, QStringLiteral("Start"));
+    end = MinutesOfDay(rows, QStringLiteral("End"));
+    if (NullToStr(rows.value(QStringLiteral("Event_Type")), QString()) == QLatin1String("T")) {
+        length = NullToInt(rows.value(QStringLiteral("Duration")), 0);
+        end = qint16(begin + length);
+    } else if (NullToBool(rows.value(QStringLiteral("Know_Act_Time")), false)) {
+        length = qint16(end - begin);
+    } else {
+        length = NullToInt(rows.value(QStringLiteral("Duration")), 0);
+    }
+}
+
+QTime endOfDay()
+{
+    return QTime(23, 59, 59);
+}
+
+QString clockText(const QTime &t)
+{
+    // The stored end of the day is shown as the midnight it stands for.
+    const int whole = t.msecsSinceStartOfDay() / 1000;
+    const int secs = whole >= 86399 ? 0 : whole;
+    const int h = secs / 3600;
+    const int m = (secs / 60) % 60;
+    const int h12 = h % 12 == 0 ? 12 : h % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(h12)
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(h < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
+QTime timeFromClock(int hour12, int minute, bool am, bool isEndTime)
+{
+    if (isEndTime && am && hour12 == 12)
+        return endOfDay();
+    int h = hour12 % 12;
+    if (!am)
+        h += 12;
+    return QTime(h, qBound(0, minute, 59));
+}
+
+ClockPositions clockPositions(const std::optional<QTime> &t, bool hasUnknownEntry)
+{
+    const int offset = hasUnknownEntry ? 0 : -1;
+    ClockPositions p;
+    if (!t) {
+        p.hourPos = 0;
+        p.minutePos = 0;
+        return p;
+    }
+    int h = t->hour();
+    int m = t->minute();
+    if (h == 0) {
+        p.am = true;
+        h = 12;
+    } else if (h == 12) {
+        p.am = false;
+    } else if (h > 12) {
+        p.am = false;
+        h -= 12;
+    } else {
+        p.am = true;
+    }
+    if (!p.am && h == 11 && m == 59) {
+        // The end of the day reads 12:00 AM.
+        p.am = true;
+        h = 12;
+        m = 0;
+    }
+    p.hourPos = h + offset;
+    p.minutePos = m / 5 + offset + 1;
+    return p;
+}
+
+PairPositions pairTimePositions(int hourPos, int minutePos, bool hourChanged)
+{
+    if (minutePos == 0 && hourPos > 0) {
+        if (hourChanged)
+            minutePos = 1;
+        else
+            hourPos = 0;
+    }
+    if (minutePos > 0 && hourPos == 0) {
+        if (hourChanged)
+            minutePos = 0;
+        else
+            hourPos = 1;
+    }
+    return {hourPos, minutePos};
+}
+
+} // namespace vanto

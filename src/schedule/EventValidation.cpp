@@ -1,0 +1,87 @@
+#include "EventValidation.h"
+
+#include "HouseholdContext.h"
+
+#include "database/NullReaders.h"
+#include "database/Recordset.h"
+#include "util/Prompter.h"
+
+namespace vanto {
+
+namespace {
+
+const QString confirmTail = QStringLiteral(
+    " Are you sure you can not enter this Information? Click Yes to confirm; click No to "
+    "enter this Information again.");
+
+bool confirmed(const QString &title, const QString &text)
+{
+    return msgBox(text + confirmTail, MsgButtons::YesNo, MsgIcon::Question, title) ==
+           MsgAnswer::Yes;
+}
+
+bool given(const QVariant &time)
+{
+    const QDateTime t = NullToTime(time);
+    return t.isValid();
+}
+
+qint32 idOrNone(const Recordset &rows, const char *column)
+{
+    const QVariant v = rows.value(QLatin1String(column));
+    return v.isNull() ? -1 : NullToLong(v, -1);
+}
+
+} // namespace
+
+bool ValidateEvent(const Recordset &rows, QString &message)
+{
+    message.clear();
+    const QVariant start = rows.value(QStringLiteral("Start"));
+
+    if (NullToStr(rows.value(QStringLiteral("Event_Type")), QString()) != QLatin1String("T")) {
+        const QVariant end = rows.value(QStringLiteral("End"));
+        if (!given(start)) {
+            message = QStringLiteral("Starting time of the activity is not specified.");
+            return false;
+        }
+        if (!given(end)) {
+            message = QStringLiteral("Ending time of the activity is not specified.");
+            return false;
+        }
+        if (NullToTime(start).time() >= NullToTime(end).time()) {
+            message = QStringLiteral("Starting time must be before ending time");
+            return false;
+        }
+        if (idOrNone(rows, "Activity_ID") == 160 &&
+            !confirmed(QStringLiteral("No Activity Name"),
+                       QStringLiteral("You selected 'I don't know' as the activity.")))
+            return false;
+        if (idOrNone(rows, "Location_Id") == household().DefaultLocationId &&
+            !confirmed(QStringLiteral("No Location Name"),
+                       QStringLiteral("You selected 'I don't know' as the location.")))
+            return false;
+        return true;
+    }
+
+    if (rows.value(QStringLiteral("Description")).isNull()) {
+        message = QStringLiteral("No description of origin and destination is entered. If you "
+                                 "can not enter this information, please type 'NA'.");
+        return false;
+    }
+    if (NullToInt(rows.value(QStringLiteral("Duration")), 0) <= 0) {
+        message = QStringLiteral("Duration of travel is not specified.");
+        return false;
+    }
+    if (!given(start)) {
+        message = QStringLiteral("Start time of travel is not specified.");
+        return false;
+    }
+    if (idOrNone(rows, "Mode_Id") == 0 &&
+        !confirmed(QStringLiteral("No Activity Name"),
+                   QStringLiteral("You selected 'UNdisclosed/NA' as the transportation.")))
+        return false;
+    return true;
+}
+
+} // namespace vanto

@@ -1,0 +1,146 @@
+#include "ScheduleEvents.h"
+
+#include "DecisionQuestions.h"
+#include "EventTimes.h"
+#include "HouseholdContext.h"
+
+#include "database/DEVanto.h"
+#include "database/NullReaders.h"
+#include "util/Clock.h"
+
+namespace vanto {
+
+namespace {
+
+// One indexed read of a day's current versions with the names the blocks
+// show. The shared Schedule rows hold every week of the member; reading
+// them all for each of eight columns would be slow for a long survey.
+const QString dayQuery = QStringLiteral(
+    "SELECT s.Event_ID, s.Event_Sequence, s.Event_Type, s.Activity_ID, s.Description, "
+    "s.Start, s.\"End\", s.Duration, s.Know_Act_Time, s.Location_ID, "
+    "a.Activity_Description, l.Shorthand_Loc_Desc, m.Mode_Description "
+    "FROM Schedule s "
+    "LEFT JOIN Activities a ON a.Activity_ID = s.Activity_ID "
+    "LEFT JOIN Locations l ON l.Location_ID = s.Location_ID "
+    "LEFT JOIN Modes m ON m.Mode_ID = COALESCE(s.Mode_Id, 0) "
+    "WHERE s.Group_ID = ? AND s.Person_ID = ? AND s.Week_Beg_Date = ? AND s.Day = ? "
+    "AND s.Current = 1 AND s.Activity_Status = ? "
+    "ORDER BY s.Event_ID, s.Event_Sequence");
+
+enum Col {
+    EventId,
+    EventSeq,
+    EventType,
+    ActivityId,
+    Description,
+    Start,
+    End,
+    Duration,
+    KnowActTime,
+    LocationId,
+    ActivityName,
+    Shorthand,
+    ModeName
+};
+
+bool isCurrentVersion(const Recordset &rows, int eventId, int eventSeq)
+{
+    const HouseholdContext &h = household();
+    return NullToLong(rows.value(QStringLiteral("Group_Id")), -1) == h.CurrentGroupId &&
+           NullToLong(rows.value(QStringLiteral("person_id")), -1) == h.CurrentPersonId &&
+           NullToLong(rows.value(QStringLiteral("Event_Id")), -1) == eventId &&
+           NullToLong(rows.value(QStringLiteral("Event_Sequence")), -1) == eventSeq;
+}
+
+bool scanFor(Recordset &rows, int eventId, int eventSeq)
+{
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        if (isCurrentVersion(rows, eventId, eventSeq))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activityType)
+{
+    DEVanto &db = DEVanto::instance();
+    if (!rows.isOpen())
+        rows.open();
+    if (rows.recordCount() > 0 && rows.editMode() != Recordset::EditMode::None)
+        rows.update();
+
+    const HouseholdContext &h = household();
+    Statement &st = db.cachedStatement(dayQuery);
+    st.bind(1, int(h.CurrentGroupId))
+        .bind(2, int(h.CurrentPersonId))
+        .bind(3, h.WeekBeginDate)
+        .bind(4, dayNumber)
+        .bind(5, activityType);
+
+    QVector<DayEvent> events;
+    while (st.step()) {
+        DayEvent e;
+        e.eventId = NullToInt(st.raw(EventId), 0);
+        e.eventSeq = NullToInt(st.raw(EventSeq), 0);
+        e.eventType = NullToStr(st.raw(EventType), QString());
+        e.travelMode = NullToStr(st.raw(ModeName), QString());
+
+        e.begin = MinutesOfDay(st.value(Start));
+        e.end = MinutesOfDay(st.value(End));
+        if (e.eventType == QLatin1String("T")) {
+            e.duration = NullToInt(st.raw(Duration), 0);
+            e.end = qint16(e.begin + e.duration);
+            e.accompany = NullToStr(st.raw(Description), QString());
+        } else {
+            e.duration = NullToBool(st.raw(KnowActTime), false) ? qint16(e.end - e.begin)
+                                                                : NullToInt(st.raw(Duration), 0);
+            // A missing activity has no name, as ActivityLabel gives.
+            const QString desc = NullToStr(st.raw(Description), QString());
+            e.description = NullToStr(st.raw(ActivityName), QString());
+            if (!desc.isEmpty())
+                e.description += QStringLiteral(" (") + desc + QLatin1Char(')');
+            if (!st.raw(LocationId).isNull())
+                e.location = QStringLiteral("at ") + NullToStr(st.raw(Shorthand), QString());
+        }
+        events.append(e);
+    }
+    st.reset();
+    return events;
+}
+
+qint16 FindSelectedEvent(Recordset &rows, int selEventId, int selEventSeq)
+{
+    if (selEventId < 0)
+        return 0;
+    if (!rows.isOpen())
+        rows.open();
+    if (rows.recordCount() > 0 && scanFor(rows, selEventId, selEventSeq))
+        return 1;
+    // The version may have been stored by other means since the rows were
+    // read: read them again once before giving up.
+    rows.requery();
+    if (rows.recordCount() > 0 && scanFor(rows, selEventId, selEventSeq))
+        return 1;
+    return -1;
+}
+
+bool CancelEventAtRow(Recordset &rows)
+{
+    const int e = NullToInt(rows.value(QStringLiteral("Event_Id")), 0);
+    const int s = NullToInt(rows.value(QStringLiteral("Event_Sequence")), 0);
+    if (!decisionQuestions().AskDecisionQuestion(1, e, s))
+        return false;
+    rows.setValue(QStringLiteral("Current"), false);
+    rows.update();
+    auto copy = DEVanto::instance().CopyRecordAsNew(rows);
+    copy->setValue(QStringLiteral("Event_Sequence"), s + 1);
+    copy->setValue(QStringLiteral("Type"), QStringLiteral("D"));
+    copy->setValue(QStringLiteral("Current"), false);
+    copy->setValue(QStringLiteral("EntryDate"), Clock::now());
+    copy->update();
+    return true;
+}
+
+} // namespace vanto
