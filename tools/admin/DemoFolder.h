@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DemoHouseholds.h"
+
+#include <QList>
+#include <QString>
+
+namespace vanto::admin {
+
+struct DemoFolder
+{
+    QString databasePath;
+    QString settingsPath;
+    bool settingsWritten = false; // false: an existing settings file was kept
+    QList<DemoHousehold> households;
+};
+
+// Makes dir (if needed) with vanto.mdb holding the demo households, dated
+// relative to the program's clock, and a vanto.ini with placeholder server
+// settings. Refuses when dir already has a vanto.mdb; an existing vanto.ini is
+// kept as it is.
+DemoFolder makeDemoFolder(const QString &dir);
+
+// The login numbers and purpose of each demo household, for the staff.
+QString describeDemoFolder(const DemoFolder &folder);
+
+} // namespace vanto::admin

@@ -1,0 +1,21 @@
+#include "SurveyWeek.h"
+
+namespace vanto::admin {
+
+QDate weekBeginOf(const QDate &d)
+{
+    return d.addDays(1 - d.dayOfWeek());
+}
+
+QDate nextSurveyWeek(const QDate &today)
+{
+    return weekBeginOf(today.addDays(7));
+}
+
+QDate runningSurveyWeek(const QDate &today)
+{
+    const QDate monday = weekBeginOf(today);
+    return today.dayOfWeek() <= Qt::Tuesday ? monday.addDays(-7) : monday;
+}
+
+} // namespace vanto::admin
