@@ -1,0 +1,194 @@
+#include "DailyView.h"
+
+#include "DailyViewPrivate.h"
+#include "kit/InputCodes.h"
+#include "kit/MouseRelay.h"
+
+#include <QKeyEvent>
+
+using namespace qva;
+
+bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
+                         const QString &Description, const QString &Activity, int BegTime,
+                         int EndTime, int Duration, const QString &Location,
+                         const QString &Accompany, const QString &TravelMode, bool IgnoreConflict)
+{
+    if (d->layout.full())
+        return false;
+    if (!IgnoreConflict && d->layout.conflict(TimeSpan{BegTime, EndTime}))
+        return false;
+
+    QuivaEvent *templateBlock = d->blocks.front();
+    auto *block = new QuivaEvent(d->area);
+    block->loadState(templateBlock->saveState());
+    block->setTwipsGeometry(templateBlock->twipsGeometry());
+    block->setObjectName(QStringLiteral("Events(%1)").arg(d->blocks.size()));
+    // Key input goes to the view, which passes it on to the host.
+    block->setFocusPolicy(Qt::NoFocus);
+    // Travel blocks are flat and borderless, activity blocks bordered and 3-D.
+    const bool travel = EventType == QLatin1String("T");
+    block->setBorderStyle(travel ? 0 : 1);
+    block->setAppearance(travel ? 0 : 1);
+    block->setEventID(EventID);
+    block->setEventSeq(EventSeq);
+    // The type comes before the texts so that each lands in its line.
+    block->setEventType(EventType);
+    block->setDescription(Description);
+    block->setActivity(Activity);
+    block->setBegTime(BegTime);
+    block->setEndTime(EndTime);
+    block->setLocation(Location);
+    block->setAccompany(Accompany);
+    block->setTravelMode(TravelMode);
+    block->setToolTip(Description);
+    block->raise();
+    block->setDuration(Duration);
+    d->blocks.push_back(block);
+    connectBlock(block);
+
+    d->layout.addEvent(TimeSpan{BegTime, EndTime}, Duration, block->ErrorTime());
+    sync();
+    block->show();
+    return true;
+}
+
+void DailyView::Clear()
+{
+    Unselect();
+    // Blocks go later, not at once: Clear may run inside a block's own click.
+    while (d->blocks.size() > 1) {
+        QuivaEvent *block = d->blocks.back();
+        d->blocks.pop_back();
+        block->disconnect(this);
+        block->hide();
+        block->setObjectName(QString());
+        block->deleteLater();
+    }
+    d->layout.clear();
+    sync();
+}
+
+int DailyView::Count() const
+{
+    return d->layout.count();
+}
+
+void DailyView::Unselect()
+{
+    if (d->selIndex > 0)
+        d->blocks[std::size_t(d->selIndex)]->setSelected(false);
+    d->selIndex = -1;
+}
+
+void DailyView::selectEvent(int index)
+{
+    Unselect();
+    d->selIndex = index;
+    QuivaEvent *block = d->blocks[std::size_t(index)];
+    d->selEventId = block->EventID();
+    d->selEventSeq = block->EventSeq();
+    block->setSelected(true);
+}
+
+int DailyView::SelEventID() const
+{
+    d->selEventId = d->selIndex < 0 ? -1 : d->blocks[std::size_t(d->selIndex)]->EventID();
+    return d->selEventId;
+}
+
+void DailyView::setSelEventID(int id)
+{
+    d->selEventId = id;
+    changed("SelEventID");
+}
+
+int DailyView::SelEventSeq() const
+{
+    d->selEventSeq = d->selIndex < 0 ? -1 : d->blocks[std::size_t(d->selIndex)]->EventSeq();
+    return d->selEventSeq;
+}
+
+bool DailyView::Conflict(int BegTime, int EndTime) const
+{
+    return d->layout.conflict(TimeSpan{BegTime, EndTime});
+}
+
+void DailyView::AdjustConflict(int Index)
+{
+    d->layout.adjustConflict(Index);
+    sync();
+}
+
+bool DailyView::HasConflict() const
+{
+    d->hasConflict = d->layout.hasConflict();
+    return d->hasConflict;
+}
+
+bool DailyView::HasGap(int Threshold) const
+{
+    return d->layout.hasGap(Threshold);
+}
+
+// A block's click or button release selects it before the host hears of it.
+void DailyView::connectBlock(QuivaEvent *block)
+{
+    auto indexOf = [this, block] {
+        const auto it = std::find(d->blocks.begin(), d->blocks.end(), block);
+        return int(it - d->blocks.begin());
+    };
+    connect(block, &QuivaEvent::Click, this, [this, indexOf] {
+        selectEvent(indexOf());
+        emit Click();
+    });
+    connect(block, &QuivaEvent::MouseUp, this,
+            [this, indexOf](int button, int shift, float x, float y) {
+                selectEvent(indexOf());
+                emit MouseUp(button, shift, x, y);
+            });
+    connect(block, &QuivaEvent::DblClick, this, &DailyView::DblClick);
+}
+
+// Clicks beside the blocks end the selection; those on the control's own
+// surface leave it alone.
+void DailyView::connectBackground()
+{
+    auto unselectThen = [this](auto signal) {
+        return [this, signal](auto... args) {
+            Unselect();
+            emit(this->*signal)(args...);
+        };
+    };
+
+    auto *frame = new MouseRelay(d->frame);
+    connect(frame, &MouseRelay::Click, this, unselectThen(&DailyView::Click));
+    connect(frame, &MouseRelay::DblClick, this, unselectThen(&DailyView::DblClick));
+    connect(frame, &MouseRelay::MouseUp, this, unselectThen(&DailyView::MouseUp));
+
+    for (QWidget *inside : {d->viewport, static_cast<QWidget *>(d->area)}) {
+        auto *relay = new MouseRelay(inside);
+        connect(relay, &MouseRelay::Click, this, unselectThen(&DailyView::Click));
+        connect(relay, &MouseRelay::DblClick, this, &DailyView::DblClick);
+        connect(relay, &MouseRelay::MouseUp, this, unselectThen(&DailyView::MouseUp));
+    }
+
+    auto *surface = new MouseRelay(this);
+    connect(surface, &MouseRelay::Click, this, &DailyView::Click);
+    connect(surface, &MouseRelay::DblClick, this, &DailyView::DblClick);
+    connect(surface, &MouseRelay::MouseUp, this, &DailyView::MouseUp);
+    connect(surface, &MouseRelay::MouseDown, this, &DailyView::MouseDown);
+    connect(surface, &MouseRelay::MouseMove, this, &DailyView::MouseMove);
+}
+
+void DailyView::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(keyCode(*event), shiftCode(event->modifiers()));
+    if (const int ascii = keyAscii(*event))
+        emit KeyPress(ascii);
+}
+
+void DailyView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit KeyUp(keyCode(*event), shiftCode(event->modifiers()));
+}

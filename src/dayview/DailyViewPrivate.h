@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DailyView.h"
+#include "DayViewParts.h"
+#include "QuivaEvent.h"
+#include "kit/OleColor.h"
+#include "layout/DayLayout.h"
+#include "layout/TimeScale.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <vector>
+
+struct DailyView::Private
+{
+    qva::DayLayout layout;
+
+    QPushButton *button = nullptr;
+    qva::CalendarFrame *frame = nullptr;
+    QWidget *viewport = nullptr;
+    qva::EventsArea *area = nullptr;
+    QScrollBar *scroll = nullptr;
+    qva::TimeScaleStrip *strip = nullptr;
+    std::array<QLabel *, qva::TimeScale::Hours> labels{};
+    // Element 0 is the hidden template every block is copied from.
+    std::vector<QuivaEvent *> blocks;
+
+    QDate activityDate{1899, 12, 30};
+    quint32 foreColor = qva::OleColor::SysButtonText;
+    int borderStyle = 0;
+    int backStyle = 1;
+    quint32 backColor = qva::OleColor::SysButtonFace;
+    QFont font;
+    int dayNumber = 0;
+    QString activityType = QStringLiteral("T");
+
+    // The selected block; 0 (the template) until the first Unselect.
+    int selIndex = 0;
+    // Last values read or stored, kept for the saved state.
+    mutable int selEventId = 0;
+    mutable int selEventSeq = 0;
+    mutable bool hasConflict = false;
+    int storedCount = 0;
+
+    bool syncing = false;
+};

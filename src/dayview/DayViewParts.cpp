@@ -1,0 +1,98 @@
+#include "DayViewParts.h"
+
+#include "kit/OleColor.h"
+#include "kit/Twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qva {
+
+CalendarFrame::CalendarFrame(QWidget *parent)
+    : QWidget(parent), m_backColor(OleColor::SysButtonFace)
+{
+}
+
+void CalendarFrame::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void CalendarFrame::setBackColor(quint32 colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+void CalendarFrame::setCaptionHeight(int twips)
+{
+    m_captionHeight = twips;
+    update();
+}
+
+void CalendarFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor back = resolveColor(m_backColor, palette());
+    p.fillRect(rect(), back);
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(back.darker(135));
+    p.drawRoundedRect(outline, 3, 3);
+    const int band = twipsToPixels(m_captionHeight, logicalDpiY());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(QRect(4, 0, width() - 8, band), Qt::AlignCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(m_caption, Qt::ElideRight, width() - 8));
+}
+
+EventsArea::EventsArea(QWidget *parent) : QWidget(parent) {}
+
+void EventsArea::setHourLines(const std::vector<QLine> &twips, bool visible)
+{
+    if (twips == m_lines && visible == m_linesVisible)
+        return;
+    m_lines = twips;
+    m_linesVisible = visible;
+    update();
+}
+
+void EventsArea::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), resolveColor(OleColor::SysButtonFace, palette()));
+    if (!m_linesVisible)
+        return;
+    const int dpi = logicalDpiY();
+    p.setPen(QPen(resolveColor(OleColor::SysWindowBackground, palette()), 1));
+    for (const QLine &line : m_lines) {
+        const int y = twipsToPixels(line.y1(), dpi);
+        p.drawLine(twipsToPixels(line.x1(), dpi), y, twipsToPixels(line.x2(), dpi), y);
+    }
+}
+
+TimeScaleStrip::TimeScaleStrip(QWidget *parent) : QWidget(parent) {}
+
+void TimeScaleStrip::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), resolveColor(OleColor::SysAppWorkspace, palette()));
+}
+
+bool TimeScaleStrip::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+} // namespace qva

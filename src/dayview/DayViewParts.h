@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+#include <vector>
+
+namespace qva {
+
+// The frame around a day's events: its background marks the current day,
+// its caption names the day.
+class CalendarFrame : public QWidget
+{
+public:
+    explicit CalendarFrame(QWidget *parent);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    void setBackColor(quint32 colour);
+    // Height of the caption band, in twips.
+    void setCaptionHeight(int twips);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    quint32 m_backColor;
+    int m_captionHeight = 240;
+};
+
+// The scrolled area that holds the blocks; in the time-scale layout it
+// draws a line across at the end of each hour.
+class EventsArea : public QWidget
+{
+public:
+    explicit EventsArea(QWidget *parent);
+    void setHourLines(const std::vector<QLine> &twips, bool visible);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<QLine> m_lines;
+    bool m_linesVisible = false;
+};
+
+// The strip behind the hour labels. Clicks on it or on a label mean nothing.
+class TimeScaleStrip : public QWidget
+{
+public:
+    explicit TimeScaleStrip(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+};
+
+} // namespace qva

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "BlockGeometry.h"
+#include "QuivaEvent.h"
+#include "TravelMarks.h"
+#include "kit/OleColor.h"
+
+#include <QLabel>
+#include <array>
+
+struct QuivaEvent::Private
+{
+    // Stored properties, with the defaults a block without saved state has.
+    bool enabled = false;
+    int begTime = 0;
+    int endTime = 0;
+    QString activity = QStringLiteral("0");
+    int groupId = 0;
+    int personId = 0;
+    QString location = QStringLiteral("0");
+    QString accompany = QStringLiteral("0");
+    QString travelMode = QStringLiteral("0");
+    int eventId = 0;
+    int eventSeq = 0;
+    QString description;
+    QString toolTipText;
+    bool selected = false;
+    bool errorTime = false;
+    int initialTime = 0;
+    QString eventType = QStringLiteral("A");
+    int duration = 0;
+
+    // The block's own surface.
+    quint32 backColor = qva::OleColor::SysWindowBackground;
+    quint32 foreColor = qva::OleColor::SysButtonText;
+    int backStyle = 1;
+    int borderStyle = 1;
+    int appearance = 0;
+
+    QString begText;
+    QString endText;
+
+    std::array<QLabel *, QuivaEvent::LineCount> lines{};
+    std::array<quint32, QuivaEvent::LineCount> lineColours{
+        qva::OleColor::DarkRed, qva::OleColor::Black, qva::OleColor::Blue,
+        qva::OleColor::Black,   qva::OleColor::Black, qva::OleColor::Black};
+    qva::TravelArrow *arrow = nullptr;
+    qva::TravelBackground *travelBackground = nullptr;
+
+    qva::BlockGeometry parts = qva::BlockGeometry::design();
+    QRect twips{0, 0, 2340, 1530};
+    bool applying = false;
+
+    bool travel() const { return eventType == QLatin1String("T"); }
+};
