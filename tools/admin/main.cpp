@@ -46,7 +46,11 @@ int runCreate(const QStringList &args, QTextStream &out)
                 throw UsageError{QStringLiteral("--out is given twice.")};
             file = args[++i];
         } else if (a == QLatin1String("--household")) {
-            households.append(parseHouseholdLogin(args[++i]));
+            try {
+                households.append(parseHouseholdLogin(args[++i]));
+            } catch (const AdminError &e) {
+                throw UsageError{e.message()};
+            }
         } else {
             throw UsageError{QStringLiteral("Unknown option %1.").arg(a)};
         }
