@@ -35,12 +35,13 @@ QRect QuivaEvent::travelBackgroundGeometry() const
 }
 bool QuivaEvent::travelMarksVisible() const
 {
-    return d->travel();
+    return d->arrangedAsTravel;
 }
 
 void QuivaEvent::arrange()
 {
-    arrangeBlock(d->parts, d->travel(), d->twips.width(), d->twips.height());
+    d->arrangedAsTravel = d->travel();
+    arrangeBlock(d->parts, d->arrangedAsTravel, d->twips.width(), d->twips.height());
 }
 
 // Places the block and its parts in pixels from their twips.
@@ -50,7 +51,7 @@ void QuivaEvent::applyGeometry()
     const QRect own(QPoint(0, 0), d->twips.size());
     d->applying = true;
     setGeometry(twipsToPixels(d->twips, dpi));
-    const bool travel = d->travel();
+    const bool travel = d->arrangedAsTravel;
     d->arrow->setGeometry(twipsToPixels(d->parts.arrow, dpi));
     d->arrow->setVisible(travel);
     d->travelBackground->setGeometry(twipsToPixels(d->parts.travelBackground, dpi));

@@ -49,6 +49,8 @@ struct QuivaEvent::Private
 
     qva::BlockGeometry parts = qva::BlockGeometry::design();
     QRect twips{0, 0, 2340, 1530};
+    // The type the parts were last arranged for.
+    bool arrangedAsTravel = false;
     bool applying = false;
 
     bool travel() const { return eventType == QLatin1String("T"); }

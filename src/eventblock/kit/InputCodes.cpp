@@ -100,7 +100,8 @@ int keyCode(const QKeyEvent &event)
 int keyAscii(const QKeyEvent &event)
 {
     const QString text = event.text();
-    if (text.isEmpty())
+    // Delete types no character, though some platforms report one.
+    if (text.isEmpty() || text.at(0).unicode() == 0x7F)
         return 0;
     return text.at(0).unicode();
 }
