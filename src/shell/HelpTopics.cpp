@@ -1,0 +1,42 @@
+#include "HelpTopics.h"
+
+#include <QFile>
+
+namespace vanto {
+
+namespace {
+
+QString topicPath(int topic)
+{
+    return QStringLiteral(":/help/%1.html").arg(topic);
+}
+
+} // namespace
+
+QList<int> ListedHelpTopics()
+{
+    return {
+        1810, 1720, 1550, 1910, 1760, 2040, 1770, 850,  1850, 1860, 860,        // windows
+        720,  750,  760,  770,  940,  950,  970,  980,  990,  1000, 1010, 1020, // interview
+        2310, 2320, 2330, 2340, 2350, 2380, 2390, 2420,                         // questions
+    };
+}
+
+bool HasHelpTopic(int topic)
+{
+    return QFile::exists(topicPath(topic));
+}
+
+QUrl HelpContentsUrl()
+{
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
+
+QUrl HelpTopicUrl(int topic)
+{
+    if (!HasHelpTopic(topic))
+        return HelpContentsUrl();
+    return QUrl(QStringLiteral("qrc") + topicPath(topic));
+}
+
+} // namespace vanto

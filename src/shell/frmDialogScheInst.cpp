@@ -1,0 +1,78 @@
+#include "frmDialogScheInst.h"
+
+#include "InstructionPages.h"
+#include "WidgetNames.h"
+
+#include "util/Prompter.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vanto {
+
+frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      BeginningFrame(beginningFrame), EndingFrame(endingFrame), m_steps(beginningFrame, endingFrame)
+{
+    setObjectName(QStringLiteral("frmDialogScheInst"));
+    setWindowTitle(QStringLiteral("Please read me..."));
+
+    Label3 =
+        named(new QLabel(QStringLiteral("Please read the following messages carefully")), "Label3");
+    setBold(Label3, 11);
+
+    Pages = named(new QStackedWidget, "Pages");
+    for (int page = 0; page < InstructionPageCount; ++page)
+        Pages->addWidget(MakeInstructionPage(page));
+
+    CommandBack = named(new QPushButton(QStringLiteral("< Back")), "CommandBack");
+    CommandNext = named(new QPushButton(QStringLiteral("Next >")), "CommandNext");
+    CommandFinish = named(new QPushButton(QStringLiteral("Finish")), "CommandFinish");
+    for (QPushButton *b : {CommandBack, CommandNext, CommandFinish})
+        b->setMinimumWidth(90);
+    CommandNext->setDefault(true);
+
+    connect(CommandBack, &QPushButton::clicked, this, [this] {
+        m_steps.back();
+        showCurrentPage();
+    });
+    connect(CommandNext, &QPushButton::clicked, this, [this] {
+        if (!m_steps.next())
+            msgBox(QStringLiteral("Please click on the 'Finish' button to exit this form."));
+        showCurrentPage();
+    });
+    connect(CommandFinish, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandBack);
+    buttons->addWidget(CommandNext);
+    buttons->addSpacing(12);
+    buttons->addWidget(CommandFinish);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 18, 22, 16);
+    layout->setSpacing(14);
+    layout->addWidget(Label3);
+    layout->addWidget(Pages, 1);
+    layout->addLayout(buttons);
+
+    setFixedSize(680, 560);
+    showCurrentPage();
+}
+
+void frmDialogScheInst::showCurrentPage()
+{
+    Pages->setCurrentIndex(m_steps.index());
+    CommandBack->setEnabled(m_steps.canGoBack());
+    CommandFinish->setEnabled(m_steps.canFinish());
+    CommandNext->setEnabled(true);
+    CommandFinish->setDefault(m_steps.canFinish());
+    CommandNext->setDefault(!m_steps.canFinish());
+}
+
+} // namespace vanto

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The computer's time zone as the GPS data server's UTC times need it. Only
+// the zone's standard-time offset counts: daylight saving is never added, so
+// a conversion gives the same answer in summer and winter.
+namespace vanto {
+
+// Minutes to add to local standard time to get UTC (480 eight hours west).
+qint16 TimeZoneBias();
+// The standard-time name of the computer's time zone.
+QString TimeZoneName();
+// The text up to its first NUL character; all of it when it has none.
+QString TrimAtNul(const QString &text);
+
+// Wall-clock arithmetic on the date and time fields: the result keeps the
+// time representation of the value given.
+QDateTime LocalToUtc(const QDateTime &local);
+QDateTime UtcToLocal(const QDateTime &utc);
+
+} // namespace vanto
