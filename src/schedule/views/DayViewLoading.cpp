@@ -1,0 +1,91 @@
+#include "DayViewLoading.h"
+
+#include "EventDialog.h"
+
+#include "database/DEVanto.h"
+#include "schedule/EventDescription.h"
+#include "schedule/ScheduleEvents.h"
+#include "util/Prompter.h"
+
+#include <DailyView.h>
+#include <QPlainTextEdit>
+
+namespace vanto {
+
+namespace {
+
+Recordset &scheduleRows()
+{
+    return DEVanto::instance().command(QStringLiteral("Schedule"));
+}
+
+} // namespace
+
+void LoadDailyView(DailyView &view, bool ignoreConflicts)
+{
+    view.Clear();
+    view.setIsTimeScaleFormat(view.ActivityType() == QLatin1String("F"));
+    view.setMinuteHeight(8);
+    view.setFinalMinHeight(22);
+    const QVector<DayEvent> events = DayEvents(scheduleRows(), view.DayNumber(), view.ActivityType());
+    for (const DayEvent &e : events) {
+        // A refused event (an overlap while conflicts count) stays out.
+        view.AddEvent(e.eventId, e.eventSeq, e.eventType, e.description, e.activity, e.begin,
+                      e.end, e.duration, e.location, e.accompany, e.travelMode, ignoreConflicts);
+    }
+}
+
+void RefreshDailyView(DailyView &view)
+{
+    LoadDailyView(view, true);
+}
+
+short FindSelectedEvent(Recordset &rows, DailyView &view)
+{
+    return FindSelectedEvent(rows, view.SelEventID(), view.SelEventSeq());
+}
+
+void CancelSelectedEvent(DailyView &view)
+{
+    if (CancelEventAtRow(scheduleRows()))
+        RefreshDailyView(view);
+}
+
+void EditOrAddEvent(DailyView &view)
+{
+    Recordset &rows = scheduleRows();
+    if (view.SelEventID() >= 0) {
+        eventDialog().ShowEventDialog(rows, view, QString());
+        return;
+    }
+    const MsgAnswer a = msgBox(
+        QStringLiteral("Are you trying to enter an activity (or travel)?") +
+            QStringLiteral(" Press 'Yes' to enter an activity event; 'No' to enter a travel "
+                           "Event. Press cancel if you are not sure what to do."),
+        MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Event Type"));
+    if (a == MsgAnswer::Yes)
+        eventDialog().ShowEventDialog(rows, view, QStringLiteral("A"));
+    else if (a == MsgAnswer::No)
+        eventDialog().ShowEventDialog(rows, view, QStringLiteral("T"));
+    else
+        msgBox(QStringLiteral("Please go to Help to search for instructions."));
+}
+
+void DescribeSelectedEvent(DailyView &view, QPlainTextEdit &box)
+{
+    Recordset &rows = scheduleRows();
+    const short r = FindSelectedEvent(rows, view);
+    if (r == -1) {
+        msgBox(QStringLiteral("Error: Record not found.  Please Report Error Code 026"));
+        return;
+    }
+    if (r == 0) {
+        box.clear();
+        return;
+    }
+    QString text = DescribeEvent(rows);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setPlainText(text);
+}
+
+} // namespace vanto

@@ -1,0 +1,28 @@
+#include "EventDialog.h"
+
+namespace vanto {
+
+namespace {
+
+class SilentStandIn : public EventDialog
+{
+public:
+    void ShowEventDialog(Recordset &, DailyView &, const QString &) override {}
+};
+
+SilentStandIn standIn;
+EventDialog *installed = nullptr;
+
+} // namespace
+
+EventDialog &eventDialog()
+{
+    return installed ? *installed : standIn;
+}
+
+void setEventDialog(EventDialog *d)
+{
+    installed = d;
+}
+
+} // namespace vanto
