@@ -1,0 +1,158 @@
+#include "DailyView.h"
+#include "QtPrinters.h"
+#include "QuivaEvent.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A view in a window of its own, filled in the list layout; input goes
+// through the platform to whatever lies under the pointer.
+class DailyViewInput : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view.setIsTimeScaleFormat(false);
+        view.Clear();
+        add(11, 480, 540);
+        add(12, 540, 600);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void add(int id, int beg, int end)
+    {
+        view.AddEvent(id, id + 100, QStringLiteral("A"), QStringLiteral("Event %1").arg(id),
+                      QStringLiteral("1001"), beg, end, end - beg, QStringLiteral("Home"),
+                      QStringLiteral("Alone"), QString(), true);
+    }
+
+    QuivaEvent *block(int index) const
+    {
+        return view.findChild<QuivaEvent *>(QStringLiteral("Events(%1)").arg(index));
+    }
+    QWidget *part(const char *name) const
+    {
+        return view.findChild<QWidget *>(QString::fromLatin1(name));
+    }
+    // A point of a part, in the coordinates of the view's window.
+    QPoint at(const QWidget *widget, QPoint local) const { return widget->mapTo(&view, local); }
+    QPoint centreOf(const QWidget *widget) const { return at(widget, widget->rect().center()); }
+
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view.windowHandle(), button, {}, pos);
+    }
+
+    DailyView view;
+    QSignalSpy clicks{&view, &DailyView::Click};
+    QSignalSpy doubleClicks{&view, &DailyView::DblClick};
+    QSignalSpy ups{&view, &DailyView::MouseUp};
+};
+
+TEST_F(DailyViewInput, ClickSelectsTheBlockAndTellsTheHost)
+{
+    int idWhenClicked = 0;
+    QObject::connect(&view, &DailyView::Click, &view, [&] { idWhenClicked = view.SelEventID(); });
+    click(centreOf(block(2)));
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(idWhenClicked, 12);
+    EXPECT_EQ(view.SelEventSeq(), 112);
+    EXPECT_TRUE(block(2)->Selected());
+
+    click(at(block(1), QPoint(5, 5)));
+    EXPECT_EQ(view.SelEventID(), 11);
+    EXPECT_TRUE(block(1)->Selected());
+    EXPECT_FALSE(block(2)->Selected());
+}
+
+TEST_F(DailyViewInput, DoubleClickArrivesWithTheBlockSelected)
+{
+    int idWhenDoubleClicked = 0;
+    QObject::connect(&view, &DailyView::DblClick, &view,
+                     [&] { idWhenDoubleClicked = view.SelEventID(); });
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {}, centreOf(block(1)));
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(doubleClicks.size(), 1);
+    EXPECT_EQ(idWhenDoubleClicked, 11);
+}
+
+TEST_F(DailyViewInput, RightButtonReleaseSelectsBeforeTheHostHears)
+{
+    int idOnRelease = 0;
+    QObject::connect(&view, &DailyView::MouseUp, &view, [&] { idOnRelease = view.SelEventID(); });
+    click(centreOf(block(2)), Qt::RightButton);
+    ASSERT_EQ(ups.size(), 1);
+    EXPECT_EQ(ups.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(idOnRelease, 12);
+    EXPECT_EQ(clicks.size(), 0);
+}
+
+TEST_F(DailyViewInput, ClickBesideTheBlocksUnselects)
+{
+    click(centreOf(block(1)));
+    ASSERT_EQ(view.SelEventID(), 11);
+    QWidget *area = part("PictureEvents");
+    ASSERT_NE(area, nullptr) << "PictureEvents missing";
+    click(at(area, QPoint(area->width() / 2, area->height() - 10)));
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(view.SelEventID(), -1);
+    EXPECT_FALSE(block(1)->Selected());
+
+    click(centreOf(block(2)));
+    QWidget *frame = part("FrameCalendar");
+    ASSERT_NE(frame, nullptr) << "FrameCalendar missing";
+    click(at(frame, QPoint(frame->width() / 2, 3)));
+    EXPECT_EQ(view.SelEventID(), -1);
+    EXPECT_EQ(clicks.size(), 4);
+}
+
+TEST_F(DailyViewInput, DoubleClickOnTheEventsAreaReachesTheHost)
+{
+    click(centreOf(block(1)));
+    QWidget *area = part("PictureEvents");
+    ASSERT_NE(area, nullptr);
+    // The double click's own first click unselects, as any click there does.
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {},
+                       at(area, QPoint(area->width() / 2, area->height() - 10)));
+    EXPECT_EQ(doubleClicks.size(), 1);
+    EXPECT_EQ(view.SelEventID(), -1);
+}
+
+TEST_F(DailyViewInput, ClickOnTheControlsOwnSurfaceLeavesTheSelection)
+{
+    QSignalSpy downs(&view, &DailyView::MouseDown);
+    click(centreOf(block(1)));
+    // Between the toggle button and the frame.
+    const double perPixel = 1440.0 / view.logicalDpiY();
+    click(QPoint(view.width() / 2, qRound(425 / perPixel)));
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(downs.size(), 1);
+    EXPECT_EQ(view.SelEventID(), 11);
+}
+
+TEST_F(DailyViewInput, HourLabelsIgnoreClicks)
+{
+    view.setIsTimeScaleFormat(true);
+    view.setScrollBarValue(0);
+    click(centreOf(part("TimeScale(0)")));
+    EXPECT_EQ(clicks.size(), 0);
+    EXPECT_EQ(ups.size(), 0);
+}
+
+TEST_F(DailyViewInput, ClearInsideTheHostsHandlerIsSafe)
+{
+    QObject::connect(&view, &DailyView::DblClick, &view, [&] {
+        view.Clear();
+        add(21, 600, 660);
+    });
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {}, centreOf(block(1)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.Count(), 1);
+    EXPECT_EQ(view.SelEventID(), -1);
+}
+
+} // namespace
