@@ -41,6 +41,11 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
 
     d->viewport = new QWidget(d->frame);
     d->viewport->setObjectName(QStringLiteral("Picture1"));
+    d->viewport->setAutoFillBackground(true);
+    QPalette viewportPalette = d->viewport->palette();
+    viewportPalette.setColor(QPalette::Window,
+                             resolveColor(OleColor::SysButtonFace, viewportPalette));
+    d->viewport->setPalette(viewportPalette);
     d->area = new EventsArea(d->viewport);
     d->area->setObjectName(QStringLiteral("PictureEvents"));
     d->area->setFont(font());
@@ -61,6 +66,7 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
     for (int h = 0; h < TimeScale::Hours; ++h) {
         auto *label = new QLabel(TimeScale::caption(h), d->strip);
         label->setObjectName(QStringLiteral("TimeScale(%1)").arg(h));
+        label->setProperty("Tag", QString::number(h));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFrameShape(QFrame::Box);
