@@ -272,7 +272,7 @@ CREATE TABLE Schedule (
     EntryDate        DATETIME,
     PRIMARY KEY (Group_ID, Person_ID, Event_ID, Event_Sequence)
 );
-CREATE INDEX Schedule_Week ON Schedule (Group_ID, Person_ID, Week_Beg_Date, Day);
+CREATE INDEX Schedule_Week ON Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, Current, Activity_Status);
 CREATE INDEX Schedule_Event ON Schedule (Group_ID, Event_ID);
 
 CREATE TABLE Finalize_Status (

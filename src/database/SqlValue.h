@@ -25,5 +25,8 @@ QVariant fromStoredValue(const QVariant &stored, ColumnKind kind);
 QString storedDate(const QDate &d);
 QString storedTime(const QTime &t);
 QString storedDateTime(const QDateTime &dt);
+// The stored forms read back; invalid when the text is not in that form.
+QDate parseStoredDate(QStringView s);
+QTime parseStoredTime(QStringView s); // "HH:MM:SS" or "HH:MM"
 
 } // namespace vanto

@@ -7,6 +7,11 @@ namespace vanto {
 
 qint16 MinutesOfDay(const QVariant &value)
 {
+    if (value.typeId() == QMetaType::QTime) {
+        const QTime t = value.toTime();
+        const int m = t.hour() * 60 + t.minute();
+        return qint16(m == 1439 ? 1440 : m);
+    }
     const QDateTime t = NullToTime(value);
     if (!t.isValid())
         return -1;

@@ -6,6 +6,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "database/SqlValue.h"
 #include "util/Clock.h"
 
 namespace vanto {
@@ -25,7 +26,9 @@ const QString dayQuery = QStringLiteral(
     "LEFT JOIN Modes m ON m.Mode_ID = COALESCE(s.Mode_Id, 0) "
     "WHERE s.Group_ID = ? AND s.Person_ID = ? AND s.Week_Beg_Date = ? AND s.Day = ? "
     "AND s.Current = 1 AND s.Activity_Status = ? "
-    "ORDER BY s.Event_ID, s.Event_Sequence");
+    // "+" keeps the planner on the week index instead of walking all of the
+    // member's rows in key order.
+    "ORDER BY +s.Event_ID, s.Event_Sequence");
 
 enum Col {
     EventId,
@@ -42,6 +45,18 @@ enum Col {
     Shorthand,
     ModeName
 };
+
+// Minutes after midnight of a stored time, read straight from its text.
+qint16 storedMinutes(const QVariant &raw)
+{
+    if (raw.typeId() == QMetaType::QString) {
+        const QString s = raw.toString();
+        const QTime t = parseStoredTime(s.size() > 8 ? QStringView(s).right(8) : QStringView(s));
+        if (t.isValid())
+            return MinutesOfDay(QVariant(t));
+    }
+    return MinutesOfDay(fromStoredValue(raw, ColumnKind::Time));
+}
 
 bool isCurrentVersion(const Recordset &rows, int eventId, int eventSeq)
 {
@@ -87,8 +102,8 @@ QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activ
         e.eventType = NullToStr(st.raw(EventType), QString());
         e.travelMode = NullToStr(st.raw(ModeName), QString());
 
-        e.begin = MinutesOfDay(st.value(Start));
-        e.end = MinutesOfDay(st.value(End));
+        e.begin = storedMinutes(st.raw(Start));
+        e.end = storedMinutes(st.raw(End));
         if (e.eventType == QLatin1String("T")) {
             e.duration = NullToInt(st.raw(Duration), 0);
             e.end = qint16(e.begin + e.duration);
