@@ -140,7 +140,7 @@ QWidget *lineWidget(const Line &line)
 {
     auto *label = new QLabel;
     if (line.look == Look::Picture) {
-        label->setPixmap(WeeklyCalendarPicture(QSize(600, 330)));
+        label->setPixmap(WeeklyCalendarPicture(QSize(630, 350)));
         label->setAlignment(Qt::AlignCenter);
         return label;
     }

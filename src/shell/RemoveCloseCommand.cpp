@@ -7,15 +7,22 @@ namespace vanto {
 
 namespace {
 
+const char *const refuserName = "vantoCloseRefuser";
+
 class CloseRefuser : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit CloseRefuser(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QLatin1String(refuserName));
+    }
+
+    bool allowed = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close && !allowed) {
             event->ignore();
             return true;
         }
@@ -23,11 +30,17 @@ protected:
     }
 };
 
+CloseRefuser *refuserOf(QWidget *window)
+{
+    return static_cast<CloseRefuser *>(
+        window->findChild<QObject *>(QLatin1String(refuserName), Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
 
 void RemoveCloseCommand(QWidget *window)
 {
-    if (!window || window->findChild<CloseRefuser *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window || refuserOf(window))
         return;
     const bool wasVisible = window->isVisible();
     Qt::WindowFlags flags = window->windowFlags();
@@ -40,6 +53,19 @@ void RemoveCloseCommand(QWidget *window)
     // Changing the flags hides a shown window.
     if (wasVisible)
         window->show();
+}
+
+bool ForceClose(QWidget *window)
+{
+    if (!window)
+        return false;
+    CloseRefuser *refuser = refuserOf(window);
+    if (!refuser)
+        return window->close();
+    refuser->allowed = true;
+    const bool closed = window->close();
+    refuser->allowed = false;
+    return closed;
 }
 
 } // namespace vanto

@@ -5,8 +5,12 @@ class QWidget;
 namespace vanto {
 
 // Takes away a window's Close command: the title bar loses its close button
-// and a close asked for by the window system (the frame, Alt+F4) is refused.
-// The program's own close() still closes the window.
+// and every close is refused (the frame, Alt+F4, close()), so the window is
+// left only the ways the program offers.
 void RemoveCloseCommand(QWidget *window);
+
+// How the program itself closes such a window: its close handler runs as
+// for any close. Works on any window.
+bool ForceClose(QWidget *window);
 
 } // namespace vanto

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "RemoveCloseCommand.h"
 #include "ShellHooks.h"
 #include "frmDialogScheInst.h"
 #include "frmDialogSelectPerson.h"
@@ -55,12 +56,12 @@ void closeWeeklyCalendar()
     household().EndOnCalendarClose = false;
     if (!weeklyCalendar)
         return;
-    // A close, not a spontaneous one, so the calendar's own unload runs and
-    // the window lets itself be closed; deleted once its handler has
-    // returned, since this may run from the calendar's own menu.
+    // Closed so the calendar's own unload runs; deleted once the handler
+    // that called this has returned, since that may be the calendar's menu.
     QWidget *old = weeklyCalendar;
     weeklyCalendar = nullptr;
-    old->close();
+    ForceClose(old);
+    old->hide();
     old->deleteLater();
 }
 

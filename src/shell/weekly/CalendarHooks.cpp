@@ -1,0 +1,11 @@
+#include "CalendarHooks.h"
+
+namespace vanto::weekly {
+
+CalendarHooks &calendarHooks()
+{
+    static CalendarHooks hooks;
+    return hooks;
+}
+
+} // namespace vanto::weekly

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class DailyView;
+class QWidget;
+
+// The windows the weekly calendar opens that other parts of the program
+// supply: until they are installed, their actions do nothing visible.
+namespace vanto::weekly {
+
+struct CalendarHooks
+{
+    // The daily calendar of day 1..7, modal, owned by the calendar window.
+    std::function<void(int curDay, QWidget *owner)> showDailyCalendar;
+    // The repeat and split dialogs for the column's selected event.
+    std::function<void(DailyView &column, QWidget *owner)> showRepeatDialog;
+    std::function<void(DailyView &column, QWidget *owner)> showSplitDialog;
+    // The send data dialog.
+    std::function<void(QWidget *owner)> showSendData;
+    // Logs out of the GPS data server when a login succeeded; errors ignored.
+    std::function<void()> gpsLogout;
+};
+
+CalendarHooks &calendarHooks();
+
+} // namespace vanto::weekly

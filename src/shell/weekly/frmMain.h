@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+#include <QVector>
+
+class DailyView;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class QToolButton;
+
+namespace vanto {
+
+// The member's weekly calendar: the seven day columns of the survey week and
+// the "(Any Day)" column, the tool strip and menus that start every planning
+// operation, and the start of each day's finalization.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds the window and runs its load: the columns of the current
+    // member's week, then the check for days to finalize.
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    qint16 SelectedDay = -1;
+    qint16 AnyDayIndex = 8;
+    qint16 MinuteHeight = 8;
+    qint16 FinalizeMinuteHeight = 22;
+    qint16 ZoomValue = 6;
+
+    // Column i: 1..7 Monday..Sunday, 8 the any-day column.
+    DailyView *DailyViews(int i) const;
+
+    void RefreshSchedule();
+    void PositionDailyViews();
+    void ResetDailyViews(const QDate &weekBegin, bool ignoreConflicts);
+    void DestroyControls();
+    void CheckDaysToFinalize();
+    void SelectDay(int i);
+    void FinalizeSelectedDay();
+    void AddNewActivity();
+    void AddActivity();
+    void AddTravel();
+    void EditEvent();
+    void DeleteSelectedActivity();
+    void RepeatSelectedEvent();
+    void SplitSelectedEvent();
+    void SetZoom(int zoom);
+    // File / Exit: asks first; true when the program is ending.
+    bool Exit();
+
+    QWidget *PictureTop;
+    QPlainTextEdit *TextSelEventDesc;
+    QToolButton *CommandAdd;
+    QToolButton *CommandDelete;
+    QToolButton *CommandCopy;
+    QToolButton *Command2;
+    QToolButton *Command1;
+    QLabel *Label1;
+    QComboBox *ComboZoom;
+    QFrame *Picture1;
+    QWidget *Picture2;
+    QScrollBar *HScroll1;
+    QScrollBar *VScroll1;
+
+    QMenu *MenuFile;
+    QMenu *MenuEdit;
+    QMenu *MenuHelp;
+    QAction *MenuSelectPerson;
+    QAction *MenuFinalizeSchedule;
+    QAction *MenuUpload;
+    QAction *MenuExit;
+    QAction *MenuEditActivity;
+    QAction *MenuAddActivity;
+    QAction *MenuAddTravel;
+    QAction *MenuDeleteActivity;
+    QAction *MenuCopyActivity;
+    QAction *MenuHelpTopics;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolStrip();
+    void buildMenus();
+    void LoadDayColumns();
+    void connectColumn(int i);
+    void arrangeCalendarArea();
+    void SizeCalendarArea();
+    bool hasSelectedEvent() const;
+    void refuseWithoutEvent(const QString &title, const QString &text);
+    void askToUpdate(const QDate &date);
+    void runDailyCalendarFrom(int day);
+    void rememberReminderShown();
+    int px(int twips) const;
+    int twips(int pixels) const;
+
+    QWidget *m_area = nullptr;
+    QVector<DailyView *> m_columns; // index 0 unused
+    int m_columnTop = 120;          // twips
+    int m_canvasWidth = 0;          // twips
+    int m_canvasHeight = 0;         // twips
+    bool m_unloaded = false;
+};
+
+} // namespace vanto

@@ -1,0 +1,80 @@
+#include "QtPrinters.h"
+
+#include "util/Clock.h"
+#include "util/TimeZoneInfo.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+
+using namespace vanto;
+
+namespace {
+
+// Pinned to America/Los_Angeles: eight hours west of UTC in standard time,
+// seven in summer.
+class TimeZoneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedTz = qgetenv("TZ");
+        qputenv("TZ", "America/Los_Angeles");
+        tzset();
+    }
+    void TearDown() override
+    {
+        Clock::reset();
+        if (m_savedTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_savedTz);
+        tzset();
+    }
+
+private:
+    QByteArray m_savedTz;
+};
+
+TEST_F(TimeZoneTest, TheBiasIsTheStandardOffsetInSummerAndWinter)
+{
+    for (const QDate &d : {QDate(2002, 11, 13), QDate(2002, 7, 1)}) {
+        Clock::set(QDateTime(d, QTime(12, 0)));
+        EXPECT_EQ(TimeZoneBias(), 480) << d.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(TimeZoneName().isEmpty());
+}
+
+TEST_F(TimeZoneTest, ConversionsShiftTheClockFieldsByTheBias)
+{
+    struct Case
+    {
+        QDateTime local;
+        QDateTime utc;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2002, 11, 13), QTime(0, 0)), QDateTime(QDate(2002, 11, 13), QTime(8, 0))},
+        {QDateTime(QDate(2002, 11, 12), QTime(20, 30)),
+         QDateTime(QDate(2002, 11, 13), QTime(4, 30))},
+        // Across the spring change the fields still move by eight hours.
+        {QDateTime(QDate(2002, 4, 7), QTime(1, 30)), QDateTime(QDate(2002, 4, 7), QTime(9, 30))},
+        {QDateTime(QDate(2002, 7, 1), QTime(12, 0)), QDateTime(QDate(2002, 7, 1), QTime(20, 0))},
+    };
+    for (const Case &c : cases) {
+        const QDateTime utc = LocalToUtc(c.local);
+        EXPECT_EQ(utc.date(), c.utc.date()) << c.local.toString().toStdString();
+        EXPECT_EQ(utc.time(), c.utc.time()) << c.local.toString().toStdString();
+        const QDateTime back = UtcToLocal(c.utc);
+        EXPECT_EQ(back.date(), c.local.date()) << c.utc.toString().toStdString();
+        EXPECT_EQ(back.time(), c.local.time()) << c.utc.toString().toStdString();
+    }
+    EXPECT_FALSE(LocalToUtc(QDateTime()).isValid());
+}
+
+TEST_F(TimeZoneTest, ANameIsCutAtItsFirstNul)
+{
+    EXPECT_EQ(TrimAtNul(QStringLiteral("Pacific Standard Time")), "Pacific Standard Time");
+    EXPECT_EQ(TrimAtNul(QString::fromUtf16(u"Pacific\0\0junk", 13)), "Pacific");
+    EXPECT_EQ(TrimAtNul(QString()), "");
+}
+
+} // namespace
