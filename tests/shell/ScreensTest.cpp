@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
+#include "shell/HelpWindow.h"
 #include "shell/RemoveCloseCommand.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogScheInst.h"
@@ -127,6 +128,11 @@ TEST_F(ScreensTest, Pictures)
     frmDialogBlockLogin block;
     control<QLabel>(&block, "LabelUpdateDays")->setText("Please enter what happened on Tuesday.");
     save(block, "block-login");
+    ShowHelpTopic(1810);
+    ASSERT_TRUE(CurrentHelpWindow());
+    save(*CurrentHelpWindow(), "help-1810");
+    ShowHelpTopic(0);
+    save(*CurrentHelpWindow(), "help-contents");
     frmDialogScheInst inst(0, 5);
     for (int page = 0; page < 6; ++page) {
         save(inst, QStringLiteral("instructions-%1").arg(page));
