@@ -74,7 +74,6 @@ TEST_F(RoutingTest, AFinishedHouseholdPicksAMemberAndReadsTheInstructionsOnce)
     QVariant readWhenShown;
     drivers["frmDialogScheInst"] = [&](QDialog &d) {
         readWhenShown = readWeekly(21, 1);
-        control<QPushButton>(&d, "CommandFinish")->setEnabled(true);
         d.accept();
     };
     for (const Case &c : cases) {
