@@ -2,7 +2,9 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/frmMain.h"
 #include "util/WidgetPrompter.h"
 
 #include <QPointer>
@@ -25,6 +27,8 @@ int main(int argc, char **argv)
         vanto::msgBox(e.message(), vanto::MsgButtons::Ok, vanto::MsgIcon::Critical);
         return 1;
     }
+
+    vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

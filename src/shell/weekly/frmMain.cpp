@@ -1,0 +1,623 @@
+#include "frmMain.h"
+
+#include "CalendarHooks.h"
+#include "ToolIcons.h"
+#include "WeeklyCalendarRules.h"
+
+#include "database/DEVanto.h"
+#include "database/NullReaders.h"
+#include "schedule/HouseholdContext.h"
+#include "schedule/views/DayViewLoading.h"
+#include "schedule/views/EventDialog.h"
+#include "shell/Help.h"
+#include "shell/RemoveCloseCommand.h"
+#include "shell/ShellHooks.h"
+#include "shell/Startup.h"
+#include "shell/frmDialogBlockLogin.h"
+#include "util/Clock.h"
+#include "util/Prompter.h"
+
+#include <DailyView.h>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vanto {
+
+namespace {
+
+constexpr quint32 ButtonFace = 0x8000000F;
+constexpr quint32 InfoBackground = 0x80000018;
+constexpr int ColumnWidth = 3015;   // twips
+constexpr int ColumnHeight = 7275;  // twips
+constexpr int ColumnGap = 100;      // twips
+constexpr int HelpWeeklyCalendar = 1810;
+
+const QString selectAnActivity = QStringLiteral("Please select an activity...");
+
+QString longDate(const QDate &d)
+{
+    return QLocale::system().toString(d, QLocale::LongFormat);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Weekly Calendar"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolStrip();
+    layout->addWidget(PictureTop);
+    m_area = new QWidget(central);
+    m_area->setObjectName(QStringLiteral("CalendarArea"));
+    // The area gets its size from the window's layout after the window's own
+    // resize, so the columns follow the area's resizes.
+    m_area->installEventFilter(this);
+    layout->addWidget(m_area, 1);
+    setCentralWidget(central);
+
+    Picture1 = new QFrame(m_area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setLineWidth(1);
+    Picture2 = new QWidget(Picture1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAutoFillBackground(true);
+    QPalette canvas = Picture2->palette();
+    canvas.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80)); // &H00808000&
+    Picture2->setPalette(canvas);
+    HScroll1 = new QScrollBar(Qt::Horizontal, m_area);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1 = new QScrollBar(Qt::Vertical, m_area);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar *bar : {HScroll1, VScroll1}) {
+        bar->setSingleStep(100);
+        bar->setPageStep(1000);
+    }
+    connect(HScroll1, &QScrollBar::valueChanged, this,
+            [this](int v) { Picture2->move(-px(v), Picture2->y()); });
+    connect(VScroll1, &QScrollBar::valueChanged, this,
+            [this](int v) { Picture2->move(Picture2->x(), -px(v)); });
+    buildMenus();
+
+    // Load.
+    RemoveCloseCommand(this);
+    InitHelp(this);
+    HouseholdContext &h = household();
+    h.EndOnCalendarClose = true;
+    AnyDayIndex = 8;
+    LoadMemberList();
+    const QVariant scheduleBegin = [&] {
+        Recordset &groups = DEVanto::instance().opened(QStringLiteral("Groups"));
+        groups.moveFirst();
+        if (!groups.find(QStringLiteral("Group_ID = ") + QString::number(h.CurrentGroupId)))
+            return QVariant();
+        return groups.value(QStringLiteral("Schedule_Begin"));
+    }();
+    h.WeekBeginDate = CalendarWeekBegin(scheduleBegin, Clock::today());
+    SelectedDay = -1;
+    MinuteHeight = 8;
+    FinalizeMinuteHeight = 22;
+    LoadDayColumns();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    resize(1280, 800);
+    arrangeCalendarArea();
+    RefreshSchedule();
+}
+
+frmMain::~frmMain()
+{
+    DestroyControls();
+}
+
+int frmMain::px(int twips) const
+{
+    return twips * logicalDpiY() / 1440;
+}
+
+int frmMain::twips(int pixels) const
+{
+    return pixels * 1440 / logicalDpiY();
+}
+
+void frmMain::buildToolStrip()
+{
+    PictureTop = new QWidget(this);
+    PictureTop->setObjectName(QStringLiteral("PictureTop"));
+    PictureTop->setAutoFillBackground(true);
+    auto *strip = new QHBoxLayout(PictureTop);
+    strip->setContentsMargins(6, 4, 6, 4);
+    strip->setSpacing(4);
+
+    TextSelEventDesc = new QPlainTextEdit(PictureTop);
+    TextSelEventDesc->setObjectName(QStringLiteral("TextSelEventDesc"));
+    TextSelEventDesc->setReadOnly(true);
+    TextSelEventDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextSelEventDesc->setFixedSize(px(3075) + 40, px(1155));
+    TextSelEventDesc->setPlaceholderText(QStringLiteral("Click an activity to see it here."));
+    strip->addWidget(TextSelEventDesc);
+
+    auto tool = [&](const char *name, const QString &caption, weekly::ToolIcon icon) {
+        auto *b = new QToolButton(PictureTop);
+        b->setObjectName(QLatin1String(name));
+        b->setText(caption);
+        b->setToolTip(caption.simplified());
+        b->setIcon(weekly::toolIcon(icon));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFixedSize(px(1500), px(1155));
+        strip->addWidget(b);
+        return b;
+    };
+    CommandAdd = tool("CommandAdd", QStringLiteral("Add New\nActivity"), weekly::ToolIcon::Add);
+    CommandDelete = tool("CommandDelete", QStringLiteral("Delete Selected\nActivity"),
+                         weekly::ToolIcon::Delete);
+    CommandCopy =
+        tool("CommandCopy", QStringLiteral("Repeat Selected\nActivity"), weekly::ToolIcon::Repeat);
+    Command2 = tool("Command2", QStringLiteral("Split  Selected\nActivity"), weekly::ToolIcon::Split);
+    Command1 = tool("Command1", QStringLiteral("Finalize\nSchedule"), weekly::ToolIcon::Finalize);
+    strip->addStretch(1);
+
+    Label1 = new QLabel(QStringLiteral("Zoom"), PictureTop);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    strip->addWidget(Label1);
+    ComboZoom = new QComboBox(PictureTop);
+    ComboZoom->setObjectName(QStringLiteral("ComboZoom"));
+    for (int z = 1; z <= 12; ++z)
+        ComboZoom->addItem(QString::number(z), z);
+    ComboZoom->setCurrentIndex(5);
+    strip->addWidget(ComboZoom);
+
+    connect(CommandAdd, &QToolButton::clicked, this, &frmMain::AddNewActivity);
+    connect(CommandDelete, &QToolButton::clicked, this, &frmMain::DeleteSelectedActivity);
+    connect(CommandCopy, &QToolButton::clicked, this, &frmMain::RepeatSelectedEvent);
+    connect(Command2, &QToolButton::clicked, this, &frmMain::SplitSelectedEvent);
+    connect(Command1, &QToolButton::clicked, this, &frmMain::FinalizeSelectedDay);
+    connect(ComboZoom, &QComboBox::activated, this,
+            [this](int index) { SetZoom(ComboZoom->itemData(index).toInt()); });
+}
+
+void frmMain::buildMenus()
+{
+    auto item = [this](QMenu *menu, const char *name, const QString &caption,
+                       const QKeySequence &keys) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty())
+            a->setShortcut(keys);
+        return a;
+    };
+    MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    MenuFile->setObjectName(QStringLiteral("MenuFile"));
+    MenuSelectPerson = item(MenuFile, "MenuSelectPerson", QStringLiteral("Select Household &Member"),
+                            QKeySequence(QStringLiteral("Ctrl+M")));
+    MenuFinalizeSchedule = item(MenuFile, "MenuFinalizeSchedule", QStringLiteral("&Finalize"),
+                                QKeySequence(QStringLiteral("Ctrl+F")));
+    MenuFile->addSeparator();
+    MenuUpload = item(MenuFile, "MenuUpload", QStringLiteral("&Send data"),
+                      QKeySequence(QStringLiteral("Ctrl+S")));
+    MenuFile->addSeparator();
+    MenuExit = item(MenuFile, "MenuExit", QStringLiteral("E&xit"),
+                    QKeySequence(QStringLiteral("Ctrl+X")));
+
+    MenuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
+    MenuEditActivity = item(MenuEdit, "MenuEditActivity", QStringLiteral("&Edit Event"),
+                            QKeySequence(QStringLiteral("Ctrl+E")));
+    MenuEdit->addSeparator();
+    MenuAddActivity = item(MenuEdit, "MenuAddActivity", QStringLiteral("&Add Activity"),
+                           QKeySequence(QStringLiteral("Ctrl+A")));
+    MenuAddTravel = item(MenuEdit, "MenuAddTravel", QStringLiteral("Add &Travel"),
+                         QKeySequence(QStringLiteral("Ctrl+T")));
+    MenuEdit->addSeparator();
+    MenuDeleteActivity = item(MenuEdit, "MenuDeleteActivity", QStringLiteral("&Cancel Event"),
+                              QKeySequence(QStringLiteral("Ctrl+C")));
+    MenuCopyActivity = item(MenuEdit, "MenuCopyActivity", QStringLiteral("&Repeat Event"),
+                            QKeySequence(QStringLiteral("Ctrl+R")));
+
+    MenuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    MenuHelpTopics = item(MenuHelp, "MenuHelpTopics", QStringLiteral("Help Topics"), {});
+
+    connect(MenuSelectPerson, &QAction::triggered, this,
+            [] { OpenWeeklyCalendar(household().CurrentGroupId); });
+    connect(MenuFinalizeSchedule, &QAction::triggered, this, &frmMain::FinalizeSelectedDay);
+    connect(MenuUpload, &QAction::triggered, this, [this] {
+        if (weekly::calendarHooks().showSendData)
+            weekly::calendarHooks().showSendData(this);
+    });
+    connect(MenuExit, &QAction::triggered, this, &frmMain::Exit);
+    connect(MenuEditActivity, &QAction::triggered, this, &frmMain::EditEvent);
+    connect(MenuAddActivity, &QAction::triggered, this, &frmMain::AddActivity);
+    connect(MenuAddTravel, &QAction::triggered, this, &frmMain::AddTravel);
+    connect(MenuDeleteActivity, &QAction::triggered, this, &frmMain::DeleteSelectedActivity);
+    connect(MenuCopyActivity, &QAction::triggered, this, &frmMain::RepeatSelectedEvent);
+    connect(MenuHelpTopics, &QAction::triggered, this,
+            [] { ShowHelpTopic(HelpWeeklyCalendar); });
+}
+
+DailyView *frmMain::DailyViews(int i) const
+{
+    return i >= 1 && i < m_columns.size() ? m_columns[i] : nullptr;
+}
+
+void frmMain::LoadDayColumns()
+{
+    m_columns = QVector<DailyView *>(9, nullptr);
+    for (int i = 1; i <= 8; ++i) {
+        auto *view = new DailyView(i == AnyDayIndex ? m_area : Picture2);
+        view->setObjectName(QStringLiteral("DailyViews%1").arg(i));
+        view->setTwipsSize(QSize(ColumnWidth, ColumnHeight));
+        m_columns[i] = view;
+        connectColumn(i);
+    }
+    DailyView *anyDay = m_columns[AnyDayIndex];
+    anyDay->setToggleViewButton(false);
+    anyDay->setDayNumber(8);
+    anyDay->move(px(120), px(m_columnTop));
+}
+
+void frmMain::connectColumn(int i)
+{
+    DailyView *view = m_columns[i];
+    connect(view, &DailyView::Click, this, [this, i] { SelectDay(i); });
+    connect(view, &DailyView::DblClick, this, [view] { EditOrAddEvent(*view); });
+    connect(view, &DailyView::MouseUp, this, [this, i](int button, int, float, float) {
+        if (button == 2) {
+            SelectDay(i);
+            MenuEdit->popup(QCursor::pos());
+        }
+    });
+}
+
+void frmMain::DestroyControls()
+{
+    for (int i = 1; i < m_columns.size(); ++i) {
+        if (i != AnyDayIndex && i != 1) {
+            delete m_columns[i];
+            m_columns[i] = nullptr;
+        }
+    }
+}
+
+void frmMain::RefreshSchedule()
+{
+    PositionDailyViews();
+    SizeCalendarArea();
+    ResetDailyViews(household().WeekBeginDate, true);
+    CheckDaysToFinalize();
+}
+
+void frmMain::PositionDailyViews()
+{
+    int x = 120;
+    const QDate week = household().WeekBeginDate;
+    for (int d = 1; d <= 7; ++d) {
+        DailyView *column = m_columns[d];
+        const QDate date = week.addDays(d - 1);
+        column->setActivityDate(date);
+        column->setDayNumber(d);
+        column->setIsTimeScaleFormat(false);
+        column->move(px(x), px(m_columnTop));
+        const weekly::ColumnPlan plan = weekly::columnPlan(DayFinalizeStatus(date));
+        column->setActivityType(plan.activityType);
+        if (plan.clearToggle)
+            column->setToggleViewButton(false);
+        if (plan.timeScale)
+            column->setIsTimeScaleFormat(true);
+        column->setVisible(plan.visible);
+        if (plan.takesSpace)
+            x += ColumnWidth + ColumnGap;
+    }
+    m_canvasWidth = x + 200;
+}
+
+void frmMain::SizeCalendarArea()
+{
+    m_canvasHeight = m_columnTop + m_columns[1]->twipsSize().height() + 500;
+    Picture2->resize(px(m_canvasWidth), px(m_canvasHeight));
+    arrangeCalendarArea();
+}
+
+void frmMain::ResetDailyViews(const QDate &, bool ignoreConflicts)
+{
+    for (int i = 1; i <= 8; ++i)
+        LoadDailyView(*m_columns[i], ignoreConflicts);
+    TextSelEventDesc->clear();
+    SelectedDay = -1;
+}
+
+void frmMain::askToUpdate(const QDate &date)
+{
+    msgBox(QStringLiteral("Please enter what activities have happened on ") + longDate(date) +
+               QStringLiteral("\r\nIf the day has completely passed, please update the Final "
+                              "Schedule till midnight.\r\nOtherwise, please update it to the "
+                              "current time."),
+           MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Please update..."));
+}
+
+void frmMain::CheckDaysToFinalize()
+{
+    QVector<QString> statuses;
+    const QDate week = household().WeekBeginDate;
+    for (int d = 0; d < 7; ++d)
+        statuses.append(DayFinalizeStatus(week.addDays(d)));
+    const weekly::OpeningCheck check = weekly::checkDaysToFinalize(week, statuses, Clock::now());
+    switch (check.action) {
+    case weekly::OpeningCheck::Action::Nothing:
+        return;
+    case weekly::OpeningCheck::Action::TooEarly:
+        msgBox(QStringLiteral("Today has not yet passed. It is too early to enter what ") +
+                   QStringLiteral("happened during the day. Please come back after 6:00pm. "
+                                  "Thank you very much."),
+               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Too early"));
+        EndProgram(0);
+        return;
+    case weekly::OpeningCheck::Action::Finalize:
+        askToUpdate(check.date);
+        SelectedDay = qint16(check.day);
+        FinalizeSelectedDay();
+        return;
+    }
+}
+
+void frmMain::SelectDay(int i)
+{
+    DailyView *chosen = m_columns[i];
+    SelectedDay = qint16(chosen->DayNumber());
+    chosen->setBackColor(InfoBackground);
+    for (int k = 1; k <= 8; ++k) {
+        if (k == i)
+            continue;
+        m_columns[k]->Unselect();
+        m_columns[k]->setBackColor(ButtonFace);
+    }
+    DescribeSelectedEvent(*chosen, *TextSelEventDesc);
+}
+
+bool frmMain::hasSelectedEvent() const
+{
+    return SelectedDay > 0 && SelectedDay <= 8 && m_columns[SelectedDay]->SelEventID() >= 0;
+}
+
+void frmMain::AddNewActivity()
+{
+    if (SelectedDay <= 0) {
+        AddActivity();
+        return;
+    }
+    EditOrAddEvent(*m_columns[SelectedDay]);
+}
+
+void frmMain::AddActivity()
+{
+    if (SelectedDay <= 0) {
+        msgBox(QStringLiteral("No day is selected. Please first click at the ") +
+                   QStringLiteral("day you want to add this activity."),
+               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
+        return;
+    }
+    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
+                                  *m_columns[SelectedDay], QStringLiteral("A"));
+}
+
+void frmMain::AddTravel()
+{
+    if (SelectedDay <= 0) {
+        msgBox(QStringLiteral("No day is selected. Please first click at the ") +
+                   QStringLiteral("day you want to add this travel event."),
+               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
+        return;
+    }
+    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
+                                  *m_columns[SelectedDay], QStringLiteral("T"));
+}
+
+void frmMain::EditEvent()
+{
+    if (!hasSelectedEvent()) {
+        msgBox(QStringLiteral("Please select an activity first."), MsgButtons::Ok,
+               MsgIcon::Warning, QStringLiteral("Cannot Edit Event"));
+        return;
+    }
+    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
+                                  *m_columns[SelectedDay], QString());
+}
+
+void frmMain::DeleteSelectedActivity()
+{
+    if (!hasSelectedEvent()) {
+        msgBox(selectAnActivity);
+        return;
+    }
+    CancelSelectedEvent(*m_columns[SelectedDay]);
+    TextSelEventDesc->clear();
+    SelectedDay = -1;
+}
+
+void frmMain::RepeatSelectedEvent()
+{
+    if (!hasSelectedEvent()) {
+        msgBox(selectAnActivity);
+        return;
+    }
+    if (weekly::calendarHooks().showRepeatDialog)
+        weekly::calendarHooks().showRepeatDialog(*m_columns[SelectedDay], this);
+    ResetDailyViews(household().WeekBeginDate, true);
+}
+
+void frmMain::SplitSelectedEvent()
+{
+    if (!hasSelectedEvent()) {
+        msgBox(selectAnActivity);
+        return;
+    }
+    DailyView &column = *m_columns[SelectedDay];
+    if (weekly::calendarHooks().showSplitDialog)
+        weekly::calendarHooks().showSplitDialog(column, this);
+    LoadDailyView(column, true);
+}
+
+void frmMain::SetZoom(int zoom)
+{
+    ZoomValue = qint16(zoom);
+    MinuteHeight = qint16(zoom);
+    ResetDailyViews(household().WeekBeginDate, true);
+}
+
+void frmMain::runDailyCalendarFrom(int day)
+{
+    const QVector<int> days =
+        weekly::daysToFinalize(day, m_columns[day]->ActivityDate(), Clock::now());
+    for (int k = 0; k < days.size(); ++k) {
+        const int d = days[k];
+        if (k > 0) {
+            frmDialogBlockLogin notice(this);
+            notice.LabelUpdateDays->setText(QStringLiteral("Please enter what happened on ") +
+                                            weekly::englishWeekdayName(d) + QLatin1Char('.'));
+            ShowModal(notice);
+        }
+        if (weekly::calendarHooks().showDailyCalendar)
+            weekly::calendarHooks().showDailyCalendar(d, this);
+        DailyView *column = m_columns[d];
+        const QDate date = column->ActivityDate();
+        column->setActivityType(DayFinalizeStatus(date) == QLatin1String("I") ? QStringLiteral("T")
+                                                                              : QStringLiteral("F"));
+        column->setToggleViewButton(false);
+        RefreshDailyView(*column);
+        RefreshDailyView(*m_columns[AnyDayIndex]);
+        SelectedDay = qint16(d + 1);
+    }
+}
+
+void frmMain::FinalizeSelectedDay()
+{
+    if (SelectedDay < 1 || SelectedDay > 7) {
+        msgBox(QStringLiteral("Please first select a day by clicking on it."));
+        return;
+    }
+    const QDate date = m_columns[SelectedDay]->ActivityDate();
+    const QDateTime now = Clock::now();
+    if (date > now.date()) {
+        msgBox(QStringLiteral("You may only finalize today and prior days."), MsgButtons::Ok,
+               MsgIcon::Information, QStringLiteral("Cannot Finalize Yet"));
+    } else {
+        runDailyCalendarFrom(SelectedDay);
+        // Today before noon is not finalized, and then the reminder waits.
+        if (date.daysTo(now.date()) >= 0 && weekly::isMorning(now.time()))
+            return;
+    }
+    rememberReminderShown();
+}
+
+void frmMain::rememberReminderShown()
+{
+    const HouseholdContext &h = household();
+    Recordset &users = DEVanto::instance().opened(QStringLiteral("Users"));
+    if (users.recordCount() == 0)
+        return;
+    users.moveFirst();
+    if (!users.find(QStringLiteral("Group_ID = ") + QString::number(h.CurrentGroupId)))
+        return;
+    if (!users.find(QStringLiteral("Person_ID = ") + QString::number(h.CurrentPersonId)))
+        return;
+    if (!NullToBool(users.value(QStringLiteral("One_page_reminder")), false)) {
+        users.setValue(QStringLiteral("One_page_reminder"), true);
+        users.update();
+    }
+}
+
+bool frmMain::Exit()
+{
+    const MsgAnswer a = msgBox(
+        QStringLiteral("Please verify if you have done these two things:\r\n"
+                       " 1. If you have a spouse, has he/she finished entering activities?\r\n"
+                       " 2. If you have an Internet Connection, have you sent data to us yet?\r\n"
+                       "Click YES to Exit, NO to remain with the program to finish them.\r\n"
+                       "If you don't know what this means, click NO and go to Help and search "
+                       "for the topic 'Exit Program'."),
+        MsgButtons::YesNo, MsgIcon::Question,
+        QStringLiteral("Have you used Select Household Member and Send data?"));
+    if (a != MsgAnswer::Yes)
+        return false;
+    if (weekly::calendarHooks().gpsLogout)
+        weekly::calendarHooks().gpsLogout();
+    EndProgram(0);
+    return true;
+}
+
+void frmMain::arrangeCalendarArea()
+{
+    const int areaW = twips(m_area->width());
+    const int areaH = twips(m_area->height());
+    if (areaH < 2400 || areaW < 4000)
+        return;
+    DailyView *anyDay = m_columns[AnyDayIndex];
+    const int hBar = twips(HScroll1->sizeHint().height());
+    const int vBar = twips(VScroll1->sizeHint().width());
+    // Every column as tall as the viewport allows, so a day's plans are seen
+    // without scrolling the whole week.
+    const int columnHeight = qMax(ColumnHeight / 2, areaH - hBar - m_columnTop - 500);
+    for (int i = 1; i <= 8; ++i)
+        m_columns[i]->setTwipsSize(QSize(ColumnWidth, columnHeight));
+    m_canvasHeight = m_columnTop + columnHeight + 500;
+    Picture2->resize(px(m_canvasWidth), px(m_canvasHeight));
+
+    const int left = 120 + ColumnWidth + 200;
+    const int width = areaW - vBar - left;
+    const int height = areaH - hBar;
+    anyDay->move(px(120), px(m_columnTop));
+    Picture1->setGeometry(px(left), 0, px(width), px(height));
+    Picture2->move(0, 0);
+    HScroll1->setGeometry(px(left), px(height), px(width), px(hBar));
+    VScroll1->setGeometry(px(areaW - vBar), 0, px(vBar), px(height));
+    HScroll1->setMaximum(qMax(0, m_canvasWidth - width));
+    VScroll1->setMaximum(qMax(0, m_canvasHeight - height));
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+    HScroll1->setVisible(m_canvasWidth > width);
+    VScroll1->setVisible(m_canvasHeight > height);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize)
+        arrangeCalendarArea();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        LoadMemberList();
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!event->spontaneous() && !m_unloaded) {
+        m_unloaded = true;
+        CloseHelp();
+        DestroyControls();
+        if (household().EndOnCalendarClose)
+            EndProgram(0);
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace vanto

@@ -1,0 +1,96 @@
+// Saves pictures of the program's first windows, on the demo household, for
+// the README: vanto-screenshots OUTDIR
+#include "admin/DemoFolder.h"
+#include "database/DEVanto.h"
+#include "schedule/HouseholdContext.h"
+#include "shell/frmDialogSelectPerson.h"
+#include "shell/frmLogin.h"
+#include "shell/weekly/frmMain.h"
+#include "util/ScriptedPrompter.h"
+
+#include <DailyView.h>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QuivaEvent.h>
+#include <cstdio>
+
+using namespace vanto;
+
+namespace {
+
+bool save(QWidget &w, const QString &dir, const QString &name)
+{
+    const QString path = QDir(dir).filePath(name);
+    if (!w.grab().save(path)) {
+        std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vanto-screenshots OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    ScriptedPrompter prompts; // no box may stop the pictures
+
+    QTemporaryDir dir;
+    const admin::DemoFolder demo = admin::makeDemoFolder(dir.path());
+    DEVanto db(demo.databasePath);
+    DEVanto::setInstance(&db);
+    db.openConnection();
+
+    bool ok = true;
+    frmLogin login;
+    login.txtUserName->setText(QStringLiteral("1001"));
+    login.show();
+    ok &= save(login, out, QStringLiteral("login.png"));
+    login.hide();
+
+    HouseholdContext &h = household();
+    h.CurrentGroupId = 101;
+    db.OpenGroupRecord(101);
+    db.OpenGroupMembers(101);
+    frmDialogSelectPerson select;
+    select.show();
+    ok &= save(select, out, QStringLiteral("member-selection.png"));
+    select.hide();
+
+    h.CurrentPersonId = 1;
+    h.CurrentPersonName = QStringLiteral("Erik Larsen");
+    db.LoadGroupData(101, 1);
+    frmMain calendar;
+    calendar.setWindowTitle(QStringLiteral("Weekly Activities for ") + h.CurrentPersonName);
+    calendar.setWindowState(Qt::WindowNoState);
+    calendar.resize(1600, 900);
+    calendar.show();
+    QTest::qWait(50);
+    // Select an event so the summary shows what a click does.
+    if (DailyView *monday = calendar.DailyViews(1)) {
+        const auto blocks = monday->findChildren<QuivaEvent *>();
+        for (QuivaEvent *b : blocks) {
+            if (b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));
+                break;
+            }
+        }
+    }
+    QTest::qWait(50);
+    ok &= save(calendar, out, QStringLiteral("weekly-calendar.png"));
+    calendar.hide();
+    DEVanto::setInstance(nullptr);
+    return ok ? 0 : 1;
+}
