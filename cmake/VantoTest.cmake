@@ -8,9 +8,17 @@ function(vanto_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vanto_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(env
+    "QT_QPA_PLATFORM=offscreen"
+    "TZ=America/Los_Angeles"
+    "LANG=C.UTF-8"
+    "LC_ALL=C.UTF-8"
+    "VANTO_DATA_DIR=${VANTO_DATA_DIR}")
+  # The environment goes in through a launcher: discovered tests keep only
+  # the first entry of an ENVIRONMENT list given as a property.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;TZ=America/Los_Angeles;LANG=C.UTF-8;LC_ALL=C.UTF-8;VANTO_DATA_DIR=${VANTO_DATA_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
