@@ -1,0 +1,323 @@
+#include "QtPrinters.h"
+#include "SurveyFixture.h"
+
+#include "schedule/HouseholdContext.h"
+#include "schedule/views/EventDialog.h"
+#include "shell/ShellHooks.h"
+#include "shell/frmDialogBlockLogin.h"
+#include "shell/weekly/CalendarHooks.h"
+#include "shell/weekly/frmMain.h"
+#include "util/Clock.h"
+
+#include <DailyView.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QuivaEvent.h>
+
+using namespace vanto;
+
+namespace {
+
+// Household 12 in its survey week of Monday 14 May 2029, member 1 shown.
+class FrmMainTest : public SurveyFixture
+{
+protected:
+    void SetUp() override
+    {
+        SurveyFixture::SetUp();
+        exec("UPDATE Groups SET Grp_Finish_Interview = 1, Schedule_Begin = '2029-05-14' "
+             "WHERE Group_ID = 12");
+        exec("INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Name) VALUES "
+             "(12, 1, 'Ada', 'Lind'), (12, 2, 'Bo', 'Lind')");
+        const QString cols = "(Group_ID, Person_ID, Week_Beg_Date, Day, Event_ID, Event_Sequence, "
+                             "Current, Type, Activity_Status, Event_Type, Activity_ID, Start, "
+                             "\"End\", Know_Act_Time)";
+        exec("INSERT INTO Schedule " + cols +
+             " VALUES (12, 1, '2029-05-14', 2, 1, 1, 1, 'A', 'T', 'A', 1001, '09:00:00', "
+             "'10:00:00', 1), (12, 1, '2029-05-14', 8, 2, 1, 1, 'A', 'T', 'A', 1001, NULL, NULL, "
+             "0)");
+        resetHousehold();
+        household().CurrentGroupId = 12;
+        household().CurrentPersonId = 1;
+        db->OpenGroupRecord(12);
+        db->LoadGroupData(12, 1);
+
+        setProgramEndHandler([this](int status) { ended.append(status); });
+        setModalRunner([this](QDialog &d) {
+            if (auto *notice = qobject_cast<frmDialogBlockLogin *>(&d))
+                notices << notice->LabelUpdateDays->text();
+            return 0;
+        });
+        weekly::calendarHooks().showDailyCalendar = [this](int day, QWidget *) {
+            dailyCalendars << day;
+        };
+        weekly::calendarHooks().gpsLogout = [this] { ++logouts; };
+        setEventDialog(&dialog);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        weekly::calendarHooks() = weekly::CalendarHooks();
+        setEventDialog(nullptr);
+        resetShellHooks();
+        Clock::reset();
+        resetHousehold();
+        SurveyFixture::TearDown();
+    }
+
+    frmMain &open(const QDateTime &now)
+    {
+        Clock::set(now);
+        window = std::make_unique<frmMain>();
+        window->show();
+        return *window;
+    }
+
+    QuivaEvent *blockOf(DailyView *column, int eventId)
+    {
+        for (QuivaEvent *b : column->findChildren<QuivaEvent *>()) {
+            if (b->isVisible() && b->EventID() == eventId)
+                return b;
+        }
+        return nullptr;
+    }
+
+    struct Dialog : EventDialog
+    {
+        QStringList opened;
+        void ShowEventDialog(Recordset &, DailyView &view, const QString &type) override
+        {
+            opened << QString("%1:%2").arg(view.DayNumber()).arg(type);
+        }
+    } dialog;
+
+    std::unique_ptr<frmMain> window;
+    QList<int> ended;
+    QStringList notices;
+    QList<int> dailyCalendars;
+    int logouts = 0;
+};
+
+const QDateTime sundayBefore(QDate(2029, 5, 13), QTime(20, 0));
+
+TEST_F(FrmMainTest, ShowsThePlannedWeekBeforeItStarts)
+{
+    frmMain &w = open(sundayBefore);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(dailyCalendars.isEmpty());
+    EXPECT_EQ(household().WeekBeginDate, QDate(2029, 5, 14));
+    for (int d = 1; d <= 7; ++d) {
+        DailyView *column = w.DailyViews(d);
+        ASSERT_NE(column, nullptr) << "column " << d;
+        EXPECT_EQ(column->ActivityDate(), QDate(2029, 5, 13 + d));
+        EXPECT_FALSE(column->IsTimeScaleFormat()) << "plans show as a list";
+        EXPECT_TRUE(column->isVisible());
+    }
+    EXPECT_EQ(w.DailyViews(2)->Count(), 1);
+    EXPECT_EQ(w.DailyViews(8)->Count(), 1);
+    EXPECT_EQ(w.DailyViews(8)->DayNumber(), 8);
+    EXPECT_FALSE(w.DailyViews(8)->ToggleViewButton());
+    EXPECT_EQ(w.ComboZoom->currentText(), "6");
+    EXPECT_EQ(w.ComboZoom->count(), 12);
+}
+
+TEST_F(FrmMainTest, FinalizedDaysAreHiddenAndBegunDaysStayPlanned)
+{
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), "
+         "(12, 1, '2029-05-15', 'I')");
+    db->LoadGroupData(12, 1);
+    Clock::set(sundayBefore);
+    // Opened on the Sunday before, nothing asks to be finalized; the columns
+    // show the stored statuses.
+    frmMain &w = open(sundayBefore);
+    EXPECT_FALSE(w.DailyViews(1)->isVisible());
+    EXPECT_EQ(w.DailyViews(1)->ActivityType(), "F");
+    EXPECT_TRUE(w.DailyViews(2)->isVisible());
+    EXPECT_EQ(w.DailyViews(2)->ActivityType(), "T");
+    EXPECT_FALSE(w.DailyViews(2)->IsTimeScaleFormat()) << "its plans load as a list";
+    EXPECT_LT(w.DailyViews(2)->x(), w.DailyViews(3)->x());
+    EXPECT_EQ(w.DailyViews(2)->x(), w.DailyViews(1)->x()) << "the rest close up";
+}
+
+TEST_F(FrmMainTest, OpeningMidWeekSendsTheMemberToTheFirstOpenDay)
+{
+    open(QDateTime(QDate(2029, 5, 16), QTime(15, 0)));
+    ASSERT_GE(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Please update...");
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("Please enter what activities have happened on "));
+    EXPECT_EQ(dailyCalendars, QList<int>({1, 2, 3}));
+    EXPECT_EQ(notices, QStringList({"Please enter what happened on Tuesday.",
+                                    "Please enter what happened on Wednesday."}));
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(scalar("select One_page_reminder from Users where Person_ID = 1"), QVariant(1));
+}
+
+TEST_F(FrmMainTest, TooEarlyEndsTheProgram)
+{
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), (12, 1, '2029-05-15', 'F')");
+    db->LoadGroupData(12, 1);
+    open(QDateTime(QDate(2029, 5, 16), QTime(11, 30)));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Too early");
+    EXPECT_EQ(ended, QList<int>({0}));
+    EXPECT_TRUE(dailyCalendars.isEmpty());
+}
+
+TEST_F(FrmMainTest, FinalizingBeforeNoonStopsBeforeToday)
+{
+    frmMain &w = open(sundayBefore);
+    Clock::set(QDateTime(QDate(2029, 5, 16), QTime(9, 0)));
+    w.SelectedDay = 1;
+    w.FinalizeSelectedDay();
+    EXPECT_EQ(dailyCalendars, QList<int>({1, 2}));
+    EXPECT_EQ(scalar("select One_page_reminder from Users where Person_ID = 1"), QVariant(0));
+
+    prompts.clear();
+    w.SelectedDay = 5;
+    w.FinalizeSelectedDay();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Cannot Finalize Yet");
+    EXPECT_EQ(scalar("select One_page_reminder from Users where Person_ID = 1"), QVariant(1));
+
+    prompts.clear();
+    w.SelectedDay = 8;
+    w.FinalizeSelectedDay();
+    EXPECT_EQ(prompts.lastText(), "Please first select a day by clicking on it.");
+}
+
+TEST_F(FrmMainTest, RefusalsWithoutASelection)
+{
+    frmMain &w = open(sundayBefore);
+    struct Case
+    {
+        std::function<void()> action;
+        QString title;
+        QString text;
+    };
+    const Case withoutDay[] = {
+        {[&] { w.AddActivity(); }, "No day selected",
+         "No day is selected. Please first click at the day you want to add this activity."},
+        {[&] { w.AddTravel(); }, "No day selected",
+         "No day is selected. Please first click at the day you want to add this travel event."},
+        {[&] { w.EditEvent(); }, "Cannot Edit Event", "Please select an activity first."},
+        {[&] { w.DeleteSelectedActivity(); }, "Vanto", "Please select an activity..."},
+        {[&] { w.RepeatSelectedEvent(); }, "Vanto", "Please select an activity..."},
+        {[&] { w.SplitSelectedEvent(); }, "Vanto", "Please select an activity..."},
+    };
+    for (const Case &c : withoutDay) {
+        prompts.clear();
+        c.action();
+        ASSERT_EQ(prompts.shown().size(), 1) << c.text.toStdString();
+        EXPECT_EQ(prompts.shown()[0].title, c.title);
+        EXPECT_EQ(prompts.shown()[0].text, c.text);
+    }
+    // A day selected but no event: the event actions still refuse.
+    w.SelectDay(3);
+    for (int i = 2; i < 6; ++i) {
+        prompts.clear();
+        withoutDay[i].action();
+        EXPECT_EQ(prompts.lastText(), withoutDay[i].text);
+    }
+    EXPECT_TRUE(dialog.opened.isEmpty());
+    w.AddActivity();
+    w.AddTravel();
+    EXPECT_EQ(dialog.opened, QStringList({"3:A", "3:T"}));
+}
+
+TEST_F(FrmMainTest, SelectingAColumnAndAnEvent)
+{
+    frmMain &w = open(sundayBefore);
+    QuivaEvent *block = blockOf(w.DailyViews(2), 1);
+    ASSERT_NE(block, nullptr);
+    QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.SelectedDay, 2);
+    EXPECT_EQ(w.DailyViews(2)->BackColor(), 0x80000018u);
+    EXPECT_EQ(w.DailyViews(3)->BackColor(), 0x8000000Fu);
+    EXPECT_TRUE(w.TextSelEventDesc->toPlainText().contains("from 9:00 am to 10:00 am"));
+
+    // Choosing another column drops the first one's selection.
+    w.SelectDay(8);
+    EXPECT_EQ(w.DailyViews(2)->SelEventID(), -1);
+    EXPECT_EQ(w.TextSelEventDesc->toPlainText(), "");
+
+    // A right click selects the event and opens the Edit menu.
+    QTest::mouseClick(block, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.SelectedDay, 2);
+    EXPECT_EQ(w.DailyViews(2)->SelEventID(), 1);
+    EXPECT_TRUE(w.MenuEdit->isVisible());
+    w.MenuEdit->hide();
+
+    w.EditEvent();
+    EXPECT_EQ(dialog.opened, QStringList({"2:"}));
+}
+
+TEST_F(FrmMainTest, CancelEventRemovesItForGood)
+{
+    frmMain &w = open(sundayBefore);
+    QTest::mouseClick(blockOf(w.DailyViews(2), 1), Qt::LeftButton, {}, QPoint(5, 5));
+    w.DeleteSelectedActivity();
+    EXPECT_EQ(w.DailyViews(2)->Count(), 0);
+    EXPECT_EQ(w.SelectedDay, -1);
+    EXPECT_EQ(scalar("select group_concat(Event_Sequence || Type || Current) from Schedule "
+                     "where Event_ID = 1"),
+              QVariant("1A0,2D0"));
+
+    window.reset();
+    db->LoadGroupData(12, 1);
+    frmMain &again = open(sundayBefore);
+    EXPECT_EQ(again.DailyViews(2)->Count(), 0) << "still gone when the calendar opens again";
+}
+
+TEST_F(FrmMainTest, ExitAsksFirst)
+{
+    frmMain &w = open(sundayBefore);
+    prompts.answer(MsgAnswer::No);
+    EXPECT_FALSE(w.Exit());
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(logouts, 0);
+    EXPECT_EQ(prompts.shown()[0].title, "Have you used Select Household Member and Send data?");
+    EXPECT_EQ(prompts.shown()[0].buttons, MsgButtons::YesNo);
+
+    prompts.answer(MsgAnswer::Yes);
+    w.MenuExit->trigger();
+    EXPECT_EQ(ended, QList<int>({0}));
+    EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(FrmMainTest, MenusCarryTheirShortcuts)
+{
+    frmMain &w = open(sundayBefore);
+    struct Case
+    {
+        QAction *action;
+        const char *text;
+        const char *keys;
+    };
+    const Case cases[] = {
+        {w.MenuSelectPerson, "Select Household &Member", "Ctrl+M"},
+        {w.MenuFinalizeSchedule, "&Finalize", "Ctrl+F"},
+        {w.MenuUpload, "&Send data", "Ctrl+S"},
+        {w.MenuExit, "E&xit", "Ctrl+X"},
+        {w.MenuEditActivity, "&Edit Event", "Ctrl+E"},
+        {w.MenuAddActivity, "&Add Activity", "Ctrl+A"},
+        {w.MenuAddTravel, "Add &Travel", "Ctrl+T"},
+        {w.MenuDeleteActivity, "&Cancel Event", "Ctrl+C"},
+        {w.MenuCopyActivity, "&Repeat Event", "Ctrl+R"},
+        {w.MenuHelpTopics, "Help Topics", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.action->text(), c.text);
+        EXPECT_EQ(c.action->shortcut().toString(), c.keys) << c.text;
+    }
+    int separators = 0;
+    for (QMenu *m : {w.MenuFile, w.MenuEdit})
+        for (QAction *a : m->actions())
+            separators += a->isSeparator();
+    EXPECT_EQ(separators, 4);
+}
+
+} // namespace
