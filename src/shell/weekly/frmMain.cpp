@@ -113,8 +113,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     MinuteHeight = 8;
     FinalizeMinuteHeight = 22;
     LoadDayColumns();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // The size it returns to when the member un-maximizes it.
     resize(1280, 800);
+    setWindowState(windowState() | Qt::WindowMaximized);
     arrangeCalendarArea();
     RefreshSchedule();
 }
