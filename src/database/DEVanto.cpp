@@ -46,16 +46,40 @@ void DEVanto::setInstance(DEVanto *d)
 
 DEVanto::DEVanto(const QString &databasePath) : m_path(databasePath)
 {
-    const QStringList tables = {
-        "Activities",        "Answer",           "Duration_Timeunit",   "Education_Level",
-        "Employment_Status", "Family_Role",      "Finalize_Status",     "Frequency_Repetition_Type",
-        "GPS_Trips",         "GPS_Tracking_Data", "Groups",             "Groups_Locations",
-        "Help",              "Home_Ownership",   "Home_Type",           "Income",
-        "Location_Reference", "Locations",       "Locations_Activities", "Modes",
-        "Occupation",        "Question_Choice",  "Question_Grp",        "Response_Choice",
-        "Response_Choice_Grp", "Schedule",       "Student_Level",       "Student_Status",
-        "User_Act_Loc",      "User_Activities",  "Users",               "Vehicle_Type",
-        "Vehicles",          "Years_Residence"};
+    const QStringList tables = {"Activities",
+                                "Answer",
+                                "Duration_Timeunit",
+                                "Education_Level",
+                                "Employment_Status",
+                                "Family_Role",
+                                "Finalize_Status",
+                                "Frequency_Repetition_Type",
+                                "GPS_Trips",
+                                "GPS_Tracking_Data",
+                                "Groups",
+                                "Groups_Locations",
+                                "Help",
+                                "Home_Ownership",
+                                "Home_Type",
+                                "Income",
+                                "Location_Reference",
+                                "Locations",
+                                "Locations_Activities",
+                                "Modes",
+                                "Occupation",
+                                "Question_Choice",
+                                "Question_Grp",
+                                "Response_Choice",
+                                "Response_Choice_Grp",
+                                "Schedule",
+                                "Student_Level",
+                                "Student_Status",
+                                "User_Act_Loc",
+                                "User_Activities",
+                                "Users",
+                                "Vehicle_Type",
+                                "Vehicles",
+                                "Years_Residence"};
     for (const QString &t : tables)
         addCommand(t, t);
     addCommand(QStringLiteral("ViewUserActFreq"),
@@ -98,14 +122,38 @@ void DEVanto::addCommand(const QString &name, const QString &source)
 
 QStringList DEVanto::requiredTables()
 {
-    return {"Activities",   "Locations",       "Modes",          "Question_Grp",
-            "Question_Choice", "Response_Choice", "Response_Choice_Grp", "Home_Ownership",
-            "Income",       "Home_Type",       "Years_Residence", "Education_Level",
-            "Employment_Status", "Occupation",  "Student_Status", "Student_Level",
-            "Family_Role",  "Frequency_Repetition_Type", "Duration_Timeunit", "Vehicle_Type",
-            "Groups",       "Users",           "Vehicles",       "Groups_Locations",
-            "User_Activities", "User_Act_Loc", "User_Modes",     "Schedule",
-            "Finalize_Status", "Answer",       "GPS_Trips",      "GPS_Tracking_Data"};
+    return {"Activities",
+            "Locations",
+            "Modes",
+            "Question_Grp",
+            "Question_Choice",
+            "Response_Choice",
+            "Response_Choice_Grp",
+            "Home_Ownership",
+            "Income",
+            "Home_Type",
+            "Years_Residence",
+            "Education_Level",
+            "Employment_Status",
+            "Occupation",
+            "Student_Status",
+            "Student_Level",
+            "Family_Role",
+            "Frequency_Repetition_Type",
+            "Duration_Timeunit",
+            "Vehicle_Type",
+            "Groups",
+            "Users",
+            "Vehicles",
+            "Groups_Locations",
+            "User_Activities",
+            "User_Act_Loc",
+            "User_Modes",
+            "Schedule",
+            "Finalize_Status",
+            "Answer",
+            "GPS_Trips",
+            "GPS_Tracking_Data"};
 }
 
 void DEVanto::openConnection()
@@ -357,9 +405,9 @@ qint32 DEVanto::MaxId(const QString &table, const QString &column, int groupId)
     // Table and column come from the program's own text, never from a person.
     if (!isIdentifier(table) || !isIdentifier(column))
         throw RecordsetError(QStringLiteral("MaxId: bad table or column name."));
-    auto rs = OpenQuery(QStringLiteral("Select Max([") + column +
-                        QStringLiteral("]) as MaxID from ") + table +
-                        QStringLiteral(" where [group_id]=") + n(groupId));
+    auto rs =
+        OpenQuery(QStringLiteral("Select Max([") + column + QStringLiteral("]) as MaxID from ") +
+                  table + QStringLiteral(" where [group_id]=") + n(groupId));
     if (rs->isEOF())
         return 0;
     return NullToLong(rs->value(QStringLiteral("MaxID")), 0);

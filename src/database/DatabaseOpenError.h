@@ -9,8 +9,7 @@ namespace vanto {
 class DatabaseOpenError : public std::runtime_error
 {
 public:
-    explicit DatabaseOpenError(const QString &message)
-        : std::runtime_error(message.toStdString())
+    explicit DatabaseOpenError(const QString &message) : std::runtime_error(message.toStdString())
     {
     }
     QString message() const { return QString::fromStdString(what()); }

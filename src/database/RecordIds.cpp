@@ -38,8 +38,8 @@ void resyncIfOpen(DEVanto &db, const QString &command)
 
 qint32 newEventId(DEVanto &db, int groupId)
 {
-    const qint64 id = qint64(db.MaxId(QStringLiteral("Schedule"), QStringLiteral("Event_ID"),
-                                      groupId)) + 1;
+    const qint64 id =
+        qint64(db.MaxId(QStringLiteral("Schedule"), QStringLiteral("Event_ID"), groupId)) + 1;
     if (id > MaxEventId)
         return refuse(QStringLiteral("This household's calendar already holds the largest "
                                      "number of events Vanto can store (%1). The new event "
@@ -50,8 +50,8 @@ qint32 newEventId(DEVanto &db, int groupId)
 
 qint32 newPersonId(DEVanto &db, int groupId)
 {
-    const qint64 id = qint64(db.MaxId(QStringLiteral("Users"), QStringLiteral("Person_ID"),
-                                      groupId)) + 1;
+    const qint64 id =
+        qint64(db.MaxId(QStringLiteral("Users"), QStringLiteral("Person_ID"), groupId)) + 1;
     if (id > Max16)
         return refuse(QStringLiteral("Vanto cannot number another member of this household."));
     return qint32(id);
@@ -64,22 +64,23 @@ qint32 newVehicleId(DEVanto &db, int groupId)
     const qint64 id = qint64(groupId) * 100 + n;
     // Past 99 vehicles the number would be the next household's first one.
     if (n > 99 || id > Max16)
-        return refuse(QStringLiteral("Vanto cannot number another vehicle of household %1.")
-                          .arg(groupId));
+        return refuse(
+            QStringLiteral("Vanto cannot number another vehicle of household %1.").arg(groupId));
     return qint32(id);
 }
 
 qint32 newLocationId(DEVanto &db, int groupId)
 {
     const qint64 next =
-        counter(db, QStringLiteral("Select Last_Location_Id from Groups where Group_Id = ") +
-                        QString::number(groupId),
+        counter(db,
+                QStringLiteral("Select Last_Location_Id from Groups where Group_Id = ") +
+                    QString::number(groupId),
                 QStringLiteral("Last_Location_Id")) +
         1;
     const qint64 id = qint64(groupId) * 100000 + next;
     if (next > 99999 || id > Max32)
-        return refuse(QStringLiteral("Vanto cannot number another place of household %1.")
-                          .arg(groupId));
+        return refuse(
+            QStringLiteral("Vanto cannot number another place of household %1.").arg(groupId));
     db.Execute(QStringLiteral("Update Groups set Last_Location_Id = ? where Group_Id = ?"),
                {next, groupId});
     resyncIfOpen(db, QStringLiteral("Groups"));

@@ -133,8 +133,9 @@ int RecordStore::insertRow(const QVector<QVariant> &values)
         if (values[i].isNull())
             continue;
         if (!isWritable(i))
-            throw SqliteError(SQLITE_READONLY, QStringLiteral("Column %1 cannot be changed here.")
-                                                   .arg(m_columns[i].name));
+            throw SqliteError(
+                SQLITE_READONLY,
+                QStringLiteral("Column %1 cannot be changed here.").arg(m_columns[i].name));
         names.append(quoted(m_columns[i].origin));
         binds.append(normalised(values[i], i));
     }
@@ -179,8 +180,9 @@ void RecordStore::updateRow(int index, const QVector<QVariant> &values)
         if (stored == r.stored[i] && stored.isNull() == r.stored[i].isNull())
             continue;
         if (!isWritable(i))
-            throw SqliteError(SQLITE_READONLY, QStringLiteral("Column %1 cannot be changed here.")
-                                                   .arg(m_columns[i].name));
+            throw SqliteError(
+                SQLITE_READONLY,
+                QStringLiteral("Column %1 cannot be changed here.").arg(m_columns[i].name));
         sets.append(quoted(m_columns[i].origin) + QStringLiteral(" = ?"));
         binds.append(stored);
         changed.append(i);
@@ -209,9 +211,9 @@ void RecordStore::updateRow(int index, const QVector<QVariant> &values)
         st.bind(i + 1, binds[i]);
     st.run();
     if (m_conn.changes() == 0)
-        throw SqliteError(SQLITE_NOTFOUND,
-                          QStringLiteral("The row to change in %1 is no longer stored.")
-                              .arg(m_baseTable));
+        throw SqliteError(
+            SQLITE_NOTFOUND,
+            QStringLiteral("The row to change in %1 is no longer stored.").arg(m_baseTable));
     for (int i : changed) {
         r.stored[i] = binds[changed.indexOf(i)];
         r.values[i] = fromStoredValue(r.stored[i], m_columns[i].kind);

@@ -6,8 +6,7 @@
 
 namespace vanto {
 
-Recordset::Recordset(Connection &conn, const QString &name, const QString &source,
-                     QObject *parent)
+Recordset::Recordset(Connection &conn, const QString &name, const QString &source, QObject *parent)
     : QAbstractTableModel(parent), m_conn(conn), m_store(std::make_shared<RecordStore>(conn)),
       m_name(name), m_source(source)
 {
@@ -42,9 +41,8 @@ void Recordset::connectStore()
         if (m_pos == row)
             m_pos = row + 1;
     });
-    connect(s, &RecordStore::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(s, &RecordStore::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
 }
 
 QString Recordset::sourceSql() const
@@ -148,8 +146,8 @@ bool Recordset::find(const QString &criterion)
     requireOpen();
     const auto c = FindCriterion::parse(criterion);
     if (!c)
-        throw RecordsetError(QStringLiteral("\"%1\" is not a search this program makes.")
-                                 .arg(criterion));
+        throw RecordsetError(
+            QStringLiteral("\"%1\" is not a search this program makes.").arg(criterion));
     const int col = column(c->column);
     storePending();
     const int n = m_store->rowCount();

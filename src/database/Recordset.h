@@ -25,7 +25,12 @@ class Recordset : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum class EditMode { None, Edit, Add };
+    enum class EditMode
+    {
+        None,
+        Edit,
+        Add
+    };
     using Bookmark = int;
 
     Recordset(Connection &conn, const QString &name, const QString &source,

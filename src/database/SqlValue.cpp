@@ -95,8 +95,7 @@ QDate parseStoredDate(QStringView s)
 QTime parseStoredTime(QStringView s)
 {
     int h = 0, m = 0, sec = 0;
-    if (s.size() < 5 || s[2] != QLatin1Char(':') || !digitsAt(s, 0, 2, h) ||
-        !digitsAt(s, 3, 2, m))
+    if (s.size() < 5 || s[2] != QLatin1Char(':') || !digitsAt(s, 0, 2, h) || !digitsAt(s, 3, 2, m))
         return QTime();
     if (s.size() >= 8 && (s[5] != QLatin1Char(':') || !digitsAt(s, 6, 2, sec)))
         return QTime();

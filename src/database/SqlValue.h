@@ -8,7 +8,14 @@ namespace vanto {
 // How a column's values are stored and read back. Dates, times and date-times
 // are text in a fixed form and Booleans are 0/1, so that any SQLite tool shows
 // them readably; the declared type of a column says which one it holds.
-enum class ColumnKind { Plain, Boolean, Date, Time, DateTime };
+enum class ColumnKind
+{
+    Plain,
+    Boolean,
+    Date,
+    Time,
+    DateTime
+};
 
 ColumnKind columnKindOf(const QString &declaredType);
 

@@ -86,8 +86,8 @@ bool Connection::hasTable(const QString &name)
 Statement::Statement(Connection &conn, const QString &sql) : m_conn(conn)
 {
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(conn.handle(), text.constData(), int(text.size()), &m_stmt,
-                                      nullptr);
+    const int rc =
+        sqlite3_prepare_v2(conn.handle(), text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         fail(conn.handle(), rc);
 }

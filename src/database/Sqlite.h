@@ -27,7 +27,12 @@ private:
 class Connection
 {
 public:
-    enum class Mode { OpenExisting, Create, ReadOnly };
+    enum class Mode
+    {
+        OpenExisting,
+        Create,
+        ReadOnly
+    };
 
     Connection() = default;
     ~Connection();
@@ -72,8 +77,8 @@ public:
 
     int columnCount() const;
     QString columnName(int i) const;
-    QString columnTable(int i) const;      // table the column comes from, "" for expressions
-    QString columnOrigin(int i) const;     // its name in that table
+    QString columnTable(int i) const;  // table the column comes from, "" for expressions
+    QString columnOrigin(int i) const; // its name in that table
     QString columnDeclType(int i) const;
     // The raw stored value (integer, real, text, blob or Null).
     QVariant raw(int i) const;

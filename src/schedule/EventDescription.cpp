@@ -40,9 +40,8 @@ QString DescribeEvent(const Recordset &rows)
     QString line2;
     QString timePart;
     if (trip) {
-        line2 = QStringLiteral("Travel by ") +
-                DEVanto::instance().ModeDescription(
-                    NullToLong(rows.value(QStringLiteral("Mode_Id")), 0));
+        line2 = QStringLiteral("Travel by ") + DEVanto::instance().ModeDescription(NullToLong(
+                                                   rows.value(QStringLiteral("Mode_Id")), 0));
         if (!rows.value(QStringLiteral("Description")).isNull()) {
             line2 += QStringLiteral(",  ") + value(rows, "Description") + QStringLiteral(", ") +
                      QStringLiteral("From ") + value(rows, "Origin").trimmed() +

@@ -46,8 +46,9 @@ QDate DateOfDay(int day)
 void LoadMemberList()
 {
     MemberListRec list;
-    auto rs = DEVanto::instance().OpenQuery(QStringLiteral("Select * from Users where Group_Id = ") +
-                                            QString::number(context.CurrentGroupId));
+    auto rs =
+        DEVanto::instance().OpenQuery(QStringLiteral("Select * from Users where Group_Id = ") +
+                                      QString::number(context.CurrentGroupId));
     for (; !rs->isEOF(); rs->moveNext()) {
         list.PersonIds.append(NullToInt(rs->value(QStringLiteral("person_id")), 0));
         list.Names.append(NullToStr(rs->value(QStringLiteral("First_Name")), QString()) +
@@ -71,10 +72,10 @@ void FillMemberList(ItemSink &list, int leaveOutPersonId)
 
 qint16 FirstIncompleteMember()
 {
-    auto rs = DEVanto::instance().OpenQuery(
-        QStringLiteral("Select * from users where Group_ID = ") +
-        QString::number(context.CurrentGroupId) +
-        QStringLiteral(" and User_Finish_Interview = False"));
+    auto rs =
+        DEVanto::instance().OpenQuery(QStringLiteral("Select * from users where Group_ID = ") +
+                                      QString::number(context.CurrentGroupId) +
+                                      QStringLiteral(" and User_Finish_Interview = False"));
     if (rs->isEOF())
         return -1;
     return NullToInt(rs->value(QStringLiteral("person_id")), -1);

@@ -30,7 +30,8 @@ const QString dayQuery = QStringLiteral(
     // member's rows in key order.
     "ORDER BY +s.Event_ID, s.Event_Sequence");
 
-enum Col {
+enum Col
+{
     EventId,
     EventSeq,
     EventType,

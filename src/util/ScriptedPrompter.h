@@ -40,8 +40,7 @@ public:
 
     MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
                       MsgButtons buttons) override;
-    QString input(const QString &title, const QString &prompt,
-                  const QString &defaultText) override;
+    QString input(const QString &title, const QString &prompt, const QString &defaultText) override;
 
 private:
     QList<std::variant<MsgAnswer, QString>> m_script;

@@ -12,8 +12,7 @@ class WidgetPrompter : public Prompter
 public:
     MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
                       MsgButtons buttons) override;
-    QString input(const QString &title, const QString &prompt,
-                  const QString &defaultText) override;
+    QString input(const QString &title, const QString &prompt, const QString &defaultText) override;
 };
 
 } // namespace vanto

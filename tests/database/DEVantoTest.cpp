@@ -102,7 +102,8 @@ TEST_F(DEVantoTest, LoadGroupDataShowsOneHouseholdAndMember)
     exec("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 1), (12, 2), (13, 1)");
     exec("INSERT INTO Schedule (Group_ID, Person_ID, Event_ID, Event_Sequence) VALUES "
          "(12, 1, 1, 1), (12, 2, 2, 1), (13, 1, 1, 1)");
-    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2026-05-11', 'F'), (12, 2, '2026-05-11', 'F')");
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2026-05-11', 'F'), (12, 2, '2026-05-11', "
+         "'F')");
     exec("INSERT INTO Vehicles (Vehicle_ID, Group_ID) VALUES (1201, 12), (1301, 13)");
     exec("INSERT INTO Locations (Location_ID, Location_Description, Location_Owner_Group) VALUES "
          "(1200001, 'Gran''s', 12), (1300001, 'Theirs', 13), (900, 'Null owner', NULL)");

@@ -50,14 +50,9 @@ TEST_F(RecordIdsTest, VehicleIdsCarryTheGroup)
         qint32 expected;
     };
     const Case cases[] = {
-        {12, {}, 1201},
-        {12, {1201}, 1202},
-        {12, {1201, 1205}, 1206},
-        {13, {}, 1301},
-        {327, {}, 32701},
-        {327, {32767}, -1}, // 32768 would not fit
-        {328, {}, -1},
-        {12, {1299}, -1}, // the 100th vehicle would be group 13's first
+        {12, {}, 1201}, {12, {1201}, 1202}, {12, {1201, 1205}, 1206},
+        {13, {}, 1301}, {327, {}, 32701},   {327, {32767}, -1}, // 32768 would not fit
+        {328, {}, -1},  {12, {1299}, -1}, // the 100th vehicle would be group 13's first
     };
     for (const Case &c : cases) {
         exec("DELETE FROM Vehicles");

@@ -75,7 +75,8 @@ TEST_F(RecordsetTest, FindSearchesForwardFromTheCurrentRow)
 
 TEST_F(RecordsetTest, FindMatchesDatesWrittenBetweenHashes)
 {
-    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2026-05-14', 'F'), (12, 1, '2026-05-15', 'I')");
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2026-05-14', 'F'), (12, 1, '2026-05-15', "
+         "'I')");
     Recordset &rs = db->command("Finalize_Status");
     db->ReopenCommand(rs, "Select * from Finalize_Status where Group_Id = 12 and Person_Id = 1");
     EXPECT_TRUE(rs.find("Day_Finalize_Date = #5-15-26#"));

@@ -21,10 +21,7 @@ namespace {
 struct RecordingDialog : EventDialog
 {
     QStringList types;
-    void ShowEventDialog(Recordset &, DailyView &, const QString &type) override
-    {
-        types << type;
-    }
+    void ShowEventDialog(Recordset &, DailyView &, const QString &type) override { types << type; }
 };
 
 class DayViewLoadingTest : public ScheduleFixture

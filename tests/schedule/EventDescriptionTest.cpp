@@ -33,9 +33,10 @@ TEST_F(EventDescriptionTest, ActivityNames)
 
 TEST_F(EventDescriptionTest, AnyDayActivityHasFourLines)
 {
-    addEvent(1, 1,
-             "Day, Event_Type, Activity_ID, Description, Location_ID, Start, \"End\", Know_Act_Time",
-             "8, 'A', 901, 'stamps', 950, '10:00:00', '11:30:00', 1");
+    addEvent(
+        1, 1,
+        "Day, Event_Type, Activity_ID, Description, Location_ID, Start, \"End\", Know_Act_Time",
+        "8, 'A', 901, 'stamps', 950, '10:00:00', '11:30:00', 1");
     EXPECT_EQ(describe(1), "(Any Day)\r\nPost office (stamps)\r\nat library\r\nfrom 10:00 am to "
                            "11:30 am");
 }

@@ -29,10 +29,8 @@ TEST(EventTimes, ClockEntriesAndTheirTimes)
     const Case cases[] = {
         {12, 0, true, false, QTime(0, 0)},      // a start at 12 AM is midnight
         {12, 0, true, true, QTime(23, 59, 59)}, // an end at 12 AM is the end of the day
-        {12, 30, true, true, QTime(23, 59, 59)},
-        {12, 0, false, false, QTime(12, 0)},
-        {9, 5, true, false, QTime(9, 5)},
-        {11, 55, false, true, QTime(23, 55)},
+        {12, 30, true, true, QTime(23, 59, 59)}, {12, 0, false, false, QTime(12, 0)},
+        {9, 5, true, false, QTime(9, 5)},        {11, 55, false, true, QTime(23, 55)},
     };
     for (const Case &c : cases)
         EXPECT_EQ(timeFromClock(c.hour, c.minute, c.am, c.isEnd), c.expected)
@@ -54,8 +52,7 @@ TEST(EventTimes, StoredTimesShowInTheLists)
         {QTime(23, 59, 59), false, 11, 0, true}, // the end of the day reads 12:00 AM
         {QTime(7, 23), false, 6, 4, true},       // 7:23 shows as "20"
         {QTime(7, 23), true, 7, 5, true},        // one further down behind "(?)"
-        {QTime(12, 0), false, 11, 0, false},
-        {QTime(13, 5), false, 0, 1, false},
+        {QTime(12, 0), false, 11, 0, false},     {QTime(13, 5), false, 0, 1, false},
         {std::nullopt, true, 0, 0, true},
     };
     for (const Case &c : cases) {
@@ -80,8 +77,7 @@ TEST(EventTimes, HourAndMinuteListsAreUnknownOrSetTogether)
         {3, 0, false, 0, 0}, // minute set to "(?)": hour follows
         {0, 4, true, 0, 0},  // hour set to "(?)": minute follows
         {0, 4, false, 1, 4}, // minute chosen: hour goes to the first hour
-        {3, 4, true, 3, 4},
-        {0, 0, false, 0, 0},
+        {3, 4, true, 3, 4},  {0, 0, false, 0, 0},
     };
     for (const Case &c : cases) {
         const PairPositions p = pairTimePositions(c.hour, c.minute, c.hourChanged);

@@ -49,8 +49,7 @@ TEST_F(EventValidationTest, FirstFailingRuleWins)
         {"trip without start", trip, "'T', '', 10, NULL, 1", false,
          "Start time of travel is not specified."},
         {"complete trip", trip, "'T', '', 10, '08:00:00', 1", true, ""},
-        {"null mode is not the undisclosed mode", trip, "'T', 'x', 10, '08:00:00', NULL", true,
-         ""},
+        {"null mode is not the undisclosed mode", trip, "'T', 'x', 10, '08:00:00', NULL", true, ""},
     };
     for (const Case &c : cases) {
         QString message = "stale";
@@ -86,7 +85,8 @@ TEST_F(EventValidationTest, UnknownAnswersAreConfirmed)
     prompts.answer(MsgAnswer::No);
     EXPECT_FALSE(validate("Event_Type, Description, Duration, Start, Mode_Id",
                           "'T', 'a', 10, '08:00:00', 0", message));
-    EXPECT_TRUE(prompts.lastText().startsWith("You selected 'UNdisclosed/NA' as the transportation."));
+    EXPECT_TRUE(
+        prompts.lastText().startsWith("You selected 'UNdisclosed/NA' as the transportation."));
 }
 
 } // namespace

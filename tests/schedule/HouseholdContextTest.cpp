@@ -42,7 +42,8 @@ TEST(SurveyWeek, FollowsTheInterviewAndToday)
         {QDate(2029, 5, 21), QDate(2029, 5, 21)},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CalendarWeekBegin(QVariant(begin), c.today), c.shown) << c.today.toString().toStdString();
+        EXPECT_EQ(CalendarWeekBegin(QVariant(begin), c.today), c.shown)
+            << c.today.toString().toStdString();
     EXPECT_EQ(CalendarWeekBegin(QVariant(), QDate(2029, 5, 17)), QDate(2029, 5, 14))
         << "no survey week yet: the current week";
     EXPECT_EQ(WeekBeginOf(QDate(2029, 5, 20)), QDate(2029, 5, 14)) << "Sunday belongs to its week";

@@ -139,8 +139,9 @@ TEST_F(ScheduleEventsTest, CancellingAddsADVersionAndLeavesNoCurrentOne)
     EXPECT_EQ(scalar("select group_concat(Event_Sequence || Type || Current, ' ') from (select * "
                      "from Schedule where Event_ID = 12 order by Event_Sequence)"),
               QVariant("1A0 2M0 3M0 4D0"));
-    EXPECT_EQ(scalar("select EntryDate || Day || Activity_ID from Schedule where Event_Sequence = 4"),
-              QVariant("2029-05-16 14:00:002901"));
+    EXPECT_EQ(
+        scalar("select EntryDate || Day || Activity_ID from Schedule where Event_Sequence = 4"),
+        QVariant("2029-05-16 14:00:002901"));
     EXPECT_TRUE(DayEvents(rows, 2, "T").isEmpty());
 }
 

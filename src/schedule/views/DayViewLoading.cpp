@@ -27,11 +27,12 @@ void LoadDailyView(DailyView &view, bool ignoreConflicts)
     view.setIsTimeScaleFormat(view.ActivityType() == QLatin1String("F"));
     view.setMinuteHeight(8);
     view.setFinalMinHeight(22);
-    const QVector<DayEvent> events = DayEvents(scheduleRows(), view.DayNumber(), view.ActivityType());
+    const QVector<DayEvent> events =
+        DayEvents(scheduleRows(), view.DayNumber(), view.ActivityType());
     for (const DayEvent &e : events) {
         // A refused event (an overlap while conflicts count) stays out.
-        view.AddEvent(e.eventId, e.eventSeq, e.eventType, e.description, e.activity, e.begin,
-                      e.end, e.duration, e.location, e.accompany, e.travelMode, ignoreConflicts);
+        view.AddEvent(e.eventId, e.eventSeq, e.eventType, e.description, e.activity, e.begin, e.end,
+                      e.duration, e.location, e.accompany, e.travelMode, ignoreConflicts);
     }
 }
 
@@ -58,11 +59,11 @@ void EditOrAddEvent(DailyView &view)
         eventDialog().ShowEventDialog(rows, view, QString());
         return;
     }
-    const MsgAnswer a = msgBox(
-        QStringLiteral("Are you trying to enter an activity (or travel)?") +
-            QStringLiteral(" Press 'Yes' to enter an activity event; 'No' to enter a travel "
-                           "Event. Press cancel if you are not sure what to do."),
-        MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Event Type"));
+    const MsgAnswer a =
+        msgBox(QStringLiteral("Are you trying to enter an activity (or travel)?") +
+                   QStringLiteral(" Press 'Yes' to enter an activity event; 'No' to enter a travel "
+                                  "Event. Press cancel if you are not sure what to do."),
+               MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Event Type"));
     if (a == MsgAnswer::Yes)
         eventDialog().ShowEventDialog(rows, view, QStringLiteral("A"));
     else if (a == MsgAnswer::No)

@@ -42,13 +42,11 @@ void StoreTimeFromCombos(Recordset &rows, const QString &column, const QComboBox
 }
 
 void ShowTimeInCombos(const Recordset &rows, const QString &column, QComboBox &hour,
-                      QComboBox &minute, QRadioButton &am, QRadioButton &pm,
-                      bool hasUnknownEntry)
+                      QComboBox &minute, QRadioButton &am, QRadioButton &pm, bool hasUnknownEntry)
 {
     const QDateTime t = NullToTime(rows.value(column));
-    const ClockPositions p =
-        clockPositions(t.isValid() ? std::optional<QTime>(t.time()) : std::nullopt,
-                       hasUnknownEntry);
+    const ClockPositions p = clockPositions(
+        t.isValid() ? std::optional<QTime>(t.time()) : std::nullopt, hasUnknownEntry);
     if (t.isValid()) {
         am.setChecked(p.am);
         pm.setChecked(!p.am);

@@ -21,8 +21,7 @@ void StoreTimeFromCombos(Recordset &rows, const QString &column, const QComboBox
                          bool hasUnknownEntry, bool isEndTime);
 // Shows the current row's time in the lists (the first entries for Null).
 void ShowTimeInCombos(const Recordset &rows, const QString &column, QComboBox &hour,
-                      QComboBox &minute, QRadioButton &am, QRadioButton &pm,
-                      bool hasUnknownEntry);
+                      QComboBox &minute, QRadioButton &am, QRadioButton &pm, bool hasUnknownEntry);
 // Keeps two lists with "(?)" entries both unknown or both set; call it from
 // both lists' change handling.
 void PairTimeCombos(QComboBox &hour, QComboBox &minute, bool hourChanged);

@@ -6,7 +6,14 @@
 // shipped so they stay sharp at any screen scale.
 namespace vanto::weekly {
 
-enum class ToolIcon { Add, Delete, Repeat, Split, Finalize };
+enum class ToolIcon
+{
+    Add,
+    Delete,
+    Repeat,
+    Split,
+    Finalize
+};
 
 QIcon toolIcon(ToolIcon which);
 

@@ -13,11 +13,11 @@ namespace vanto::weekly {
 struct ColumnPlan
 {
     bool visible = true;
-    QString activityType;      // "T" planned, "F" final
-    bool timeScale = false;    // set before the day is loaded
-    bool toggleButton = true;  // left as it is unless cleared
+    QString activityType;     // "T" planned, "F" final
+    bool timeScale = false;   // set before the day is loaded
+    bool toggleButton = true; // left as it is unless cleared
     bool clearToggle = false;
-    bool takesSpace = true;    // whether the next column moves right
+    bool takesSpace = true; // whether the next column moves right
 };
 
 // status: "" not begun, "I" begun, "F" finalized.
@@ -25,10 +25,15 @@ ColumnPlan columnPlan(const QString &status);
 
 struct OpeningCheck
 {
-    enum class Action { Nothing, TooEarly, Finalize };
+    enum class Action
+    {
+        Nothing,
+        TooEarly,
+        Finalize
+    };
     Action action = Action::Nothing;
-    int day = -1;  // 1..7, for Finalize
-    QDate date;    // the day to finalize
+    int day = -1; // 1..7, for Finalize
+    QDate date;   // the day to finalize
 };
 
 // Looks at the days of the week in order; statuses[0] is Monday's.

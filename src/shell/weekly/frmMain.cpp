@@ -36,9 +36,9 @@ namespace {
 
 constexpr quint32 ButtonFace = 0x8000000F;
 constexpr quint32 InfoBackground = 0x80000018;
-constexpr int ColumnWidth = 3015;   // twips
-constexpr int ColumnHeight = 7275;  // twips
-constexpr int ColumnGap = 100;      // twips
+constexpr int ColumnWidth = 3015;  // twips
+constexpr int ColumnHeight = 7275; // twips
+constexpr int ColumnGap = 100;     // twips
 constexpr int HelpWeeklyCalendar = 1810;
 
 const QString selectAnActivity = QStringLiteral("Please select an activity...");
@@ -170,7 +170,8 @@ void frmMain::buildToolStrip()
                          weekly::ToolIcon::Delete);
     CommandCopy =
         tool("CommandCopy", QStringLiteral("Repeat Selected\nActivity"), weekly::ToolIcon::Repeat);
-    Command2 = tool("Command2", QStringLiteral("Split  Selected\nActivity"), weekly::ToolIcon::Split);
+    Command2 =
+        tool("Command2", QStringLiteral("Split  Selected\nActivity"), weekly::ToolIcon::Split);
     Command1 = tool("Command1", QStringLiteral("Finalize\nSchedule"), weekly::ToolIcon::Finalize);
     strip->addStretch(1);
 
@@ -205,16 +206,17 @@ void frmMain::buildMenus()
     };
     MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
     MenuFile->setObjectName(QStringLiteral("MenuFile"));
-    MenuSelectPerson = item(MenuFile, "MenuSelectPerson", QStringLiteral("Select Household &Member"),
-                            QKeySequence(QStringLiteral("Ctrl+M")));
+    MenuSelectPerson =
+        item(MenuFile, "MenuSelectPerson", QStringLiteral("Select Household &Member"),
+             QKeySequence(QStringLiteral("Ctrl+M")));
     MenuFinalizeSchedule = item(MenuFile, "MenuFinalizeSchedule", QStringLiteral("&Finalize"),
                                 QKeySequence(QStringLiteral("Ctrl+F")));
     MenuFile->addSeparator();
     MenuUpload = item(MenuFile, "MenuUpload", QStringLiteral("&Send data"),
                       QKeySequence(QStringLiteral("Ctrl+S")));
     MenuFile->addSeparator();
-    MenuExit = item(MenuFile, "MenuExit", QStringLiteral("E&xit"),
-                    QKeySequence(QStringLiteral("Ctrl+X")));
+    MenuExit =
+        item(MenuFile, "MenuExit", QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+X")));
 
     MenuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
@@ -248,8 +250,7 @@ void frmMain::buildMenus()
     connect(MenuAddTravel, &QAction::triggered, this, &frmMain::AddTravel);
     connect(MenuDeleteActivity, &QAction::triggered, this, &frmMain::DeleteSelectedActivity);
     connect(MenuCopyActivity, &QAction::triggered, this, &frmMain::RepeatSelectedEvent);
-    connect(MenuHelpTopics, &QAction::triggered, this,
-            [] { ShowHelpTopic(HelpWeeklyCalendar); });
+    connect(MenuHelpTopics, &QAction::triggered, this, [] { ShowHelpTopic(HelpWeeklyCalendar); });
 }
 
 DailyView *frmMain::DailyViews(int i) const
@@ -432,8 +433,8 @@ void frmMain::AddTravel()
 void frmMain::EditEvent()
 {
     if (!hasSelectedEvent()) {
-        msgBox(QStringLiteral("Please select an activity first."), MsgButtons::Ok,
-               MsgIcon::Warning, QStringLiteral("Cannot Edit Event"));
+        msgBox(QStringLiteral("Please select an activity first."), MsgButtons::Ok, MsgIcon::Warning,
+               QStringLiteral("Cannot Edit Event"));
         return;
     }
     eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
@@ -497,8 +498,9 @@ void frmMain::runDailyCalendarFrom(int day)
             weekly::calendarHooks().showDailyCalendar(d, this);
         DailyView *column = m_columns[d];
         const QDate date = column->ActivityDate();
-        column->setActivityType(DayFinalizeStatus(date) == QLatin1String("I") ? QStringLiteral("T")
-                                                                              : QStringLiteral("F"));
+        column->setActivityType(DayFinalizeStatus(date) == QLatin1String("I")
+                                    ? QStringLiteral("T")
+                                    : QStringLiteral("F"));
         column->setToggleViewButton(false);
         RefreshDailyView(*column);
         RefreshDailyView(*m_columns[AnyDayIndex]);

@@ -148,7 +148,8 @@ TEST_F(FrmMainTest, OpeningMidWeekSendsTheMemberToTheFirstOpenDay)
     open(QDateTime(QDate(2029, 5, 16), QTime(15, 0)));
     ASSERT_GE(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, "Please update...");
-    EXPECT_TRUE(prompts.shown()[0].text.startsWith("Please enter what activities have happened on "));
+    EXPECT_TRUE(
+        prompts.shown()[0].text.startsWith("Please enter what activities have happened on "));
     EXPECT_EQ(dailyCalendars, QList<int>({1, 2, 3}));
     EXPECT_EQ(notices, QStringList({"Please enter what happened on Tuesday.",
                                     "Please enter what happened on Wednesday."}));
@@ -158,7 +159,8 @@ TEST_F(FrmMainTest, OpeningMidWeekSendsTheMemberToTheFirstOpenDay)
 
 TEST_F(FrmMainTest, TooEarlyEndsTheProgram)
 {
-    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), (12, 1, '2029-05-15', 'F')");
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), (12, 1, '2029-05-15', "
+         "'F')");
     db->LoadGroupData(12, 1);
     open(QDateTime(QDate(2029, 5, 16), QTime(11, 30)));
     ASSERT_EQ(prompts.shown().size(), 1);
