@@ -408,26 +408,24 @@ void frmMain::AddNewActivity()
 
 void frmMain::AddActivity()
 {
-    if (SelectedDay <= 0) {
-        msgBox(QStringLiteral("No day is selected. Please first click at the ") +
-                   QStringLiteral("day you want to add this activity."),
-               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
-        return;
-    }
-    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
-                                  *m_columns[SelectedDay], QStringLiteral("A"));
+    addEventOfType(QStringLiteral("A"), QStringLiteral("activity"));
 }
 
 void frmMain::AddTravel()
 {
+    addEventOfType(QStringLiteral("T"), QStringLiteral("travel event"));
+}
+
+void frmMain::addEventOfType(const QString &eventType, const QString &what)
+{
     if (SelectedDay <= 0) {
         msgBox(QStringLiteral("No day is selected. Please first click at the ") +
-                   QStringLiteral("day you want to add this travel event."),
+                   QStringLiteral("day you want to add this ") + what + QLatin1Char('.'),
                MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
         return;
     }
     eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
-                                  *m_columns[SelectedDay], QStringLiteral("T"));
+                                  *m_columns[SelectedDay], eventType);
 }
 
 void frmMain::EditEvent()

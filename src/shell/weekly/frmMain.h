@@ -96,6 +96,7 @@ private:
     void arrangeCalendarArea();
     void SizeCalendarArea();
     bool hasSelectedEvent() const;
+    void addEventOfType(const QString &eventType, const QString &what);
     void refuseWithoutEvent(const QString &title, const QString &text);
     void askToUpdate(const QDate &date);
     void runDailyCalendarFrom(int day);
