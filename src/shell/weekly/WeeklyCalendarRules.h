@@ -10,6 +10,9 @@
 // the calendar opens, and which days a finalization runs through.
 namespace vanto::weekly {
 
+// What a dragged day column carries.
+inline constexpr char DayColumnMimeType[] = "application/x-vanto-daily-view";
+
 struct ColumnPlan
 {
     bool visible = true;

@@ -21,10 +21,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -277,6 +279,8 @@ void frmMain::LoadDayColumns()
 void frmMain::connectColumn(int i)
 {
     DailyView *view = m_columns[i];
+    view->setAcceptDrops(true);
+    view->installEventFilter(this);
     connect(view, &DailyView::Click, this, [this, i] { SelectDay(i); });
     connect(view, &DailyView::DblClick, this, [view] { EditOrAddEvent(*view); });
     connect(view, &DailyView::MouseUp, this, [this, i](int button, int, float, float) {
@@ -599,6 +603,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area && event->type() == QEvent::Resize)
         arrangeCalendarArea();
+    // A day column dropped on a column only says so; nothing is moved.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (qobject_cast<DailyView *>(watched) && drop->mimeData() &&
+            drop->mimeData()->hasFormat(weekly::DayColumnMimeType)) {
+            drop->acceptProposedAction();
+            if (event->type() == QEvent::Drop)
+                msgBox(QStringLiteral("Daily View"));
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

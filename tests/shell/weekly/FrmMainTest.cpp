@@ -6,13 +6,16 @@
 #include "shell/ShellHooks.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/weekly/CalendarHooks.h"
+#include "shell/weekly/WeeklyCalendarRules.h"
 #include "shell/weekly/frmMain.h"
 #include "util/Clock.h"
 
 #include <DailyView.h>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QuivaEvent.h>
@@ -288,6 +291,29 @@ TEST_F(FrmMainTest, ExitAsksFirst)
     w.MenuExit->trigger();
     EXPECT_EQ(ended, QList<int>({0}));
     EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(FrmMainTest, DroppingADayColumnOnAColumnOnlySaysSo)
+{
+    frmMain &w = open(sundayBefore);
+    QMimeData column;
+    column.setData(weekly::DayColumnMimeType, "3");
+    QMimeData text;
+    text.setText("lunch");
+    // A drop reaches the widget that accepted the drag's entry.
+    auto dragAndDrop = [&](QMimeData &data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(w.DailyViews(2), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.DailyViews(2), &drop);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(dragAndDrop(text));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(dragAndDrop(column));
+    EXPECT_EQ(prompts.lastText(), "Daily View");
+    EXPECT_EQ(w.DailyViews(2)->Count(), 1);
 }
 
 TEST_F(FrmMainTest, MenusCarryTheirShortcuts)
