@@ -24,18 +24,32 @@ qint16 MinutesOfDay(const Recordset &rows, const QString &column)
     return MinutesOfDay(rows.value(column));
 }
 
+EventSpan eventSpan(bool isTrip, qint16 begin, qint16 end, const QVariant &duration,
+                    const QVariant &knowActTime)
+{
+    EventSpan s{begin, end, 0};
+    if (isTrip) {
+        s.length = NullToInt(duration, 0);
+        s.end = qint16(begin + s.length);
+    } else if (NullToBool(knowActTime, false)) {
+        s.length = qint16(end - begin);
+    } else {
+        s.length = NullToInt(duration, 0);
+    }
+    return s;
+}
+
 void GetEventMinutes(const Recordset &rows, qint16 &begin, qint16 &end, qint16 &length)
 {
-    begin = MinutesOfDay(rows, QStringLiteral("Start"));
-    end = MinutesOfDay(rows, QStringLiteral("End"));
-    if (NullToStr(rows.value(QStringLiteral("Event_Type")), QString()) == QLatin1String("T")) {
-        length = NullToInt(rows.value(QStringLiteral("Duration")), 0);
-        end = qint16(begin + length);
-    } else if (NullToBool(rows.value(QStringLiteral("Know_Act_Time")), false)) {
-        length = qint16(end - begin);
-    } else {
-        length = NullToInt(rows.value(QStringLiteral("Duration")), 0);
-    }
+    const bool trip =
+        NullToStr(rows.value(QStringLiteral("Event_Type")), QString()) == QLatin1String("T");
+    const EventSpan s =
+        eventSpan(trip, MinutesOfDay(rows, QStringLiteral("Start")),
+                  MinutesOfDay(rows, QStringLiteral("End")), rows.value(QStringLiteral("Duration")),
+                  rows.value(QStringLiteral("Know_Act_Time")));
+    begin = s.begin;
+    end = s.end;
+    length = s.length;
 }
 
 QTime endOfDay()

@@ -19,6 +19,16 @@ qint16 MinutesOfDay(const Recordset &rows, const QString &column);
 // times are known, else its stored duration.
 void GetEventMinutes(const Recordset &rows, qint16 &begin, qint16 &end, qint16 &length);
 
+// The same rule over values already read: begin and end are minutes of day.
+struct EventSpan
+{
+    qint16 begin = -1;
+    qint16 end = -1;
+    qint16 length = 0;
+};
+EventSpan eventSpan(bool isTrip, qint16 begin, qint16 end, const QVariant &duration,
+                    const QVariant &knowActTime);
+
 // The stored end of the day, 23:59:59.
 QTime endOfDay();
 

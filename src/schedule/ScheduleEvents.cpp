@@ -103,15 +103,16 @@ QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activ
         e.eventType = NullToStr(st.raw(EventType), QString());
         e.travelMode = NullToStr(st.raw(ModeName), QString());
 
-        e.begin = storedMinutes(st.raw(Start));
-        e.end = storedMinutes(st.raw(End));
-        if (e.eventType == QLatin1String("T")) {
-            e.duration = NullToInt(st.raw(Duration), 0);
-            e.end = qint16(e.begin + e.duration);
+        const bool trip = e.eventType == QLatin1String("T");
+        const EventSpan span =
+            eventSpan(trip, storedMinutes(st.raw(Start)), storedMinutes(st.raw(End)),
+                      st.raw(Duration), st.value(KnowActTime));
+        e.begin = span.begin;
+        e.end = span.end;
+        e.duration = span.length;
+        if (trip) {
             e.accompany = NullToStr(st.raw(Description), QString());
         } else {
-            e.duration = NullToBool(st.raw(KnowActTime), false) ? qint16(e.end - e.begin)
-                                                                : NullToInt(st.raw(Duration), 0);
             // A missing activity has no name, as ActivityLabel gives.
             const QString desc = NullToStr(st.raw(Description), QString());
             e.description = NullToStr(st.raw(ActivityName), QString());
