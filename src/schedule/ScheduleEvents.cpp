@@ -6,7 +6,6 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "database/SqlValue.h"
 #include "util/Clock.h"
 
 namespace vanto {
@@ -46,18 +45,6 @@ enum Col
     Shorthand,
     ModeName
 };
-
-// Minutes after midnight of a stored time, read straight from its text.
-qint16 storedMinutes(const QVariant &raw)
-{
-    if (raw.typeId() == QMetaType::QString) {
-        const QString s = raw.toString();
-        const QTime t = parseStoredTime(s.size() > 8 ? QStringView(s).right(8) : QStringView(s));
-        if (t.isValid())
-            return MinutesOfDay(QVariant(t));
-    }
-    return MinutesOfDay(fromStoredValue(raw, ColumnKind::Time));
-}
 
 bool isCurrentVersion(const Recordset &rows, int eventId, int eventSeq)
 {
@@ -105,7 +92,7 @@ QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activ
 
         const bool trip = e.eventType == QLatin1String("T");
         const EventSpan span =
-            eventSpan(trip, storedMinutes(st.raw(Start)), storedMinutes(st.raw(End)),
+            eventSpan(trip, MinutesOfDay(st.value(Start)), MinutesOfDay(st.value(End)),
                       st.raw(Duration), st.value(KnowActTime));
         e.begin = span.begin;
         e.end = span.end;
