@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core ccache
 )
 
 missing=()
