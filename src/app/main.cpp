@@ -2,6 +2,7 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "questions/AskDecisionQuestion.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
 #include "shell/weekly/frmMain.h"
@@ -28,6 +29,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    vanto::DialogDecisionQuestions questions;
+    vanto::setDecisionQuestions(&questions);
     vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;

@@ -1,0 +1,56 @@
+#include "frmRightPlaceResponse.h"
+
+#include "RightPlaceAnswer.h"
+
+#include "shell/WidgetNames.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vanto {
+
+bool RightPlaceAnswer = false;
+
+frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmRightPlaceResponse"));
+    setWindowTitle(tr("Right Location?"));
+    setModal(true);
+
+    LabelQuestion = named(new QLabel(tr("Does this triangle reflect the approximate location?")),
+                          "LabelQuestion");
+    setBold(LabelQuestion);
+    LabelQuestion->setAlignment(Qt::AlignCenter);
+
+    RPRYesButton = named(new QPushButton(tr("Yes")), "RPRYesButton");
+    RPRYesButton->setDefault(true);
+    connect(RPRYesButton, &QPushButton::clicked, this, [this] {
+        RightPlaceAnswer = true;
+        accept();
+    });
+    RPRNoButton = named(new QPushButton(tr("No")), "RPRNoButton");
+    RPRNoButton->setAutoDefault(false);
+    connect(RPRNoButton, &QPushButton::clicked, this, [this] {
+        RightPlaceAnswer = false;
+        accept();
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RPRYesButton);
+    buttons->addWidget(RPRNoButton);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 14);
+    layout->setSpacing(14);
+    layout->addWidget(LabelQuestion);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace vanto
