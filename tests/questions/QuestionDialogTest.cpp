@@ -1,0 +1,264 @@
+#include "QuestionFixture.h"
+
+#include "questions/AskDecisionQuestion.h"
+#include "questions/QuestionRules.h"
+#include "shell/HelpWindow.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace vanto;
+
+namespace {
+
+class QuestionDialogTest : public QuestionFixture
+{
+protected:
+    // The member's answer to a question dialog.
+    void answerQuestion(std::function<void(frmDialogQuestion &)> answer)
+    {
+        modal.drivers["frmDialogQuestion"] = [answer](QDialog &d) {
+            answer(static_cast<frmDialogQuestion &>(d));
+        };
+    }
+
+    static void ok(frmDialogQuestion &q) { control<QPushButton>(&q, "CommandOk")->click(); }
+
+    // A single-choice question 20: a plain choice, one with a list of
+    // sub-answers (group 1) and one with a text box.
+    void addSingleChoiceQuestion()
+    {
+        exec("INSERT INTO Question_Grp VALUES (20, 'Who decided?', 0)");
+        exec("INSERT INTO Question_Choice (Question_Grp_Id, Question_Choice_Id, "
+             "Question_Choice_Desc, Response_Choice_Grp_Id, Get_Descriptive_Response, Num_Lines) "
+             "VALUES (20, 1, 'I did', 0, 0, 1), (20, 2, 'Someone else', 1, 0, 1), "
+             "(20, 3, 'Other reasons', 0, 1, 3)");
+    }
+
+    QStringList warnings() const
+    {
+        QStringList t;
+        for (const auto &s : prompts.shown())
+            t << s.title;
+        return t;
+    }
+};
+
+TEST_F(QuestionDialogTest, TwoCheckedChoicesWriteTwoRowsWithOneTiming)
+{
+    answerQuestion([](frmDialogQuestion &q) {
+        element<QCheckBox>(&q, "CheckChoice", 4)->click();
+        auto *list = element<QComboBox>(&q, "ComboChoice", 4);
+        list->setCurrentIndex(2);
+        element<QCheckBox>(&q, "CheckChoice", 7)->click();
+        ok(q);
+    });
+    answerTiming("Option4");
+    EXPECT_TRUE(AskDecisionQuestion(1, 31, 2));
+    EXPECT_EQ(modal.shown, QStringList({"frmDialogQuestion", "frmDialogTimmingQ"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(answers(), QStringList({"12|1|31|2|1|4|4|None|NULL|2|3",
+                                      "12|1|31|2|1|7|4|None|NULL|NULL|NULL"}));
+}
+
+TEST_F(QuestionDialogTest, SingleChoiceListRefusedUntilAnEntryIsPicked)
+{
+    addSingleChoiceQuestion();
+    frmDialogQuestion q;
+    q.BuildQuestion(20, 5, 1);
+    EXPECT_FALSE(q.isMultipleChoice());
+    EXPECT_FALSE(q.CheckChoice(1)) << "a single-choice question has option buttons";
+    element<QRadioButton>(&q, "OptionChoice", 2)->click();
+
+    ok(q);
+    EXPECT_EQ(warnings(), QStringList({"No description", "Incomplete Response"}))
+        << "the missing description first, then the refusal";
+    EXPECT_EQ(prompts.shown()[0].text,
+              "You selected answers that require you to fill in the boxes after them.");
+    EXPECT_EQ(prompts.shown()[1].text,
+              "Please enter a value on the box after the selected option.");
+    EXPECT_EQ(prompts.shown()[1].icon, MsgIcon::Warning);
+    EXPECT_FALSE(q.GotAnswer);
+    EXPECT_TRUE(answers().isEmpty());
+
+    element<QComboBox>(&q, "ComboChoice", 2)->setCurrentIndex(0);
+    ok(q);
+    EXPECT_TRUE(q.GotAnswer);
+    EXPECT_EQ(q.result(), QDialog::Accepted);
+    EXPECT_TRUE(modal.shown.isEmpty()) << "question 20 asks no timing question";
+    EXPECT_EQ(answers(), QStringList({"12|1|5|1|20|2|0|None|NULL|1|1"}));
+}
+
+TEST_F(QuestionDialogTest, NothingPickedIsRefusedWithOneBox)
+{
+    addSingleChoiceQuestion();
+    for (int question : {1, 20}) {
+        prompts.clear();
+        frmDialogQuestion q;
+        q.BuildQuestion(question, 5, 1);
+        ok(q);
+        EXPECT_EQ(warnings(), QStringList({"Incomplete Response"})) << question;
+        EXPECT_FALSE(q.GotAnswer) << question;
+    }
+    EXPECT_TRUE(answers().isEmpty());
+}
+
+TEST_F(QuestionDialogTest, TextBoxChoiceStoresItsDescription)
+{
+    frmDialogQuestion q;
+    q.BuildQuestion(2, 8, 3);
+    element<QCheckBox>(&q, "CheckChoice", 7)->click(); // "Other reasons"
+    element<QCheckBox>(&q, "CheckChoice", 5)->click(); // list, left empty
+    ok(q);
+    EXPECT_EQ(warnings(), QStringList({"No description", "No description", "Incomplete Response"}))
+        << "one warning for each incomplete choice";
+    EXPECT_TRUE(answers().isEmpty());
+
+    prompts.clear();
+    element<QComboBox>(&q, "ComboChoice", 5)->setCurrentIndex(0);
+    element<QLineEdit>(&q, "TextChoice", 7)->setText("  Rain's coming ");
+    answerTiming("Option10");
+    ok(q);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(answers(), QStringList({"12|1|8|3|2|5|10|None|NULL|1|1",
+                                      "12|1|8|3|2|7|10|None|'Rain''s coming'|NULL|NULL"}));
+}
+
+TEST_F(QuestionDialogTest, SkippingChoiceStoresNoTiming)
+{
+    answerQuestion([](frmDialogQuestion &q) {
+        element<QCheckBox>(&q, "CheckChoice", 8)->click();
+        element<QCheckBox>(&q, "CheckChoice", 6)->click();
+        ok(q);
+    });
+    EXPECT_TRUE(AskDecisionQuestion(2, 40, 1));
+    EXPECT_EQ(modal.shown, QStringList({"frmDialogQuestion"})) << "no timing question";
+    EXPECT_EQ(answers(), QStringList({"12|1|40|1|2|6|0|None|NULL|NULL|NULL",
+                                      "12|1|40|1|2|8|0|None|NULL|NULL|NULL"}));
+}
+
+TEST_F(QuestionDialogTest, OtherTimingNeedsItsDescription)
+{
+    answerQuestion([](frmDialogQuestion &q) {
+        element<QCheckBox>(&q, "CheckChoice", 2)->click();
+        ok(q);
+    });
+    int tries = 0;
+    modal.drivers["frmDialogTimmingQ"] = [&](QDialog &d) {
+        auto &t = static_cast<frmDialogTimmingQ &>(d);
+        EXPECT_EQ(control<QLabel>(&d, "LabelDecisionTime")->text(),
+                  "doing this activity at this time?");
+        control<QRadioButton>(&d, "Option7")->click();
+        control<QPushButton>(&d, "CommandOK")->click();
+        ++tries;
+        EXPECT_EQ(t.result(), QDialog::Rejected) << "refused without a description";
+        EXPECT_EQ(t.WhatIsTimming, 0);
+        control<QPlainTextEdit>(&d, "TextTimming")->setPlainText("When the bus was late");
+        control<QPushButton>(&d, "CommandOK")->click();
+        EXPECT_EQ(t.result(), QDialog::Accepted);
+    };
+    EXPECT_TRUE(AskDecisionQuestion(7, 12, 4));
+    EXPECT_EQ(tries, 1);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Please enter something in the description box");
+    EXPECT_EQ(answers(), QStringList({"12|1|12|4|7|2|7|When the bus was late|NULL|NULL|NULL"}));
+}
+
+TEST_F(QuestionDialogTest, TimingClosedByItsCloseBoxStoresNoTiming)
+{
+    answerQuestion([](frmDialogQuestion &q) {
+        element<QCheckBox>(&q, "CheckChoice", 7)->click();
+        ok(q);
+    });
+    modal.drivers["frmDialogTimmingQ"] = [](QDialog &d) {
+        control<QRadioButton>(&d, "Option7")->click();
+        control<QPlainTextEdit>(&d, "TextTimming")->setPlainText("typed, then closed");
+        d.show();
+        EXPECT_TRUE(d.close()) << "the timing question has a close box";
+    };
+    EXPECT_TRUE(AskDecisionQuestion(1, 3, 1));
+    EXPECT_EQ(modal.shown, QStringList({"frmDialogQuestion", "frmDialogTimmingQ"}));
+    EXPECT_EQ(answers(), QStringList({"12|1|3|1|1|7|0|None|NULL|NULL|NULL"}));
+}
+
+TEST_F(QuestionDialogTest, QuestionLeftOnlyThroughOk)
+{
+    frmDialogQuestion q;
+    q.BuildQuestion(1, 3, 1);
+    q.show();
+    EXPECT_FALSE(q.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(q.close()) << "no close box";
+    QTest::keyClick(&q, Qt::Key_Escape);
+    EXPECT_TRUE(q.isVisible()) << "Escape does not leave";
+    EXPECT_TRUE(control<QPushButton>(&q, "CommandCancel")->isHidden());
+    EXPECT_FALSE(q.GotAnswer);
+}
+
+TEST_F(QuestionDialogTest, QuestionWithoutCatalogueRowLetsTheMemberGoOn)
+{
+    answerQuestion([](frmDialogQuestion &q) {
+        EXPECT_EQ(q.choiceCount(), 0);
+        EXPECT_TRUE(control<QLabel>(&q, "LabelQuestion")->text().isEmpty());
+        ok(q);
+    });
+    EXPECT_TRUE(AskDecisionQuestion(42, 3, 1));
+    EXPECT_EQ(modal.shown, QStringList({"frmDialogQuestion"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(answers().isEmpty()) << "nothing was asked, so nothing is stored";
+}
+
+TEST_F(QuestionDialogTest, ChoicesPlacedFromTheirLinesAndScrolled)
+{
+    addSingleChoiceQuestion();
+    frmDialogQuestion q;
+    q.BuildQuestion(20, 5, 1);
+    auto *one = element<QRadioButton>(&q, "OptionChoice", 1);
+    auto *three = element<QRadioButton>(&q, "OptionChoice", 3);
+    const double points = element<QCheckBox>(&q, "CheckChoice", 100)->font().pointSizeF();
+    const double px = q.logicalDpiY() / 1440.0;
+    EXPECT_NEAR(one->height(), questions::choiceHeight(false, 1, points) * px, 1);
+    EXPECT_NEAR(three->height(), questions::choiceHeight(false, 3, points) * px, 1);
+    EXPECT_EQ(one->y(), qRound(100 * px));
+    EXPECT_EQ(element<QLineEdit>(&q, "TextChoice", 3)->y(), three->y()) << "text box at its choice";
+    EXPECT_EQ(element<QLineEdit>(&q, "TextChoice", 3)->x(), qRound(4080 * px));
+    EXPECT_EQ(element<QComboBox>(&q, "ComboChoice", 2)->x(), qRound(4680 * px));
+    EXPECT_FALSE(element<QLineEdit>(&q, "TextChoice", 100)->isVisibleTo(&q)) << "template hidden";
+
+    frmDialogQuestion longer;
+    longer.BuildQuestion(1, 5, 1);
+    longer.show();
+    auto *scroll = control<QScrollArea>(&longer, "ScrollChoices");
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "nine choices scroll";
+    auto *last = element<QCheckBox>(&longer, "CheckChoice", 9);
+    EXPECT_LE(last->geometry().bottom(), control<QWidget>(&longer, "Picture1")->height());
+}
+
+TEST_F(QuestionDialogTest, StaticTextsAndHelpByPhrase)
+{
+    QWidget owner;
+    InitHelp(&owner);
+    frmDialogQuestion q;
+    q.BuildQuestion(3, 5, 1);
+    EXPECT_EQ(q.windowTitle(), "Question");
+    EXPECT_EQ(control<QLabel>(&q, "LabelQuestion")->text(),
+              "Why did you change the day of this activity?");
+    auto *notice = control<QLabel>(&q, "LabelNotice");
+    EXPECT_TRUE(notice->text().endsWith("feel free to choose \"No specific reasons\". "));
+    EXPECT_TRUE(notice->font().bold());
+    EXPECT_EQ(notice->palette().color(QPalette::WindowText).red(), 0xc0);
+    auto *helpNote = control<QLabel>(&q, "LabelHelpNote");
+    EXPECT_EQ(helpNote->text(),
+              "If this is the first time you see this question, please click Help to get "
+              "instruction.");
+    EXPECT_EQ(helpNote->palette().color(QPalette::WindowText).blue(), 0xc0);
+    EXPECT_TRUE(control<QLabel>(&q, "LabelListNote")->text().startsWith("* If you select"));
+    EXPECT_TRUE(control<QLabel>(&q, "LabelOtherNote")->text().startsWith("** If you select"));
+
+    control<QPushButton>(&q, "CommandHelp")->click();
+    ASSERT_TRUE(CurrentHelpWindow());
+    EXPECT_TRUE(CurrentHelpWindow()->currentPage().toString().endsWith("2330.html"));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "SurveyFixture.h"
+
+#include "questions/frmDialogQuestion.h"
+#include "questions/frmDialogTimmingQ.h"
+#include "schedule/HouseholdContext.h"
+#include "shell/Help.h"
+#include "shell/ShellHooks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+// Finds a control by name; a missing one fails the test with its name.
+template <typename T> T *control(const QObject *window, const char *name)
+{
+    T *c = window->findChild<T *>(QLatin1String(name));
+    if (!c) {
+        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
+        throw std::runtime_error(std::string("missing control ") + name);
+    }
+    return c;
+}
+
+// Finds element k of a control array.
+template <typename T> T *element(const QObject *window, const char *name, int k)
+{
+    for (T *c : window->findChildren<T *>(QLatin1String(name))) {
+        if (c->property("index").toInt() == k)
+            return c;
+    }
+    ADD_FAILURE() << "missing control " << name << "(" << k << ") in "
+                  << window->objectName().toStdString();
+    throw std::runtime_error(std::string("missing control ") + name);
+}
+
+// Modal dialogs are driven by the test instead of waited on; every dialog
+// shown is recorded. The runner is taken away again when the test ends.
+class ModalDrivers
+{
+public:
+    ModalDrivers()
+    {
+        vanto::setModalRunner([this](QDialog &d) {
+            shown.append(d.objectName());
+            d.setResult(QDialog::Rejected);
+            if (auto it = drivers.find(d.objectName()); it != drivers.end())
+                it->second(d);
+            return d.result();
+        });
+    }
+    ~ModalDrivers() { vanto::resetShellHooks(); }
+
+    QStringList shown;
+    std::map<QString, std::function<void(QDialog &)>> drivers;
+};
+
+// Household 12, member 1, asked questions about its events.
+class QuestionFixture : public SurveyFixture
+{
+protected:
+    void SetUp() override
+    {
+        SurveyFixture::SetUp();
+        vanto::resetHousehold();
+        vanto::household().CurrentGroupId = 12;
+        vanto::household().CurrentPersonId = 1;
+    }
+
+    void TearDown() override
+    {
+        vanto::CloseHelp();
+        vanto::resetHousehold();
+        SurveyFixture::TearDown();
+    }
+
+    // The timing dialog's answer: the control to pick and the description.
+    void answerTiming(const char *option, const QString &text = QString())
+    {
+        modal.drivers["frmDialogTimmingQ"] = [option, text](QDialog &d) {
+            control<QRadioButton>(&d, option)->click();
+            if (!text.isNull())
+                control<QPlainTextEdit>(&d, "TextTimming")->setPlainText(text);
+            control<QPushButton>(&d, "CommandOK")->click();
+        };
+    }
+
+    // The Answer rows, one text per row in stored order.
+    QStringList answers()
+    {
+        QStringList rows;
+        vanto::Statement st(db->ConnectionVanto(),
+                            "SELECT Group_Id, person_id, Event_Id, Event_Sequence, "
+                            "Question_Grp_ID, Question_Choice_Id, Timming, Timming_Description, "
+                            "quote(Descriptive_response), quote(Response_Choice_Grp_Id), "
+                            "quote(Response_Choice_Id) FROM Answer ORDER BY rowid");
+        while (st.step()) {
+            QStringList cols;
+            for (int i = 0; i < 11; ++i)
+                cols << st.raw(i).toString();
+            rows << cols.join('|');
+        }
+        return rows;
+    }
+
+    ModalDrivers modal;
+};
