@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vanto {
 
@@ -205,15 +206,18 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
         button->setProperty("tag", c.choiceId);
         button->show();
 
+        // A box beside a short option must not run into the next choice.
+        const int nextTop = i + 1 < boxes.size() ? boxes[i + 1].top : contentHeight(boxes);
+        const int room = toPixels(this, nextTop) - toPixels(this, box.top) - 2;
         auto *text = element(new QLineEdit(Picture1), "TextChoice", k);
         text->setGeometry(textTemplate->x(), toPixels(this, box.top), textTemplate->width(),
-                          textTemplate->height());
+                          std::min(textTemplate->height(), room));
         text->setVisible(c.descriptive);
         m_texts.insert(k, text);
 
         auto *combo = element(new QComboBox(Picture1), "ComboChoice", k);
         combo->setGeometry(comboTemplate->x(), toPixels(this, box.top), comboTemplate->width(),
-                           comboTemplate->height());
+                           std::min(comboTemplate->height(), room));
         if (c.responseGroupId > 0) {
             for (const ResponseEntry &r : c.responses)
                 combo->addItem(r.text, r.id);
