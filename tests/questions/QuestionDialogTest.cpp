@@ -183,6 +183,31 @@ TEST_F(QuestionDialogTest, TimingClosedByItsCloseBoxStoresNoTiming)
     EXPECT_EQ(answers(), QStringList({"12|1|3|1|1|7|0|None|NULL|NULL|NULL"}));
 }
 
+TEST_F(QuestionDialogTest, AnswerStoredWhollyOrNotAtAll)
+{
+    // The second row of the answer fails to store.
+    exec("CREATE TRIGGER refuse_seven BEFORE INSERT ON Answer WHEN NEW.Question_Choice_Id = 7 "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    answerTiming("Option2");
+    frmDialogQuestion q;
+    q.BuildQuestion(1, 9, 2);
+    element<QCheckBox>(&q, "CheckChoice", 5)->click();
+    element<QComboBox>(&q, "ComboChoice", 5)->setCurrentIndex(0);
+    element<QCheckBox>(&q, "CheckChoice", 7)->click();
+    ok(q);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown()[0].text.contains("disk full"));
+    EXPECT_EQ(prompts.shown()[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(q.GotAnswer) << "a failed store is no answer";
+    EXPECT_TRUE(answers().isEmpty()) << "not even the first row";
+
+    exec("DROP TRIGGER refuse_seven");
+    ok(q);
+    EXPECT_TRUE(q.GotAnswer);
+    EXPECT_EQ(answers(),
+              QStringList({"12|1|9|2|1|5|2|None|NULL|1|1", "12|1|9|2|1|7|2|None|NULL|NULL|NULL"}));
+}
+
 TEST_F(QuestionDialogTest, QuestionLeftOnlyThroughOk)
 {
     frmDialogQuestion q;
