@@ -66,7 +66,7 @@ frmDialogQuestion::frmDialogQuestion(QWidget *parent)
 
     LabelQuestion = named(new QLabel, "LabelQuestion");
     LabelQuestion->setWordWrap(true);
-    setBold(LabelQuestion, font().pointSize() + 2);
+    setBold(LabelQuestion, font().pointSize() > 0 ? font().pointSize() + 2 : 0);
 
     LabelNotice = noteLabel(
         tr("You can check more than one from the following. But, PLEASE DO NOT FORCE YOURSELF TO "
