@@ -6,6 +6,7 @@ namespace {
 
 bool interviewRunning = false;
 std::function<MapPick(const QString &)> mapPicker;
+std::function<void()> gridBinder;
 
 } // namespace
 
@@ -29,8 +30,20 @@ void setMapPicker(std::function<MapPick(const QString &caption)> picker)
     mapPicker = std::move(picker);
 }
 
+void setFrequentLocationGridBinder(std::function<void()> binder)
+{
+    gridBinder = std::move(binder);
+}
+
+void BindFrequentLocationGrids()
+{
+    if (gridBinder)
+        gridBinder();
+}
+
 void resetEntryHooks()
 {
+    gridBinder = nullptr;
     interviewRunning = false;
     mapPicker = nullptr;
 }

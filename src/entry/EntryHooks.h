@@ -27,6 +27,11 @@ struct MapPick
 MapPick PickOnMap(const QString &caption);
 void setMapPicker(std::function<MapPick(const QString &caption)> picker);
 
+// Binds the interview's grids of frequent places to the ViewGrpLocDesc rows
+// again; the interview installs it while its grids exist.
+void setFrequentLocationGridBinder(std::function<void()> binder);
+void BindFrequentLocationGrids();
+
 // Back to the defaults (tests).
 void resetEntryHooks();
 
