@@ -2,8 +2,10 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "finalize/frmDialogFinalize.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 #include "util/WidgetPrompter.h"
 
@@ -29,6 +31,7 @@ int main(int argc, char **argv)
     }
 
     vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

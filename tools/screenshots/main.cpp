@@ -2,6 +2,7 @@
 // the README: vanto-screenshots OUTDIR
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
+#include "finalize/frmDialogFinalize.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
@@ -91,6 +92,38 @@ int main(int argc, char **argv)
     QTest::qWait(50);
     ok &= save(calendar, out, QStringLiteral("weekly-calendar.png"));
     calendar.hide();
+
+    // The daily calendar of the household in its survey week, on the day it
+    // still has to finalize, at a full-screen size and at half of it.
+    h.CurrentGroupId = 103;
+    h.CurrentPersonId = 1;
+    h.CurrentPersonName = QStringLiteral("Daniel Okafor");
+    db.LoadGroupData(103, 1);
+    h.WeekBeginDate = WeekBeginOf(QDate::currentDate());
+    {
+        frmDialogFinalize daily;
+        daily.CurDay = qint16(qMax(1, QDate::currentDate().dayOfWeek() - 1));
+        daily.Load();
+        daily.setWindowState(Qt::WindowNoState);
+        daily.resize(1600, 900);
+        daily.show();
+        QTest::qWait(50);
+        if (const auto blocks = daily.DailyViewToday->findChildren<QuivaEvent *>();
+            !blocks.isEmpty()) {
+            for (QuivaEvent *b : blocks) {
+                if (b->isVisible()) {
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));
+                    break;
+                }
+            }
+        }
+        QTest::qWait(50);
+        ok &= save(daily, out, QStringLiteral("daily-calendar.png"));
+        daily.resize(800, 450);
+        QTest::qWait(50);
+        ok &= save(daily, out, QStringLiteral("daily-calendar-half.png"));
+        daily.hide();
+    }
     DEVanto::setInstance(nullptr);
     return ok ? 0 : 1;
 }

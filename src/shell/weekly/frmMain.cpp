@@ -508,6 +508,21 @@ void frmMain::runDailyCalendarFrom(int day)
         RefreshDailyView(*m_columns[AnyDayIndex]);
         SelectedDay = qint16(d + 1);
     }
+    hideFinalizedDays(days);
+}
+
+void frmMain::hideFinalizedDays(const QVector<int> &days)
+{
+    // A day finalized just now leaves the planning columns as it would at
+    // the next opening; the other columns close up.
+    for (int d : days) {
+        if (DayFinalizeStatus(m_columns[d]->ActivityDate()) == QLatin1String("F")) {
+            PositionDailyViews();
+            SizeCalendarArea();
+            ResetDailyViews(household().WeekBeginDate, true);
+            return;
+        }
+    }
 }
 
 void frmMain::FinalizeSelectedDay()

@@ -100,6 +100,7 @@ private:
     void refuseWithoutEvent(const QString &title, const QString &text);
     void askToUpdate(const QDate &date);
     void runDailyCalendarFrom(int day);
+    void hideFinalizedDays(const QVector<int> &days);
     void rememberReminderShown();
     int px(int twips) const;
     int twips(int pixels) const;
