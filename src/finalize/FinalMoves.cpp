@@ -48,6 +48,9 @@ void sendToEventDialog(Recordset &rows, const FinalizeViews &views)
     eventDialog().ShowEventDialog(rows, views.current, QString());
 }
 
+const char *const tentativeNotFound =
+    "Internal Error 098:  Please Report the Error Immediately - Event ID ";
+
 QString completeIt()
 {
     return tr("Please complete information on this event");
@@ -58,8 +61,7 @@ QString completeIt()
 void MoveFromTentative(const FinalizeViews &views)
 {
     Recordset &rows = scheduleRows();
-    if (!placeOnSelected(rows, views.today,
-                         "Internal Error 098:  Please Report the Error Immediately - Event ID "))
+    if (!placeOnSelected(rows, views.today, tentativeNotFound))
         return;
     QString message;
     if (!ValidateEvent(rows, message)) {
@@ -69,8 +71,16 @@ void MoveFromTentative(const FinalizeViews &views)
         sendToEventDialog(rows, views);
         return;
     }
-    rows.setValue(QStringLiteral("Activity_Status"), QStringLiteral("F"));
-    rows.update();
+    try {
+        rows.setValue(QStringLiteral("Activity_Status"), QStringLiteral("F"));
+        rows.update();
+    } catch (const std::exception &) {
+        // The row went from the table after it was read: as not found.
+        rows.requery();
+        msgBox(tr(tentativeNotFound) + QString::number(views.today.SelEventID()) +
+               QLatin1Char('-') + QString::number(views.today.SelEventSeq()));
+        return;
+    }
     LoadDailyView(views.today, true);
     LoadDailyView(views.finalDay, true);
 }
