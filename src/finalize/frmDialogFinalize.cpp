@@ -343,13 +343,13 @@ void frmDialogFinalize::Load()
     const QSize initial = m_elastic.Init(finalize::designWindowSize(),
                                          finalize::designElasticControls(), true, screenTwips);
     resize(twipsToPixels(initial, dpi()));
+    // Before the window is maximized: changing its frame drops its state.
+    RemoveCloseCommand(this);
     setWindowState(windowState() | Qt::WindowMaximized);
     // The resize Init causes arrives only when the window is shown; this
     // stands for it, so that every later resize rescales.
     m_elastic.FormResize(finalize::outerSizeOfArea(pixelsToTwips(m_area->size(), dpi())));
     m_loaded = true;
-    rescale();
-    RemoveCloseCommand(this);
     setWindowTitle(tr("Daily Calendar for ") + household().CurrentPersonName);
 }
 
@@ -359,7 +359,7 @@ void frmDialogFinalize::rescale()
     const QSize area = pixelsToTwips(m_area->size(), d);
     const class_Elastic::Resize r = m_elastic.FormResize(finalize::outerSizeOfArea(area));
     const QSize wanted(r.window.width(), r.window.height() - 400);
-    if (wanted != area && (wanted.width() > area.width() || wanted.height() > area.height())) {
+    if (isVisible() && (wanted.width() > area.width() || wanted.height() > area.height())) {
         // Never smaller than half the design: grow the window back to it.
         resize(size() + twipsToPixels(wanted, d) - m_area->size());
     }
