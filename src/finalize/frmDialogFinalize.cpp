@@ -365,6 +365,9 @@ void frmDialogFinalize::rescale()
     }
     if (r.apply)
         applyLayout(r.controls);
+    // The view draws its hour lines for the width it had when its minute
+    // height was last set; setting it again draws them across the new width.
+    DailyViewFinal->setFinalMinHeight(DailyViewFinal->FinalMinHeight());
     DailyViewFinal->Refresh();
 }
 

@@ -104,10 +104,10 @@ int main(int argc, char **argv)
         frmDialogFinalize daily;
         daily.CurDay = qint16(qMax(1, QDate::currentDate().dayOfWeek() - 1));
         daily.Load();
-        daily.setWindowState(Qt::WindowNoState);
-        daily.resize(1600, 900);
+        // Maximized as it opens (on the offscreen platform the screen is
+        // small: run under a display of the size to show, xvfb-run for one).
         daily.show();
-        QTest::qWait(50);
+        QTest::qWait(300);
         if (const auto blocks = daily.DailyViewToday->findChildren<QuivaEvent *>();
             !blocks.isEmpty()) {
             for (QuivaEvent *b : blocks) {
@@ -119,8 +119,10 @@ int main(int argc, char **argv)
         }
         QTest::qWait(50);
         ok &= save(daily, out, QStringLiteral("daily-calendar.png"));
-        daily.resize(800, 450);
-        QTest::qWait(50);
+        const QSize full = daily.size();
+        daily.showNormal();
+        daily.resize(full / 2);
+        QTest::qWait(300);
         ok &= save(daily, out, QStringLiteral("daily-calendar-half.png"));
         daily.hide();
     }
