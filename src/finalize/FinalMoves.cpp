@@ -48,8 +48,10 @@ void sendToEventDialog(Recordset &rows, const FinalizeViews &views)
     eventDialog().ShowEventDialog(rows, views.current, QString());
 }
 
-const char *const tentativeNotFound =
-    "Internal Error 098:  Please Report the Error Immediately - Event ID ";
+const char *const tentativeNotFound = QT_TRANSLATE_NOOP(
+    "frmDialogFinalize", "Internal Error 098:  Please Report the Error Immediately - Event ID ");
+const char *const anyDayNotFound = QT_TRANSLATE_NOOP(
+    "frmDialogFinalize", "Internal Error 096:  Please Report the Error Immediately - Event ID ");
 
 QString completeIt()
 {
@@ -88,8 +90,7 @@ void MoveFromTentative(const FinalizeViews &views)
 void MoveFromAnyDay(const FinalizeViews &views)
 {
     Recordset &rows = scheduleRows();
-    if (!placeOnSelected(rows, views.anyDay,
-                         "Internal Error 096:  Please Report the Error Immediately - Event ID "))
+    if (!placeOnSelected(rows, views.anyDay, anyDayNotFound))
         return;
     QString message;
     if (!ValidateEvent(rows, message)) {

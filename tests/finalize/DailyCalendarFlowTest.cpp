@@ -5,6 +5,8 @@
 #include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 
+#include <cstdio>
+
 using namespace vanto;
 
 namespace {
@@ -19,6 +21,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // VANTO_KEEP_TEST_DIR=1 keeps the survey file to read with sqlite3.
+        if (!qEnvironmentVariableIsEmpty("VANTO_KEEP_TEST_DIR")) {
+            dir.setAutoRemove(false);
+            std::printf("survey file in %s\n", qPrintable(dir.path()));
+        }
         Clock::set(QDateTime(QDate(2029, 5, 16), QTime(20, 0)));
         const admin::DemoFolder demo = admin::makeDemoFolder(dir.path());
         db = std::make_unique<DEVanto>(demo.databasePath);

@@ -29,6 +29,10 @@ TEST_F(FrmDialogFinalizeTest, LoadShowsTheDayInThreeViews)
     EXPECT_EQ(w.windowTitle(), "Daily Calendar for Ada Lind");
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(w.lAddGPSTrip);
+    // The Activity Information dialog reaches it through its view's window.
+    w.DailyViewFinal->window()->setProperty("lAddGPSTrip", true);
+    EXPECT_TRUE(w.lAddGPSTrip);
+    w.lAddGPSTrip = false;
     EXPECT_EQ(w.CurrentDayView(), w.DailyViewFinal);
     struct Expect
     {
