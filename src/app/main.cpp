@@ -21,8 +21,12 @@ int main(int argc, char **argv)
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
 
+    // The one database of the run, in the working directory; nothing else
+    // opens a file.
+    vanto::DEVanto db(QStringLiteral("vanto.mdb"));
+    vanto::DEVanto::setInstance(&db);
     try {
-        vanto::DEVanto::instance().openConnection();
+        db.openConnection();
     } catch (const vanto::DatabaseOpenError &e) {
         vanto::msgBox(e.message(), vanto::MsgButtons::Ok, vanto::MsgIcon::Critical);
         return 1;
