@@ -36,6 +36,11 @@ DEVanto &DEVanto::instance()
     return *installed;
 }
 
+DEVanto *DEVanto::installedInstance()
+{
+    return installed;
+}
+
 bool DEVanto::hasInstance()
 {
     return installed != nullptr;

@@ -26,11 +26,6 @@ protected:
         ScheduleFixture::SetUp();
         setDecisionQuestions(&questions);
     }
-    void TearDown() override
-    {
-        setDecisionQuestions(nullptr);
-        ScheduleFixture::TearDown();
-    }
 
     QList<int> idsOf(const QVector<DayEvent> &events)
     {

@@ -42,7 +42,6 @@ protected:
              " VALUES (12, 1, '2029-05-14', 2, 1, 1, 1, 'A', 'T', 'A', 1001, '09:00:00', "
              "'10:00:00', 1), (12, 1, '2029-05-14', 8, 2, 1, 1, 'A', 'T', 'A', 1001, NULL, NULL, "
              "0)");
-        resetHousehold();
         household().CurrentGroupId = 12;
         household().CurrentPersonId = 1;
         db->OpenGroupRecord(12);
@@ -64,11 +63,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        weekly::calendarHooks() = weekly::CalendarHooks();
-        setEventDialog(nullptr);
-        resetShellHooks();
-        Clock::reset();
-        resetHousehold();
         SurveyFixture::TearDown();
     }
 
