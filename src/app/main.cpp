@@ -32,7 +32,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    // The calendar is built, then loaded: its load may open the daily
+    // calendar or end the program before it is shown.
+    vanto::setWeeklyCalendarFactory([] {
+        auto *calendar = new vanto::frmMain;
+        calendar->Load();
+        return calendar;
+    });
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
