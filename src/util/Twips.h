@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
-// The program's one rule between twips (1/1440 inch), in which window
-// layouts are kept, and pixels, in which widgets are placed: the screen's
-// logical DPI, rounded to the nearest pixel (15 twips per pixel at 96 DPI).
+// The program's one rule from twips (1/1440 inch) to pixels: windows keep
+// their geometry in twips and convert with the screen's logical DPI,
+// rounding as the day view and event block controls do, so a window and
+// the controls in it agree to the pixel.
 namespace vanto {
 
 constexpr int TwipsPerInch = 1440;
@@ -21,18 +23,23 @@ inline int pixelsToTwips(int pixels, int dpi)
     return qRound(double(pixels) * TwipsPerInch / dpi);
 }
 
+inline QPoint twipsToPixels(const QPoint &twips, int dpi)
+{
+    return QPoint(twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi));
+}
+
 inline QSize twipsToPixels(const QSize &twips, int dpi)
 {
-    return {twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi)};
+    return QSize(twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi));
 }
 
 inline QSize pixelsToTwips(const QSize &pixels, int dpi)
 {
-    return {pixelsToTwips(pixels.width(), dpi), pixelsToTwips(pixels.height(), dpi)};
+    return QSize(pixelsToTwips(pixels.width(), dpi), pixelsToTwips(pixels.height(), dpi));
 }
 
-// Edges are rounded rather than sizes, so controls that touch in twips also
-// touch in pixels.
+// Edges are rounded rather than sizes, so neighbours that touch in twips
+// also touch in pixels.
 inline QRect twipsToPixels(const QRect &twips, int dpi)
 {
     const int left = twipsToPixels(twips.x(), dpi);

@@ -1,5 +1,6 @@
 #include "FinalizeFixture.h"
 
+#include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/weekly/CalendarHooks.h"
@@ -55,9 +56,7 @@ protected:
 
     void TearDown() override
     {
-        weekly::calendarHooks() = weekly::CalendarHooks();
         seams.reset();
-        DEVanto::setInstance(nullptr);
         db.reset();
     }
 
@@ -206,9 +205,11 @@ protected:
         EXPECT_EQ(prompts.shown().value(0).title, "Activities left in Tentative Schedule... ");
     }
 
+    // First, so it is taken before anything is set and put back last.
+    ProgramParts parts;
+    ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     std::unique_ptr<DEVanto> db;
-    ScriptedPrompter prompts;
     std::unique_ptr<FinalizeSeams> seams = std::make_unique<FinalizeSeams>();
     QList<int> days;
     QStringList notices;
@@ -225,6 +226,7 @@ TEST_F(DailyCalendarFlowTest, AMidWeekHouseholdFinalizesYesterday)
         enterInDialog(view, type);
     };
     frmMain calendar;
+    calendar.Load();
     calendar.show();
 
     EXPECT_EQ(days, QList<int>({2, 3})) << "sent to yesterday, then today";

@@ -61,8 +61,8 @@ struct RecordingQuestions : vanto::DecisionQuestions
     }
 };
 
-// The program-wide parts the daily calendar reaches, installed for one test
-// and restored when it ends.
+// The recording stand-ins of the daily calendar's seams, installed for one
+// test; the GPS hooks it adds to the program's seams are put back too.
 class FinalizeSeams
 {
 public:
@@ -71,15 +71,13 @@ public:
         vanto::setEventDialog(&dialog);
         vanto::setDecisionQuestions(&questions);
     }
+    // The rest (clock, household, hooks of the shell) goes back with the
+    // test's ProgramParts.
     ~FinalizeSeams()
     {
         vanto::setEventDialog(nullptr);
         vanto::setDecisionQuestions(nullptr);
         vanto::finalize::finalizeHooks() = {};
-        vanto::CloseHelp();
-        vanto::resetShellHooks();
-        vanto::Clock::reset();
-        vanto::resetHousehold();
     }
     RecordingEventDialog dialog;
     RecordingQuestions questions;

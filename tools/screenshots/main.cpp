@@ -74,6 +74,7 @@ int main(int argc, char **argv)
     h.CurrentPersonName = QStringLiteral("Erik Larsen");
     db.LoadGroupData(101, 1);
     frmMain calendar;
+    calendar.Load();
     calendar.setWindowTitle(QStringLiteral("Weekly Activities for ") + h.CurrentPersonName);
     calendar.setWindowState(Qt::WindowNoState);
     calendar.resize(1600, 900);
