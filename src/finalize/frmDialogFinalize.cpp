@@ -8,7 +8,6 @@
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "schedule/ScheduleEvents.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
 #include "shell/Help.h"
@@ -218,24 +217,13 @@ void frmDialogFinalize::buildControls()
     StatusBar1->addWidget(ready, 1);
     StatusBar1->addPermanentWidget(connection);
 
-    // The order of the design layout, which the resizing keeps.
-    m_scaled = {PictureTop,
-                TextSelEventDesc,
-                CommandAdd,
-                CommandDelete,
-                Label2,
-                DailyViewFinal,
-                Label3,
-                DailyViewAnyDay,
-                TextInstFinal,
-                Label1,
-                DailyViewToday,
-                CommandCopyFromAnyDay,
-                CommandCopyFromToday,
-                CommandAccept,
-                ButtonClose,
-                cmdShowTrips,
-                ProgressBar1};
+    // The controls in the order of the design layout, which the resizing
+    // keeps; each found by its name.
+    for (const finalize::DesignControl &c : finalize::designControls()) {
+        QWidget *w = m_area->findChild<QWidget *>(c.name);
+        Q_ASSERT(w);
+        m_scaled.append(w);
+    }
 
     connect(CommandAdd, &QToolButton::clicked, this,
             [this] { showEventDialog(*DailyViewFinal, QStringLiteral("A")); });

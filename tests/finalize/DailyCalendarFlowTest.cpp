@@ -3,17 +3,22 @@
 #include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "shell/frmDialogBlockLogin.h"
+#include "shell/frmDialogSelectPerson.h"
+#include "shell/frmLogin.h"
 #include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <cstdio>
 
 using namespace vanto;
 
 namespace {
 
-// The demo's household in its survey week (103, Daniel Okafor), opened on
-// Wednesday 16 May 2029 at 20:00: Monday is finalized, Tuesday and today
+// The demo's household in its survey week (103, logged in as Daniel Okafor)
+// on Wednesday 16 May 2029 at 20:00: Monday is finalized, Tuesday and today
 // are still as planned. The Activity Information dialog is a stand-in that
 // does what the member would enter there.
 class DailyCalendarFlowTest : public ::testing::Test
@@ -32,14 +37,12 @@ protected:
         db = std::make_unique<DEVanto>(demo.databasePath);
         DEVanto::setInstance(db.get());
         db->openConnection();
-        // What the login and the member selection leave behind.
-        resetHousehold();
-        HouseholdContext &h = household();
-        h.CurrentGroupId = 103;
-        h.CurrentPersonId = 1;
-        h.CurrentPersonName = "Daniel Okafor";
-        db->OpenGroupRecord(103);
-        db->LoadGroupData(103, 1);
+        // As the program wires it.
+        setWeeklyCalendarFactory([this] {
+            calendar = new frmMain;
+            calendar->Load();
+            return calendar.data();
+        });
         weekly::calendarHooks().showDailyCalendar = finalize::ShowDailyCalendar;
         setProgramEndHandler([this](int status) { ended << status; });
         setModalRunner([this](QDialog &d) {
@@ -49,6 +52,12 @@ protected:
                 (daily->CurDay == 2 ? finalizeTuesday(*daily) : leaveToday(*daily));
             } else if (auto *notice = qobject_cast<frmDialogBlockLogin *>(&d)) {
                 notices << notice->LabelUpdateDays->text();
+            } else if (auto *select = qobject_cast<frmDialogSelectPerson *>(&d)) {
+                select->ListPersons->setCurrentRow(0); // Daniel
+                control<QPushButton>(select, "ButtonSelect")->click();
+                return select->result();
+            } else {
+                others << d.objectName();
             }
             return int(QDialog::Accepted);
         });
@@ -56,6 +65,7 @@ protected:
 
     void TearDown() override
     {
+        delete calendar.data();
         seams.reset();
         db.reset();
     }
@@ -211,6 +221,8 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<DEVanto> db;
     std::unique_ptr<FinalizeSeams> seams = std::make_unique<FinalizeSeams>();
+    QPointer<frmMain> calendar;
+    QStringList others;
     QList<int> days;
     QStringList notices;
     QList<int> ended;
@@ -225,9 +237,15 @@ TEST_F(DailyCalendarFlowTest, AMidWeekHouseholdFinalizesYesterday)
     seams->dialog.action = [this](DailyView &view, const QString &type) {
         enterInDialog(view, type);
     };
-    frmMain calendar;
-    calendar.Load();
-    calendar.show();
+    // The login numbers the demo prints for it.
+    frmLogin login;
+    login.txtUserName->setText("1003");
+    control<QLineEdit>(&login, "txtPassword")->setText("3456");
+    control<QPushButton>(&login, "CommandOK")->click();
+    ASSERT_FALSE(calendar.isNull()) << "logged in and shown the weekly calendar";
+    EXPECT_EQ(household().CurrentPersonName, "Daniel Okafor");
+    EXPECT_EQ(calendar->windowTitle(), "Weekly Activities for Daniel Okafor");
+    EXPECT_TRUE(others.isEmpty()) << others.join(", ").toStdString();
 
     EXPECT_EQ(days, QList<int>({2, 3})) << "sent to yesterday, then today";
     EXPECT_EQ(notices, QStringList({"Please enter what happened on Wednesday."}));
@@ -238,10 +256,10 @@ TEST_F(DailyCalendarFlowTest, AMidWeekHouseholdFinalizesYesterday)
                      "(SELECT * FROM Finalize_Status WHERE Group_ID = 103 AND Person_ID = 1 "
                      "ORDER BY Day_Finalize_Date)"),
               QVariant("2029-05-14 F,2029-05-15 F,2029-05-16 I"));
-    EXPECT_FALSE(calendar.DailyViews(1)->isVisible());
-    EXPECT_FALSE(calendar.DailyViews(2)->isVisible());
-    EXPECT_TRUE(calendar.DailyViews(3)->isVisible());
-    EXPECT_EQ(calendar.DailyViews(3)->x(), calendar.DailyViews(1)->x()) << "the rest close up";
+    EXPECT_FALSE(calendar->DailyViews(1)->isVisible());
+    EXPECT_FALSE(calendar->DailyViews(2)->isVisible());
+    EXPECT_TRUE(calendar->DailyViews(3)->isVisible());
+    EXPECT_EQ(calendar->DailyViews(3)->x(), calendar->DailyViews(1)->x()) << "the rest close up";
 
     // Tuesday's final schedule: the plans moved, the car service as a new
     // version on the day, the added activities; nothing planned is left.
