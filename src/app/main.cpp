@@ -2,9 +2,11 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "finalize/frmDialogFinalize.h"
 #include "questions/AskDecisionQuestion.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 #include "util/WidgetPrompter.h"
 
@@ -22,8 +24,12 @@ int main(int argc, char **argv)
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
 
+    // The one database of the run, in the working directory; nothing else
+    // opens a file.
+    vanto::DEVanto db(QStringLiteral("vanto.mdb"));
+    vanto::DEVanto::setInstance(&db);
     try {
-        vanto::DEVanto::instance().openConnection();
+        db.openConnection();
     } catch (const vanto::DatabaseOpenError &e) {
         vanto::msgBox(e.message(), vanto::MsgButtons::Ok, vanto::MsgIcon::Critical);
         return 1;
@@ -31,7 +37,14 @@ int main(int argc, char **argv)
 
     vanto::DialogDecisionQuestions questions;
     vanto::setDecisionQuestions(&questions);
-    vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    // The calendar is built, then loaded: its load may open the daily
+    // calendar or end the program before it is shown.
+    vanto::setWeeklyCalendarFactory([] {
+        auto *calendar = new vanto::frmMain;
+        calendar->Load();
+        return calendar;
+    });
+    vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

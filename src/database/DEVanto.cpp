@@ -15,7 +15,6 @@ namespace vanto {
 namespace {
 
 DEVanto *installed = nullptr;
-std::unique_ptr<DEVanto> ownInstance;
 
 bool isIdentifier(const QString &s)
 {
@@ -32,11 +31,19 @@ QString n(qint64 v)
 
 DEVanto &DEVanto::instance()
 {
-    if (installed)
-        return *installed;
-    if (!ownInstance)
-        ownInstance = std::make_unique<DEVanto>();
-    return *ownInstance;
+    if (!installed)
+        throw NoDatabaseError();
+    return *installed;
+}
+
+DEVanto *DEVanto::installedInstance()
+{
+    return installed;
+}
+
+bool DEVanto::hasInstance()
+{
+    return installed != nullptr;
 }
 
 void DEVanto::setInstance(DEVanto *d)
@@ -281,21 +288,6 @@ Statement &DEVanto::cachedStatement(const QString &sql)
         it = m_statements.emplace(sql, std::make_unique<Statement>(m_conn, sql)).first;
     it->second->reset();
     return *it->second;
-}
-
-void DEVanto::BeginTrans()
-{
-    ConnectionVanto().exec(QStringLiteral("BEGIN"));
-}
-
-void DEVanto::CommitTrans()
-{
-    ConnectionVanto().exec(QStringLiteral("COMMIT"));
-}
-
-void DEVanto::RollbackTrans()
-{
-    ConnectionVanto().exec(QStringLiteral("ROLLBACK"));
 }
 
 void DEVanto::ReopenCommand(Recordset &rs, const QString &source)

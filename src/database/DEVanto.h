@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseOpenError.h"
 #include "Recordset.h"
 #include "Sqlite.h"
 
@@ -18,11 +19,15 @@ class ItemSink;
 class DEVanto
 {
 public:
-    // The instance the program uses; created on first use for vanto.mdb in
-    // the working directory unless one was installed.
+    // The instance the program uses. It never opens a file by itself: the
+    // program (or a test) makes one and installs it; asking before that is a
+    // fault of the program and throws NoDatabaseError.
     static DEVanto &instance();
     // Installs d (not owned) as the instance; nullptr drops it.
     static void setInstance(DEVanto *d);
+    static bool hasInstance();
+    // The installed instance or nullptr (so a test can put it back).
+    static DEVanto *installedInstance();
 
     explicit DEVanto(const QString &databasePath = QStringLiteral("vanto.mdb"));
     ~DEVanto();
@@ -53,9 +58,10 @@ public:
     // A prepared statement kept for reuse while the connection is open, for
     // queries the program runs very often; reset and ready for new bindings.
     Statement &cachedStatement(const QString &sql);
-    void BeginTrans();
-    void CommitTrans();
-    void RollbackTrans();
+    // Changes of more than one row go through a Transaction on this
+    // connection (rolled back unless committed); there is no unpaired
+    // begin or commit.
+    Connection &connection() { return ConnectionVanto(); }
 
     void ReopenCommand(Recordset &rs, const QString &source);
     void OpenGroupRecord(int groupId);

@@ -16,3 +16,19 @@ public:
 };
 
 } // namespace vanto
+
+namespace vanto {
+
+// The program asked for its database before one was installed: a fault of
+// the program, never of the household's file.
+class NoDatabaseError : public std::logic_error
+{
+public:
+    NoDatabaseError()
+        : std::logic_error("Internal error: the survey database was used before it was opened "
+                           "(DEVanto::setInstance was never called).")
+    {
+    }
+};
+
+} // namespace vanto

@@ -14,6 +14,13 @@ namespace RecordIds {
 // Largest event id a household can hold: events are numbered in 16 bits.
 constexpr qint32 MaxEventId = 32767;
 
+// Largest group id whose records can all be numbered: its first vehicle,
+// group x 100 + 1, must fit 16 bits (32701 for group 327). Places
+// (group x 100000 + n) and activities (group x 1000000 + person x 1000 + n)
+// fit 32 bits well past this group.
+constexpr int MaxGroupId = (32767 - 1) / 100;
+static_assert(qint64(MaxGroupId) * 1000000 + 32 * 1000 + 999 <= 2147483647);
+
 // MaxId("Schedule", "Event_ID") + 1, shared by all members.
 qint32 newEventId(DEVanto &db, int groupId);
 // MaxId("Users", "Person_ID") + 1.

@@ -220,16 +220,18 @@ QVariant Statement::value(int i) const
     return fromStoredValue(raw(i), columnKindOf(columnDeclType(i)));
 }
 
+// A savepoint outside a transaction begins one, and releasing the outermost
+// commits it; the same name may stand several times, the innermost answers.
 Transaction::Transaction(Connection &conn) : m_conn(conn)
 {
-    m_conn.exec(QStringLiteral("BEGIN"));
+    m_conn.exec(QStringLiteral("SAVEPOINT vanto_change"));
 }
 
 Transaction::~Transaction()
 {
     if (!m_done) {
         try {
-            m_conn.exec(QStringLiteral("ROLLBACK"));
+            m_conn.exec(QStringLiteral("ROLLBACK TO vanto_change; RELEASE vanto_change"));
         } catch (const SqliteError &) {
             // Nothing more can be done in a destructor; the engine has already
             // ended a failed transaction in most cases.
@@ -239,7 +241,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_conn.exec(QStringLiteral("COMMIT"));
+    m_conn.exec(QStringLiteral("RELEASE vanto_change"));
     m_done = true;
 }
 

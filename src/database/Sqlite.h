@@ -90,13 +90,19 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Rolls back unless committed.
+// One change of several rows: rolls back unless committed. Transactions
+// nest (a savepoint each), so a rule that writes in a transaction of its own
+// can run inside a caller's larger one; only the outermost commit reaches the
+// file.
 class Transaction
 {
 public:
     explicit Transaction(Connection &conn);
     ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
     void commit();
+    bool isCommitted() const { return m_done; }
 
 private:
     Connection &m_conn;

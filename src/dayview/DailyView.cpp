@@ -373,6 +373,10 @@ int DailyView::loadedCount() const
 }
 QRect DailyView::eventGeometry(int index) const
 {
+    // Readers answer for any index: a throw escaping an event handler would
+    // end the program.
+    if (index < 0 || index > d->layout.loadedCount())
+        return QRect();
     return d->layout.block(index).rect;
 }
 QString DailyView::frameCaption() const

@@ -340,14 +340,20 @@ void QuivaEvent::setAppearance(int value)
 
 void QuivaEvent::Refresh() {}
 
+// Line readers answer for any number (empty text, colour 0 outside 1..6): a
+// throw escaping an event handler would end the program.
 QString QuivaEvent::lineText(int line) const
 {
-    return d->lines.at(line - 1)->text();
+    if (line < 1 || line > LineCount)
+        return QString();
+    return d->lines[std::size_t(line - 1)]->text();
 }
 
 quint32 QuivaEvent::lineColor(int line) const
 {
-    return d->lineColours.at(line - 1);
+    if (line < 1 || line > LineCount)
+        return 0;
+    return d->lineColours[std::size_t(line - 1)];
 }
 
 void QuivaEvent::keyPressEvent(QKeyEvent *event)

@@ -23,7 +23,9 @@ void QuivaEvent::setTwipsGeometry(const QRect &twips)
 
 QRect QuivaEvent::lineGeometry(int line) const
 {
-    return d->parts.lines.at(line - 1);
+    if (line < 1 || line > LineCount)
+        return QRect();
+    return d->parts.lines[std::size_t(line - 1)];
 }
 QRect QuivaEvent::arrowGeometry() const
 {

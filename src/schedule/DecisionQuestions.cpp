@@ -20,6 +20,11 @@ DecisionQuestions &decisionQuestions()
     return installed ? *installed : standIn;
 }
 
+DecisionQuestions *installedDecisionQuestions()
+{
+    return installed;
+}
+
 void setDecisionQuestions(DecisionQuestions *q)
 {
     installed = q;

@@ -16,5 +16,7 @@ public:
 DecisionQuestions &decisionQuestions();
 // Installs q (not owned); nullptr restores the stand-in.
 void setDecisionQuestions(DecisionQuestions *q);
+// The installed one, nullptr for the stand-in.
+DecisionQuestions *installedDecisionQuestions();
 
 } // namespace vanto

@@ -73,7 +73,8 @@ QString clockText(const QTime &t)
 
 QTime timeFromClock(int hour12, int minute, bool am, bool isEndTime)
 {
-    if (isEndTime && am && hour12 == 12)
+    // Only 12:00 AM ends the day; 12:30 AM is half past midnight.
+    if (isEndTime && am && hour12 == 12 && minute == 0)
         return endOfDay();
     int h = hour12 % 12;
     if (!am)

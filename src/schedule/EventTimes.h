@@ -36,7 +36,8 @@ QTime endOfDay();
 QString clockText(const QTime &t);
 
 // The time an hour and minute entered on the 12-hour clock stand for. An end
-// time of 12 AM is the end of the day (23:59:59), whatever minute was chosen.
+// time of 12:00 AM is the end of the day (23:59:59); 12:05 AM to 12:55 AM are
+// minutes after midnight, as for a start.
 QTime timeFromClock(int hour12, int minute, bool am, bool isEndTime);
 
 // Where a stored time is shown in the hour and minute lists.

@@ -7,6 +7,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "util/Clock.h"
+#include "util/Prompter.h"
 
 namespace vanto {
 
@@ -130,21 +131,41 @@ qint16 FindSelectedEvent(Recordset &rows, int selEventId, int selEventSeq)
     return -1;
 }
 
-bool CancelEventAtRow(Recordset &rows)
+bool CancelEventAtRow(DEVanto &db, Recordset &rows)
 {
     const int e = NullToInt(rows.value(QStringLiteral("Event_Id")), 0);
     const int s = NullToInt(rows.value(QStringLiteral("Event_Sequence")), 0);
     if (!decisionQuestions().AskDecisionQuestion(1, e, s))
         return false;
-    rows.setValue(QStringLiteral("Current"), false);
-    rows.update();
-    auto copy = DEVanto::instance().CopyRecordAsNew(rows);
-    copy->setValue(QStringLiteral("Event_Sequence"), s + 1);
-    copy->setValue(QStringLiteral("Type"), QStringLiteral("D"));
-    copy->setValue(QStringLiteral("Current"), false);
-    copy->setValue(QStringLiteral("EntryDate"), Clock::now());
-    copy->update();
+    try {
+        Transaction tx(db.connection());
+        rows.setValue(QStringLiteral("Current"), false);
+        rows.update();
+        auto copy = db.CopyRecordAsNew(rows);
+        copy->setValue(QStringLiteral("Event_Sequence"), s + 1);
+        copy->setValue(QStringLiteral("Type"), QStringLiteral("D"));
+        copy->setValue(QStringLiteral("Current"), false);
+        copy->setValue(QStringLiteral("EntryDate"), Clock::now());
+        copy->update();
+        tx.commit();
+    } catch (const SqliteError &err) {
+        // The rows' cache took the first write; read them again so they
+        // show what the file holds after the rollback.
+        rows.cancelUpdate();
+        rows.requery();
+        scanFor(rows, e, s);
+        msgBox(QStringLiteral("The event could not be cancelled: %1\r\n\r\nNothing was "
+                              "changed.")
+                   .arg(err.message()),
+               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cancel Event"));
+        return false;
+    }
     return true;
+}
+
+bool CancelEventAtRow(Recordset &rows)
+{
+    return CancelEventAtRow(DEVanto::instance(), rows);
 }
 
 } // namespace vanto

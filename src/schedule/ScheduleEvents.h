@@ -5,6 +5,7 @@
 
 namespace vanto {
 
+class DEVanto;
 class Recordset;
 
 // What a day view is given for one event.
@@ -33,8 +34,12 @@ QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activ
 qint16 FindSelectedEvent(Recordset &rows, int selEventId, int selEventSeq);
 
 // Cancels the event the rows stand on: asks question 1 about it, then
-// retires the version and stores a "D" version after it. False when the
-// member gave no answer; then nothing is stored.
+// retires the version and stores a "D" version after it, both in one
+// transaction. False when the member gave no answer, or when the file
+// refused a write (the member is told); then nothing is stored and the rows
+// stand on the event again as the file holds it.
+bool CancelEventAtRow(DEVanto &db, Recordset &rows);
+// The same on the program's database.
 bool CancelEventAtRow(Recordset &rows);
 
 } // namespace vanto

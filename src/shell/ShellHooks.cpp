@@ -60,6 +60,19 @@ void RunInterviewWindow(qint16 incompleteInterviewId)
         interviewRunner(incompleteInterviewId);
 }
 
+ShellHooks shellHooks()
+{
+    return {endHandler, modalRunner, calendarFactory, interviewRunner};
+}
+
+void setShellHooks(const ShellHooks &hooks)
+{
+    endHandler = hooks.programEnd;
+    modalRunner = hooks.modalRunner;
+    calendarFactory = hooks.weeklyCalendarFactory;
+    interviewRunner = hooks.interviewRunner;
+}
+
 void resetShellHooks()
 {
     endHandler = nullptr;

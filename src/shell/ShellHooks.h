@@ -37,4 +37,15 @@ void RunInterviewWindow(qint16 incompleteInterviewId);
 // Back to the defaults (tests).
 void resetShellHooks();
 
+// All of the above at once, so a test can take them and put them back.
+struct ShellHooks
+{
+    std::function<void(int status)> programEnd;
+    std::function<int(QDialog &dialog)> modalRunner;
+    std::function<QWidget *()> weeklyCalendarFactory;
+    std::function<void(qint16 incompleteInterviewId)> interviewRunner;
+};
+ShellHooks shellHooks();
+void setShellHooks(const ShellHooks &hooks);
+
 } // namespace vanto

@@ -16,6 +16,11 @@ void Clock::set(const QDateTime &fixed)
     fixedNow = fixed;
 }
 
+QDateTime Clock::fixedMoment()
+{
+    return fixedNow;
+}
+
 void Clock::reset()
 {
     fixedNow = QDateTime();

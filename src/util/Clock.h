@@ -14,6 +14,8 @@ public:
     static QDate today() { return now().date(); }
     static void set(const QDateTime &fixed);
     static void reset();
+    // The moment set, invalid when the clock runs (so a test can put it back).
+    static QDateTime fixedMoment();
 };
 
 } // namespace vanto

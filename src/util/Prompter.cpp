@@ -34,6 +34,11 @@ Prompter &prompter()
     return current ? *current : consolePrompter;
 }
 
+Prompter *installedPrompter()
+{
+    return current;
+}
+
 void setPrompter(Prompter *p)
 {
     current = p;

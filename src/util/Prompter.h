@@ -46,6 +46,8 @@ public:
 Prompter &prompter();
 // Installs p (not owned); nullptr restores the fallback.
 void setPrompter(Prompter *p);
+// The installed prompter, nullptr for the fallback (so a test can put it back).
+Prompter *installedPrompter();
 
 MsgAnswer msgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString());

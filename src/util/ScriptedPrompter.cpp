@@ -30,16 +30,55 @@ void ScriptedPrompter::clear()
     m_script.clear();
     m_shown.clear();
     m_unscripted = 0;
+    m_misfits = 0;
 }
+
+bool ScriptedPrompter::boxHas(MsgButtons buttons, MsgAnswer a)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return a == MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return a == MsgAnswer::Ok || a == MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+        return a == MsgAnswer::Yes || a == MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return a == MsgAnswer::Yes || a == MsgAnswer::No || a == MsgAnswer::Cancel;
+    }
+    return false;
+}
+
+namespace {
+
+MsgAnswer lastButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+        break;
+    }
+    return MsgAnswer::Cancel;
+}
+
+} // namespace
 
 MsgAnswer ScriptedPrompter::message(const QString &title, const QString &text, MsgIcon icon,
                                     MsgButtons buttons)
 {
     Shown s{false, title, text, icon, buttons, m_default, {}};
-    if (!m_script.isEmpty() && std::holds_alternative<MsgAnswer>(m_script.first()))
+    if (!m_script.isEmpty() && std::holds_alternative<MsgAnswer>(m_script.first())) {
         s.answer = std::get<MsgAnswer>(m_script.takeFirst());
-    else
+        if (!boxHas(buttons, s.answer))
+            ++m_misfits;
+    } else {
         ++m_unscripted;
+        if (!boxHas(buttons, s.answer))
+            s.answer = lastButton(buttons);
+    }
     m_shown.append(s);
     return s.answer;
 }

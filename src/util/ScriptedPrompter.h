@@ -10,7 +10,11 @@ namespace vanto {
 
 // A prompter for tests: records every box shown and answers from a script.
 // Installs itself while it lives. A box shown with the script used up is
-// answered with the default answer and counted in unscripted().
+// answered with the default answer when the box has that button, else with
+// its last button (No for Yes/No, Cancel for Yes/No/Cancel), as a real box
+// can only return one of its own buttons; it is counted in unscripted(). A
+// scripted answer the box does not have is still given but counted in
+// misfits(), so a test can fail on it.
 class ScriptedPrompter : public Prompter
 {
 public:
@@ -35,6 +39,10 @@ public:
     const QList<Shown> &shown() const { return m_shown; }
     int unscripted() const { return m_unscripted; }
     bool scriptUsedUp() const { return m_script.isEmpty(); }
+    int scriptLeft() const { return int(m_script.size()); }
+    int misfits() const { return m_misfits; }
+    // Whether a box with these buttons can answer a.
+    static bool boxHas(MsgButtons buttons, MsgAnswer a);
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     void clear();
 
@@ -47,6 +55,7 @@ private:
     QList<Shown> m_shown;
     MsgAnswer m_default = MsgAnswer::Ok;
     int m_unscripted = 0;
+    int m_misfits = 0;
 };
 
 } // namespace vanto

@@ -1,4 +1,5 @@
 #include "AdminTestUtil.h"
+#include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "admin/SurveyWeek.h"
 #include "util/Clock.h"
@@ -42,12 +43,12 @@ protected:
         folder = makeDemoFolder(dir.filePath(QStringLiteral("demo")));
         db.open(folder.databasePath, Connection::Mode::ReadOnly);
     }
-    void TearDown() override { Clock::reset(); }
 
     QDate today() const { return GetParam().date(); }
     int count(const QString &sql) { return countOf(db, sql); }
     QVariant value(const QString &sql) { return scalar(db, sql); }
 
+    ProgramParts parts;
     QTemporaryDir dir;
     DemoFolder folder;
     Connection db;

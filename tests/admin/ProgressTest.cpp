@@ -1,5 +1,6 @@
 #include "admin/Progress.h"
 #include "AdminTestUtil.h"
+#include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "admin/SurveyFile.h"
 #include "util/Clock.h"
@@ -13,10 +14,10 @@ using namespace vanto::admin;
 
 TEST(Progress, ListsTheDemoHouseholds)
 {
+    ProgramParts parts;
     QTemporaryDir dir;
     Clock::set(QDateTime(QDate(2027, 1, 14), QTime(14, 0))); // a Thursday
     const DemoFolder folder = makeDemoFolder(dir.path());
-    Clock::reset();
 
     EXPECT_EQ(formatProgress(readProgress(folder.databasePath)).toStdString(),
               "Household 101 (user id 1001): interview finished, survey week from Mon 2027-01-18\n"

@@ -49,6 +49,38 @@ TEST(CreateSurveyFile, ARepeatedGroupLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST(CreateSurveyFile, RefusesHouseholdsTheProgramCannotServe)
+{
+    const struct
+    {
+        QList<HouseholdLogin> households;
+        const char *message; // in the error; "" when the file is made
+    } cases[] = {
+        {{{327, 1327, 1}}, ""}, // its first vehicle is 32701
+        {{{328, 1328, 1}}, "Group 328 is too large"},
+        {{{12, 1012, 1}, {13, 1012, 2}}, "User id 1012 is given to two households"},
+        {{{12, 1012, 1}, {13, 1013, 1}}, ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vanto.mdb"));
+        SCOPED_TRACE(c.message);
+        if (*c.message == 0) {
+            EXPECT_NO_THROW(createSurveyFile(path, c.households));
+            EXPECT_TRUE(QFile::exists(path));
+            continue;
+        }
+        try {
+            createSurveyFile(path, c.households);
+            ADD_FAILURE() << "no error";
+        } catch (const AdminError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << e.what();
+            EXPECT_TRUE(e.message().contains(QLatin1String("No file was written"))) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 TEST(ParseHouseholdLogin, ReadsThreeNumbers)
 {
     const HouseholdLogin h = parseHouseholdLogin(QStringLiteral("101:1001:1234"));

@@ -6,6 +6,7 @@
 #include "util/ItemSink.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace vanto;
 
@@ -204,16 +205,45 @@ TEST_F(DEVantoTest, AddUserActivitySeedsFlagsFromTheActivity)
     EXPECT_EQ(scalar("select count(*) from User_Activities"), QVariant(1));
 }
 
-TEST_F(DEVantoTest, TransactionsRollBack)
+TEST_F(DEVantoTest, TransactionsRollBackUnlessCommittedAndNest)
 {
-    db->BeginTrans();
-    db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 1)");
-    db->RollbackTrans();
+    {
+        Transaction tx(db->connection());
+        db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 1)");
+    }
     EXPECT_EQ(scalar("select count(*) from Users"), QVariant(0));
-    db->BeginTrans();
-    db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 1)");
-    db->CommitTrans();
-    EXPECT_EQ(scalar("select count(*) from Users"), QVariant(1));
+    {
+        Transaction outer(db->connection());
+        db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 1)");
+        {
+            Transaction inner(db->connection());
+            db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 2)");
+        }
+        {
+            Transaction inner(db->connection());
+            db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 3)");
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(scalar("select group_concat(Person_ID) from Users"), QVariant("1,3"));
+    {
+        Transaction outer(db->connection());
+        {
+            Transaction inner(db->connection());
+            db->Execute("INSERT INTO Users (Group_ID, Person_ID) VALUES (12, 4)");
+            inner.commit();
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from Users"), QVariant(2))
+        << "an inner commit is undone with its outer transaction";
+}
+
+TEST(DEVantoInstance, NeverOpensAFileByItself)
+{
+    ASSERT_FALSE(DEVanto::hasInstance());
+    EXPECT_THROW(DEVanto::instance(), NoDatabaseError);
+    EXPECT_FALSE(QFileInfo::exists("vanto.mdb"));
 }
 
 } // namespace

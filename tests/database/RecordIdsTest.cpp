@@ -12,7 +12,7 @@ class RecordIdsTest : public SurveyFixture
 protected:
     QList<admin::HouseholdLogin> households() const override
     {
-        return {{12, 1, 1}, {13, 2, 2}, {327, 3, 3}, {328, 4, 4}};
+        return {{12, 1, 1}, {13, 2, 2}, {327, 3, 3}};
     }
 };
 
@@ -23,6 +23,11 @@ TEST_F(RecordIdsTest, EventIdsAreSharedByTheHouseholdAndStopAt32767)
          "(12, 1, 7, 1), (12, 2, 8, 1), (13, 1, 500, 1)");
     EXPECT_EQ(RecordIds::newEventId(*db, 12), 9);
     EXPECT_EQ(RecordIds::newEventId(*db, 13), 501);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    exec("INSERT INTO Schedule (Group_ID, Person_ID, Event_ID, Event_Sequence) VALUES "
+         "(12, 1, 32766, 1)");
+    EXPECT_EQ(RecordIds::newEventId(*db, 12), 32767) << "the last id that fits is given";
     EXPECT_TRUE(prompts.shown().isEmpty());
 
     exec("INSERT INTO Schedule (Group_ID, Person_ID, Event_ID, Event_Sequence) VALUES "
@@ -69,7 +74,10 @@ TEST_F(RecordIdsTest, VehicleIdsCarryTheGroup)
 
 TEST_F(RecordIdsTest, LocationIdsCountOnInTheGroupsRow)
 {
+    Recordset &groups = db->opened("Groups");
+    ASSERT_TRUE(groups.find("Group_ID = 12"));
     EXPECT_EQ(RecordIds::newLocationId(*db, 12), 1200001) << "Null counts as 0";
+    EXPECT_EQ(groups.value("Last_Location_Id"), QVariant(1)) << "the open Groups rows show it";
     EXPECT_EQ(RecordIds::newLocationId(*db, 12), 1200002);
     EXPECT_EQ(scalar("select Last_Location_Id from Groups where Group_ID = 12"), QVariant(2));
     exec("UPDATE Groups SET Last_Location_Id = 0 WHERE Group_ID = 13");
@@ -85,7 +93,10 @@ TEST_F(RecordIdsTest, ActivityIdsCarryGroupAndPerson)
 {
     exec("INSERT INTO Users (Group_ID, Person_ID, Last_Activity_Id) VALUES "
          "(12, 2, NULL), (12, 3, 1), (12, 32, 0), (12, 33, 0), (12, 4, 999)");
+    Recordset &users = db->opened("Users");
+    ASSERT_TRUE(users.find("Person_ID = 2"));
     EXPECT_EQ(RecordIds::newActivityId(*db, 12, 2), 12002001);
+    EXPECT_EQ(users.value("Last_Activity_Id"), QVariant(1)) << "the open Users rows show it";
     EXPECT_EQ(RecordIds::newActivityId(*db, 12, 2), 12002002);
     EXPECT_EQ(RecordIds::newActivityId(*db, 12, 3), 12003002) << "a new member starts at 1";
     EXPECT_EQ(RecordIds::newActivityId(*db, 12, 32), 12032001);

@@ -195,6 +195,16 @@ TEST_F(RecordsetTest, CloneSharesRowsAndAddsToThem)
     EXPECT_EQ(rs.recordCount(), 4) << "the original sees the clone's new row";
     EXPECT_EQ(rs.value("First_Name"), QVariant("Cy"));
     EXPECT_EQ(scalar("select count(*) from Users where Person_ID = 9"), QVariant(1));
+
+    rs.moveLast();
+    rs.moveNext();
+    ASSERT_TRUE(rs.isEOF());
+    copy->addNew();
+    copy->setValue("Group_ID", 12);
+    copy->setValue("Person_ID", 10);
+    copy->update();
+    EXPECT_TRUE(rs.isEOF()) << "a set at its end stays there when a clone adds a row";
+    EXPECT_EQ(rs.position(), 5);
 }
 
 TEST_F(RecordsetTest, BookmarksReturnToARow)

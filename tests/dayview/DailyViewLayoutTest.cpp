@@ -181,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                      500,
                      {{480, 600}, {500, 550}, {510, 520}},
                      {{0, 250}, {250, 250}, {500, 250}}},
+        ConflictCase{"exactly 300 wide is not halved again",
+                     600,
+                     {{480, 600}, {500, 550}, {510, 520}},
+                     {{0, 300}, {300, 300}, {600, 300}}},
         ConflictCase{"odd width", 1001, {{480, 600}, {500, 550}}, {{0, 500}, {500, 500}}}));
 
 TEST(DailyViewAdjustConflict, ListLayoutLeavesBlocksFullWidth)

@@ -54,6 +54,12 @@ TEST(DailyViewState, RoundTripRestoresTheView)
     EXPECT_EQ(loaded.frameCaption(), QStringLiteral("Mon 3/4/02"));
     EXPECT_TRUE(loaded.IsTimeScaleFormat());
     EXPECT_EQ(loaded.hourLabelGeometry(23), QRect(0, 23 * 1320, 615, 1320));
+    // Readers answer for any index without throwing.
+    EXPECT_EQ(loaded.hourLabelGeometry(24), QRect());
+    EXPECT_EQ(loaded.hourLabelGeometry(-1), QRect());
+    EXPECT_EQ(loaded.hourLineGeometry(24), QLine());
+    EXPECT_EQ(loaded.eventGeometry(1), QRect()) << "no event loaded";
+    EXPECT_EQ(loaded.eventGeometry(-1), QRect());
     EXPECT_EQ(loaded.calendarFrameGeometry().y(), 0);
     EXPECT_FALSE(loaded.isEnabled());
     // The loaded selection value is kept until the next read replaces it.

@@ -88,3 +88,18 @@ TEST(QuivaEventArrange, PixelsFollowTheTwipsAtTheScreenDpi)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuivaEventReaders, AnswerForALineOutOfRange)
+{
+    QuivaEvent block;
+    block.setTwipsGeometry(QRect(0, 0, 1600, 1320));
+    for (int line : {0, 7, -1, 1000}) {
+        EXPECT_EQ(block.lineGeometry(line), QRect()) << "line " << line;
+        EXPECT_EQ(block.lineText(line), QString()) << "line " << line;
+        EXPECT_EQ(block.lineColor(line), 0u) << "line " << line;
+    }
+}
+
+} // namespace

@@ -40,11 +40,6 @@ protected:
         addEvent(2, 1, cols, "1, 1, 'T', 'A', 901, '09:30:00', '11:00:00', 1");
         addEvent(3, 1, cols, "1, 1, 'F', 'A', 901, '09:30:00', '11:00:00', 1");
     }
-    void TearDown() override
-    {
-        setEventDialog(nullptr);
-        ScheduleFixture::TearDown();
-    }
 
     // Clicks the block of an event, as the member does to select it.
     void clickEvent(int eventId)

@@ -14,6 +14,9 @@ TEST(EventTimes, MinutesOfDayCountsTheEndOfDayAs1440)
     EXPECT_EQ(MinutesOfDay(QVariant(QTime(17, 40))), 1060);
     EXPECT_EQ(MinutesOfDay(QVariant(QTime(23, 59, 59))), 1440);
     EXPECT_EQ(MinutesOfDay(QVariant(QTime(23, 55))), 1435);
+    EXPECT_EQ(MinutesOfDay(QVariant(QDateTime(QDate(1899, 12, 30), QTime(23, 59, 59)))), 1440)
+        << "a stored date-time at the end of the day";
+    EXPECT_EQ(MinutesOfDay(QVariant(QDateTime(QDate(1899, 12, 30), QTime(8, 5)))), 485);
 }
 
 TEST(EventTimes, ClockEntriesAndTheirTimes)
@@ -29,8 +32,10 @@ TEST(EventTimes, ClockEntriesAndTheirTimes)
     const Case cases[] = {
         {12, 0, true, false, QTime(0, 0)},      // a start at 12 AM is midnight
         {12, 0, true, true, QTime(23, 59, 59)}, // an end at 12 AM is the end of the day
-        {12, 30, true, true, QTime(23, 59, 59)}, {12, 0, false, false, QTime(12, 0)},
-        {9, 5, true, false, QTime(9, 5)},        {11, 55, false, true, QTime(23, 55)},
+        {12, 5, true, true, QTime(0, 5)},       // only 12:00 AM ends the day
+        {12, 55, true, true, QTime(0, 55)},     {12, 30, true, false, QTime(0, 30)},
+        {12, 0, false, true, QTime(12, 0)},     {12, 0, false, false, QTime(12, 0)},
+        {9, 5, true, false, QTime(9, 5)},       {11, 55, false, true, QTime(23, 55)},
     };
     for (const Case &c : cases)
         EXPECT_EQ(timeFromClock(c.hour, c.minute, c.am, c.isEnd), c.expected)

@@ -48,6 +48,8 @@ TEST_F(EventValidationTest, FirstFailingRuleWins)
          "Duration of travel is not specified."},
         {"trip without start", trip, "'T', '', 10, NULL, 1", false,
          "Start time of travel is not specified."},
+        {"trip without duration and start asks for the duration first", trip,
+         "'T', '', NULL, NULL, 1", false, "Duration of travel is not specified."},
         {"complete trip", trip, "'T', '', 10, '08:00:00', 1", true, ""},
         {"null mode is not the undisclosed mode", trip, "'T', 'x', 10, '08:00:00', NULL", true, ""},
     };

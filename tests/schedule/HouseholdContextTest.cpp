@@ -86,15 +86,33 @@ TEST_F(HouseholdContextTest, LargeHouseholdsKeepEveryMember)
 TEST_F(HouseholdContextTest, FinalizeStatusOfADay)
 {
     exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), (12, 1, '2029-05-15', "
-         "'I'), (12, 1, '2029-05-16', NULL), (12, 2, '2029-05-17', 'F')");
+         "'I'), (12, 1, '2029-05-16', NULL), (12, 2, '2029-05-17', 'F'), "
+         "(12, 1, '2030-01-07', 'F')");
     db->LoadGroupData(12, 1);
     EXPECT_EQ(DayFinalizeStatus(QDate(2029, 5, 14)), "F");
     EXPECT_EQ(DayFinalizeStatus(QDate(2029, 5, 15)), "I");
     EXPECT_EQ(DayFinalizeStatus(QDate(2029, 5, 16)), "");
     EXPECT_EQ(DayFinalizeStatus(QDate(2029, 5, 17)), "") << "another member's day";
     EXPECT_EQ(DayFinalizeStatus(QDate(2031, 5, 14)), "");
+    EXPECT_EQ(DayFinalizeStatus(QDate(2030, 1, 7)), "F") << "a day of 2030 is found by its date";
     db->LoadGroupData(12, 3);
     EXPECT_FALSE(FindFinalizeStatus(db->command("Finalize_Status"), QDate(2029, 5, 14)));
+}
+
+TEST_F(HouseholdContextTest, DateOfDayInTheShownWeek)
+{
+    const struct
+    {
+        int day;
+        QDate expected;
+    } cases[] = {
+        {1, QDate(2029, 5, 14)}, // Monday
+        {7, QDate(2029, 5, 20)}, // Sunday
+        {8, QDate()},            // "(Any Day)" has no date
+        {0, QDate()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DateOfDay(c.day), c.expected) << "day " << c.day;
 }
 
 } // namespace

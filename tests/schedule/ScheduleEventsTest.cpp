@@ -26,11 +26,6 @@ protected:
         ScheduleFixture::SetUp();
         setDecisionQuestions(&questions);
     }
-    void TearDown() override
-    {
-        setDecisionQuestions(nullptr);
-        ScheduleFixture::TearDown();
-    }
 
     QList<int> idsOf(const QVector<DayEvent> &events)
     {
@@ -143,6 +138,38 @@ TEST_F(ScheduleEventsTest, CancellingAddsADVersionAndLeavesNoCurrentOne)
         scalar("select EntryDate || Day || Activity_ID from Schedule where Event_Sequence = 4"),
         QVariant("2029-05-16 14:00:002901"));
     EXPECT_TRUE(DayEvents(rows, 2, "T").isEmpty());
+}
+
+TEST_F(ScheduleEventsTest, ACancelWhoseSecondWriteFailsStoresNothing)
+{
+    const QString cols = "Day, Current, Activity_Status, Type, Event_Type, Activity_ID";
+    addEvent(12, 1, cols, "2, 0, 'T', 'A', 'A', 901");
+    addEvent(12, 2, cols, "2, 1, 'T', 'M', 'A', 901");
+    // The file refuses the "D" row, as a full disk would, after the retiring
+    // write went through.
+    exec("CREATE TRIGGER refuse_d BEFORE INSERT ON Schedule WHEN NEW.Type = 'D' "
+         "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    Recordset &rows = db->command("Schedule");
+    ASSERT_EQ(FindSelectedEvent(rows, 12, 2), 1);
+
+    EXPECT_FALSE(CancelEventAtRow(*db, rows));
+    EXPECT_EQ(scalar("select group_concat(Event_Sequence || Type || Current, ' ') from (select * "
+                     "from Schedule where Event_ID = 12 order by Event_Sequence)"),
+              QVariant("1A0 2M1"))
+        << "the retired version is current again";
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Cancel Event");
+    EXPECT_TRUE(prompts.lastText().contains("disk is full"));
+    EXPECT_EQ(rows.value("Event_Sequence").toInt(), 2) << "the rows stand on the event again";
+    EXPECT_TRUE(rows.value("Current").toBool()) << "the rows show what the file holds";
+    EXPECT_EQ(idsOf(DayEvents(rows, 2, "T")), QList<int>({12}));
+
+    exec("DROP TRIGGER refuse_d");
+    EXPECT_TRUE(CancelEventAtRow(*db, rows))
+        << "the same cancel goes through once the file takes it";
+    EXPECT_EQ(scalar("select group_concat(Event_Sequence || Type || Current, ' ') from (select * "
+                     "from Schedule where Event_ID = 12 order by Event_Sequence)"),
+              QVariant("1A0 2M0 3D0"));
 }
 
 } // namespace

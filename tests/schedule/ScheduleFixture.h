@@ -23,19 +23,11 @@ protected:
              "Abstraction_Level) VALUES (900, 'Errands', NULL, 1), (901, 'Post office', 900, 2)");
         exec("INSERT INTO Locations (Location_ID, Location_Description, Shorthand_Loc_Desc, "
              "Location_Owner_Group) VALUES (950, 'Halden Library, 4 Quay St', 'library', 0)");
-        vanto::resetHousehold();
         auto &h = vanto::household();
         h.CurrentGroupId = 12;
         h.CurrentPersonId = 1;
         h.WeekBeginDate = QDate(2029, 5, 14);
         db->LoadGroupData(12, 1);
-    }
-
-    void TearDown() override
-    {
-        vanto::Clock::reset();
-        vanto::resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     // Adds a version of an event of member 1 in the week of 14 May 2029.

@@ -39,8 +39,6 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        vanto::resetHousehold();
-        vanto::resetShellHooks();
         vanto::setProgramEndHandler([this](int status) { endStatuses.append(status); });
         vanto::setModalRunner([this](QDialog &d) {
             shownDialogs.append(d.objectName());
@@ -67,10 +65,6 @@ protected:
     {
         for (const QPointer<QWidget> &w : calendars)
             delete w.data();
-        vanto::CloseHelp();
-        vanto::resetShellHooks();
-        vanto::resetHousehold();
-        vanto::Clock::reset();
         SurveyFixture::TearDown();
     }
 

@@ -1,3 +1,4 @@
+#include "ProgramParts.h"
 #include "QtPrinters.h"
 
 #include "util/Clock.h"
@@ -12,27 +13,11 @@ namespace {
 
 // Pinned to America/Los_Angeles: eight hours west of UTC in standard time,
 // seven in summer.
+// The test main pins the time zone to America/Los_Angeles.
 class TimeZoneTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_savedTz = qgetenv("TZ");
-        qputenv("TZ", "America/Los_Angeles");
-        tzset();
-    }
-    void TearDown() override
-    {
-        Clock::reset();
-        if (m_savedTz.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_savedTz);
-        tzset();
-    }
-
-private:
-    QByteArray m_savedTz;
+    ProgramParts parts;
 };
 
 TEST_F(TimeZoneTest, TheBiasIsTheStandardOffsetInSummerAndWinter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramParts.h"
+
 #include "admin/SurveyFile.h"
 #include "database/DEVanto.h"
 #include "util/ScriptedPrompter.h"
@@ -9,7 +11,8 @@
 #include <memory>
 
 // A fresh survey file made exactly as the staff tool makes it, in a folder
-// of its own, with an installed data-access object and a scripted prompter.
+// of its own, with an installed data-access object and a scripted prompter;
+// every program-wide part the test sets is put back when it ends.
 class SurveyFixture : public ::testing::Test
 {
 protected:
@@ -23,11 +26,7 @@ protected:
         db->openConnection();
     }
 
-    void TearDown() override
-    {
-        vanto::DEVanto::setInstance(nullptr);
-        db.reset();
-    }
+    void TearDown() override { db.reset(); }
 
     // The households of the file: group, user id, password.
     virtual QList<vanto::admin::HouseholdLogin> households() const
@@ -45,8 +44,10 @@ protected:
         return st.step() ? st.raw(0) : QVariant();
     }
 
+    // First, so it is taken before anything is set and put back last.
+    vanto::ProgramParts parts;
+    vanto::ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<vanto::DEVanto> db;
-    vanto::ScriptedPrompter prompts;
 };

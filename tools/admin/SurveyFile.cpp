@@ -1,5 +1,6 @@
 #include "SurveyFile.h"
 
+#include "database/RecordIds.h"
 #include "database/Sqlite.h"
 
 #include <QFile>
@@ -67,10 +68,26 @@ void createSurveyFile(const QString &path, const QList<HouseholdLogin> &househol
     if (QFileInfo::exists(path))
         throw AdminError(QStringLiteral("%1 already exists; it was left as it is.").arg(path));
     QSet<int> groups;
+    QSet<int> userIds;
     for (const HouseholdLogin &h : households) {
         if (groups.contains(h.groupId))
             throw AdminError(QStringLiteral("Group %1 is given twice.").arg(h.groupId));
         groups.insert(h.groupId);
+        // The program numbers the household's vehicles, places and
+        // activities from its group id; past this group they overflow.
+        if (h.groupId > RecordIds::MaxGroupId)
+            throw AdminError(QStringLiteral("Group %1 is too large: Vanto numbers a household's "
+                                            "vehicles from its group id, which works only for "
+                                            "groups 1 to %2. No file was written.")
+                                 .arg(h.groupId)
+                                 .arg(RecordIds::MaxGroupId));
+        // Login looks a household up by its user id; a second household with
+        // the same one could never log in.
+        if (userIds.contains(h.userId))
+            throw AdminError(QStringLiteral("User id %1 is given to two households; each "
+                                            "household needs its own. No file was written.")
+                                 .arg(h.userId));
+        userIds.insert(h.userId);
     }
     const QString schema = schemaSql();
     const QString catalogue = catalogueSql();

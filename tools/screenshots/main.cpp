@@ -2,6 +2,7 @@
 // the README: vanto-screenshots OUTDIR
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
+#include "finalize/frmDialogFinalize.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     h.CurrentPersonName = QStringLiteral("Erik Larsen");
     db.LoadGroupData(101, 1);
     frmMain calendar;
+    calendar.Load();
     calendar.setWindowTitle(QStringLiteral("Weekly Activities for ") + h.CurrentPersonName);
     calendar.setWindowState(Qt::WindowNoState);
     calendar.resize(1600, 900);
@@ -91,6 +93,40 @@ int main(int argc, char **argv)
     QTest::qWait(50);
     ok &= save(calendar, out, QStringLiteral("weekly-calendar.png"));
     calendar.hide();
+
+    // The daily calendar of the household in its survey week, on the day it
+    // still has to finalize, at a full-screen size and at half of it.
+    h.CurrentGroupId = 103;
+    h.CurrentPersonId = 1;
+    h.CurrentPersonName = QStringLiteral("Daniel Okafor");
+    db.LoadGroupData(103, 1);
+    h.WeekBeginDate = WeekBeginOf(QDate::currentDate());
+    {
+        frmDialogFinalize daily;
+        daily.CurDay = qint16(qMax(1, QDate::currentDate().dayOfWeek() - 1));
+        daily.Load();
+        // Maximized as it opens (on the offscreen platform the screen is
+        // small: run under a display of the size to show, xvfb-run for one).
+        daily.show();
+        QTest::qWait(300);
+        if (const auto blocks = daily.DailyViewToday->findChildren<QuivaEvent *>();
+            !blocks.isEmpty()) {
+            for (QuivaEvent *b : blocks) {
+                if (b->isVisible()) {
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));
+                    break;
+                }
+            }
+        }
+        QTest::qWait(50);
+        ok &= save(daily, out, QStringLiteral("daily-calendar.png"));
+        const QSize full = daily.size();
+        daily.showNormal();
+        daily.resize(full / 2);
+        QTest::qWait(300);
+        ok &= save(daily, out, QStringLiteral("daily-calendar-half.png"));
+        daily.hide();
+    }
     DEVanto::setInstance(nullptr);
     return ok ? 0 : 1;
 }

@@ -76,8 +76,18 @@ public:
     void setScrollValue(int value);
 
     QRect timeScale() const { return m_strip; }
-    QRect hourLabel(int hour) const { return m_labels.at(std::size_t(hour)); }
-    QLine hourLine(int hour) const { return m_lines.at(std::size_t(hour)); }
+    // An hour without a label or line (out of range, or a list layout) gives
+    // an empty rectangle or line.
+    QRect hourLabel(int hour) const
+    {
+        return hour >= 0 && std::size_t(hour) < m_labels.size() ? m_labels[std::size_t(hour)]
+                                                                : QRect();
+    }
+    QLine hourLine(int hour) const
+    {
+        return hour >= 0 && std::size_t(hour) < m_lines.size() ? m_lines[std::size_t(hour)]
+                                                               : QLine();
+    }
 
 private:
     void buildTimeScale();

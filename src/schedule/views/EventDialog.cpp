@@ -20,6 +20,11 @@ EventDialog &eventDialog()
     return installed ? *installed : standIn;
 }
 
+EventDialog *installedEventDialog()
+{
+    return installed;
+}
+
 void setEventDialog(EventDialog *d)
 {
     installed = d;

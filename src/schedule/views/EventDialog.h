@@ -22,5 +22,7 @@ public:
 EventDialog &eventDialog();
 // Installs d (not owned); nullptr restores the stand-in.
 void setEventDialog(EventDialog *d);
+// The installed one, nullptr for the stand-in.
+EventDialog *installedEventDialog();
 
 } // namespace vanto

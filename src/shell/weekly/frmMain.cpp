@@ -3,6 +3,7 @@
 #include "CalendarHooks.h"
 #include "ToolIcons.h"
 #include "WeeklyCalendarRules.h"
+#include "WeeklyLayout.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
@@ -16,6 +17,7 @@
 #include "shell/frmDialogBlockLogin.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
+#include "util/Twips.h"
 
 #include <DailyView.h>
 #include <QCloseEvent>
@@ -38,9 +40,6 @@ namespace {
 
 constexpr quint32 ButtonFace = 0x8000000F;
 constexpr quint32 InfoBackground = 0x80000018;
-constexpr int ColumnWidth = 3015;  // twips
-constexpr int ColumnHeight = 7275; // twips
-constexpr int ColumnGap = 100;     // twips
 constexpr int HelpWeeklyCalendar = 1810;
 
 const QString selectAnActivity = QStringLiteral("Please select an activity...");
@@ -95,9 +94,17 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { Picture2->move(Picture2->x(), -px(v)); });
     buildMenus();
-
-    // Load.
     RemoveCloseCommand(this);
+    LoadDayColumns();
+    // The size it returns to when the member un-maximizes it.
+    resize(1280, 800);
+}
+
+void frmMain::Load()
+{
+    if (m_loaded || !columnsReady())
+        return;
+    m_loaded = true;
     InitHelp(this);
     HouseholdContext &h = household();
     h.EndOnCalendarClose = true;
@@ -114,9 +121,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     SelectedDay = -1;
     MinuteHeight = 8;
     FinalizeMinuteHeight = 22;
-    LoadDayColumns();
-    // The size it returns to when the member un-maximizes it.
-    resize(1280, 800);
     setWindowState(windowState() | Qt::WindowMaximized);
     arrangeCalendarArea();
     RefreshSchedule();
@@ -129,12 +133,23 @@ frmMain::~frmMain()
 
 int frmMain::px(int twips) const
 {
-    return twips * logicalDpiY() / 1440;
+    return twipsToPixels(twips, logicalDpiY());
 }
 
 int frmMain::twips(int pixels) const
 {
-    return pixels * 1440 / logicalDpiY();
+    return pixelsToTwips(pixels, logicalDpiY());
+}
+
+bool frmMain::columnsReady() const
+{
+    if (m_columns.size() != 9)
+        return false;
+    for (int i = 1; i <= 8; ++i) {
+        if (!m_columns[i])
+            return false;
+    }
+    return true;
 }
 
 void frmMain::buildToolStrip()
@@ -262,23 +277,24 @@ DailyView *frmMain::DailyViews(int i) const
 
 void frmMain::LoadDayColumns()
 {
-    m_columns = QVector<DailyView *>(9, nullptr);
+    m_columns = QVector<QPointer<DailyView>>(9);
     for (int i = 1; i <= 8; ++i) {
         auto *view = new DailyView(i == AnyDayIndex ? m_area : Picture2);
         view->setObjectName(QStringLiteral("DailyViews%1").arg(i));
-        view->setTwipsSize(QSize(ColumnWidth, ColumnHeight));
+        view->setTwipsSize(QSize(weekly::ColumnWidth, weekly::ColumnHeight));
         m_columns[i] = view;
         connectColumn(i);
     }
     DailyView *anyDay = m_columns[AnyDayIndex];
     anyDay->setToggleViewButton(false);
     anyDay->setDayNumber(8);
-    anyDay->move(px(120), px(m_columnTop));
+    anyDay->move(twipsToPixels(QPoint(weekly::ColumnLeft, weekly::ColumnTop), logicalDpiY()));
 }
 
 void frmMain::connectColumn(int i)
 {
     DailyView *view = m_columns[i];
+    // The lambdas name the column by number: they run only while it lives.
     view->setAcceptDrops(true);
     view->installEventFilter(this);
     connect(view, &DailyView::Click, this, [this, i] { SelectDay(i); });
@@ -303,6 +319,8 @@ void frmMain::DestroyControls()
 
 void frmMain::RefreshSchedule()
 {
+    if (!columnsReady())
+        return;
     PositionDailyViews();
     SizeCalendarArea();
     ResetDailyViews(household().WeekBeginDate, true);
@@ -311,37 +329,47 @@ void frmMain::RefreshSchedule()
 
 void frmMain::PositionDailyViews()
 {
-    int x = 120;
+    if (!columnsReady())
+        return;
     const QDate week = household().WeekBeginDate;
+    std::array<weekly::ColumnPlan, 8> plans;
+    std::array<bool, 8> takesSpace{};
+    for (int d = 1; d <= 7; ++d) {
+        plans[std::size_t(d)] = weekly::columnPlan(DayFinalizeStatus(week.addDays(d - 1)));
+        takesSpace[std::size_t(d)] = plans[std::size_t(d)].takesSpace;
+    }
+    const weekly::ColumnPlacement placed = weekly::placeDayColumns(takesSpace);
     for (int d = 1; d <= 7; ++d) {
         DailyView *column = m_columns[d];
-        const QDate date = week.addDays(d - 1);
-        column->setActivityDate(date);
+        const weekly::ColumnPlan &plan = plans[std::size_t(d)];
+        column->setActivityDate(week.addDays(d - 1));
         column->setDayNumber(d);
         column->setIsTimeScaleFormat(false);
-        column->move(px(x), px(m_columnTop));
-        const weekly::ColumnPlan plan = weekly::columnPlan(DayFinalizeStatus(date));
+        column->move(
+            twipsToPixels(QPoint(placed.left[std::size_t(d)], weekly::ColumnTop), logicalDpiY()));
         column->setActivityType(plan.activityType);
         if (plan.clearToggle)
             column->setToggleViewButton(false);
         if (plan.timeScale)
             column->setIsTimeScaleFormat(true);
         column->setVisible(plan.visible);
-        if (plan.takesSpace)
-            x += ColumnWidth + ColumnGap;
     }
-    m_canvasWidth = x + 200;
+    m_canvasWidth = placed.canvasWidth;
 }
 
 void frmMain::SizeCalendarArea()
 {
-    m_canvasHeight = m_columnTop + m_columns[1]->twipsSize().height() + 500;
-    Picture2->resize(px(m_canvasWidth), px(m_canvasHeight));
+    if (!columnsReady())
+        return;
+    m_canvasHeight = weekly::canvasHeightFor(m_columns[1]->twipsSize().height());
+    Picture2->resize(twipsToPixels(QSize(m_canvasWidth, m_canvasHeight), logicalDpiY()));
     arrangeCalendarArea();
 }
 
 void frmMain::ResetDailyViews(const QDate &, bool ignoreConflicts)
 {
+    if (!columnsReady())
+        return;
     for (int i = 1; i <= 8; ++i)
         LoadDailyView(*m_columns[i], ignoreConflicts);
     TextSelEventDesc->clear();
@@ -359,6 +387,8 @@ void frmMain::askToUpdate(const QDate &date)
 
 void frmMain::CheckDaysToFinalize()
 {
+    if (!columnsReady())
+        return;
     QVector<QString> statuses;
     const QDate week = household().WeekBeginDate;
     for (int d = 0; d < 7; ++d)
@@ -384,6 +414,8 @@ void frmMain::CheckDaysToFinalize()
 
 void frmMain::SelectDay(int i)
 {
+    if (!columnsReady() || i < 1 || i > 8)
+        return;
     DailyView *chosen = m_columns[i];
     SelectedDay = qint16(chosen->DayNumber());
     chosen->setBackColor(InfoBackground);
@@ -398,7 +430,8 @@ void frmMain::SelectDay(int i)
 
 bool frmMain::hasSelectedEvent() const
 {
-    return SelectedDay > 0 && SelectedDay <= 8 && m_columns[SelectedDay]->SelEventID() >= 0;
+    const DailyView *column = DailyViews(SelectedDay);
+    return column && column->SelEventID() >= 0;
 }
 
 void frmMain::AddNewActivity()
@@ -407,7 +440,8 @@ void frmMain::AddNewActivity()
         AddActivity();
         return;
     }
-    EditOrAddEvent(*m_columns[SelectedDay]);
+    if (DailyView *column = DailyViews(SelectedDay))
+        EditOrAddEvent(*column);
 }
 
 void frmMain::AddActivity()
@@ -428,8 +462,11 @@ void frmMain::addEventOfType(const QString &eventType, const QString &what)
                MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
         return;
     }
-    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
-                                  *m_columns[SelectedDay], eventType);
+    DailyView *column = DailyViews(SelectedDay);
+    if (!column)
+        return;
+    eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")), *column,
+                                  eventType);
 }
 
 void frmMain::EditEvent()
@@ -440,7 +477,7 @@ void frmMain::EditEvent()
         return;
     }
     eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
-                                  *m_columns[SelectedDay], QString());
+                                  *DailyViews(SelectedDay), QString());
 }
 
 void frmMain::DeleteSelectedActivity()
@@ -449,7 +486,7 @@ void frmMain::DeleteSelectedActivity()
         msgBox(selectAnActivity);
         return;
     }
-    CancelSelectedEvent(*m_columns[SelectedDay]);
+    CancelSelectedEvent(*DailyViews(SelectedDay));
     TextSelEventDesc->clear();
     SelectedDay = -1;
 }
@@ -461,7 +498,7 @@ void frmMain::RepeatSelectedEvent()
         return;
     }
     if (weekly::calendarHooks().showRepeatDialog)
-        weekly::calendarHooks().showRepeatDialog(*m_columns[SelectedDay], this);
+        weekly::calendarHooks().showRepeatDialog(*DailyViews(SelectedDay), this);
     ResetDailyViews(household().WeekBeginDate, true);
 }
 
@@ -471,10 +508,11 @@ void frmMain::SplitSelectedEvent()
         msgBox(selectAnActivity);
         return;
     }
-    DailyView &column = *m_columns[SelectedDay];
+    QPointer<DailyView> column = DailyViews(SelectedDay);
     if (weekly::calendarHooks().showSplitDialog)
-        weekly::calendarHooks().showSplitDialog(column, this);
-    LoadDailyView(column, true);
+        weekly::calendarHooks().showSplitDialog(*column, this);
+    if (column)
+        LoadDailyView(*column, true);
 }
 
 void frmMain::SetZoom(int zoom)
@@ -486,6 +524,8 @@ void frmMain::SetZoom(int zoom)
 
 void frmMain::runDailyCalendarFrom(int day)
 {
+    if (!columnsReady())
+        return;
     const QVector<int> days =
         weekly::daysToFinalize(day, m_columns[day]->ActivityDate(), Clock::now());
     for (int k = 0; k < days.size(); ++k) {
@@ -498,6 +538,9 @@ void frmMain::runDailyCalendarFrom(int day)
         }
         if (weekly::calendarHooks().showDailyCalendar)
             weekly::calendarHooks().showDailyCalendar(d, this);
+        // The daily calendar may have closed this window (member changed).
+        if (!columnsReady())
+            return;
         DailyView *column = m_columns[d];
         const QDate date = column->ActivityDate();
         column->setActivityType(DayFinalizeStatus(date) == QLatin1String("I")
@@ -508,6 +551,21 @@ void frmMain::runDailyCalendarFrom(int day)
         RefreshDailyView(*m_columns[AnyDayIndex]);
         SelectedDay = qint16(d + 1);
     }
+    hideFinalizedDays(days);
+}
+
+void frmMain::hideFinalizedDays(const QVector<int> &days)
+{
+    // A day finalized just now leaves the planning columns as it would at
+    // the next opening; the other columns close up.
+    for (int d : days) {
+        if (DayFinalizeStatus(m_columns[d]->ActivityDate()) == QLatin1String("F")) {
+            PositionDailyViews();
+            SizeCalendarArea();
+            ResetDailyViews(household().WeekBeginDate, true);
+            return;
+        }
+    }
 }
 
 void frmMain::FinalizeSelectedDay()
@@ -516,6 +574,8 @@ void frmMain::FinalizeSelectedDay()
         msgBox(QStringLiteral("Please first select a day by clicking on it."));
         return;
     }
+    if (!columnsReady())
+        return;
     const QDate date = m_columns[SelectedDay]->ActivityDate();
     const QDateTime now = Clock::now();
     if (date > now.date()) {
@@ -568,35 +628,29 @@ bool frmMain::Exit()
 
 void frmMain::arrangeCalendarArea()
 {
-    const int areaW = twips(m_area->width());
-    const int areaH = twips(m_area->height());
-    if (areaH < 2400 || areaW < 4000)
+    if (!columnsReady())
         return;
-    DailyView *anyDay = m_columns[AnyDayIndex];
-    const int hBar = twips(HScroll1->sizeHint().height());
-    const int vBar = twips(VScroll1->sizeHint().width());
-    // Every column as tall as the viewport allows, so a day's plans are seen
-    // without scrolling the whole week.
-    const int columnHeight = qMax(ColumnHeight / 2, areaH - hBar - m_columnTop - 500);
+    const int dpi = logicalDpiY();
+    const weekly::AreaLayout l = weekly::layoutCalendarArea(
+        twips(m_area->width()), twips(m_area->height()), twips(HScroll1->sizeHint().height()),
+        twips(VScroll1->sizeHint().width()), m_canvasWidth);
+    if (!l.applies)
+        return;
     for (int i = 1; i <= 8; ++i)
-        m_columns[i]->setTwipsSize(QSize(ColumnWidth, columnHeight));
-    m_canvasHeight = m_columnTop + columnHeight + 500;
-    Picture2->resize(px(m_canvasWidth), px(m_canvasHeight));
-
-    const int left = 120 + ColumnWidth + 200;
-    const int width = areaW - vBar - left;
-    const int height = areaH - hBar;
-    anyDay->move(px(120), px(m_columnTop));
-    Picture1->setGeometry(px(left), 0, px(width), px(height));
+        m_columns[i]->setTwipsSize(QSize(weekly::ColumnWidth, l.columnHeight));
+    m_canvasHeight = l.canvasHeight;
+    Picture2->resize(twipsToPixels(QSize(m_canvasWidth, m_canvasHeight), dpi));
+    m_columns[AnyDayIndex]->move(twipsToPixels(l.anyDay, dpi));
+    Picture1->setGeometry(twipsToPixels(l.frame, dpi));
     Picture2->move(0, 0);
-    HScroll1->setGeometry(px(left), px(height), px(width), px(hBar));
-    VScroll1->setGeometry(px(areaW - vBar), 0, px(vBar), px(height));
-    HScroll1->setMaximum(qMax(0, m_canvasWidth - width));
-    VScroll1->setMaximum(qMax(0, m_canvasHeight - height));
+    HScroll1->setGeometry(twipsToPixels(l.hScroll, dpi));
+    VScroll1->setGeometry(twipsToPixels(l.vScroll, dpi));
+    HScroll1->setMaximum(l.hScrollMaximum);
+    VScroll1->setMaximum(l.vScrollMaximum);
     HScroll1->setValue(0);
     VScroll1->setValue(0);
-    HScroll1->setVisible(m_canvasWidth > width);
-    VScroll1->setVisible(m_canvasHeight > height);
+    HScroll1->setVisible(l.hScrollVisible);
+    VScroll1->setVisible(l.vScrollVisible);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -619,7 +673,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_loaded && !m_unloaded)
         LoadMemberList();
     QMainWindow::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class DailyView;
@@ -23,10 +24,15 @@ class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Builds the window and runs its load: the columns of the current
-    // member's week, then the check for days to finalize.
+    // Builds the window's controls; reads nothing and shows nothing.
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // The load, run once by whoever opens the calendar: the columns of the
+    // current member's week, then the check for days to finalize (which may
+    // open the daily calendar or end the program with "Too early").
+    void Load();
+    bool isLoaded() const { return m_loaded; }
 
     qint16 SelectedDay = -1;
     qint16 AnyDayIndex = 8;
@@ -34,7 +40,8 @@ public:
     qint16 FinalizeMinuteHeight = 22;
     qint16 ZoomValue = 6;
 
-    // Column i: 1..7 Monday..Sunday, 8 the any-day column.
+    // Column i: 1..7 Monday..Sunday, 8 the any-day column; nullptr outside
+    // 1..8 and for a column already destroyed.
     DailyView *DailyViews(int i) const;
 
     void RefreshSchedule();
@@ -100,15 +107,19 @@ private:
     void refuseWithoutEvent(const QString &title, const QString &text);
     void askToUpdate(const QDate &date);
     void runDailyCalendarFrom(int day);
+    void hideFinalizedDays(const QVector<int> &days);
     void rememberReminderShown();
+    // Whether every column is there: false before the build and after the
+    // window was closed, when the operations have nothing to work on.
+    bool columnsReady() const;
     int px(int twips) const;
     int twips(int pixels) const;
 
     QWidget *m_area = nullptr;
-    QVector<DailyView *> m_columns; // index 0 unused
-    int m_columnTop = 120;          // twips
-    int m_canvasWidth = 0;          // twips
-    int m_canvasHeight = 0;         // twips
+    QVector<QPointer<DailyView>> m_columns; // index 0 unused
+    int m_canvasWidth = 0;                  // twips
+    int m_canvasHeight = 0;                 // twips
+    bool m_loaded = false;
     bool m_unloaded = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
+#include "shell/RemoveCloseCommand.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/weekly/CalendarHooks.h"
@@ -42,7 +43,6 @@ protected:
              " VALUES (12, 1, '2029-05-14', 2, 1, 1, 1, 'A', 'T', 'A', 1001, '09:00:00', "
              "'10:00:00', 1), (12, 1, '2029-05-14', 8, 2, 1, 1, 'A', 'T', 'A', 1001, NULL, NULL, "
              "0)");
-        resetHousehold();
         household().CurrentGroupId = 12;
         household().CurrentPersonId = 1;
         db->OpenGroupRecord(12);
@@ -64,11 +64,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        weekly::calendarHooks() = weekly::CalendarHooks();
-        setEventDialog(nullptr);
-        resetShellHooks();
-        Clock::reset();
-        resetHousehold();
         SurveyFixture::TearDown();
     }
 
@@ -76,6 +71,7 @@ protected:
     {
         Clock::set(now);
         window = std::make_unique<frmMain>();
+        window->Load();
         window->show();
         return *window;
     }
@@ -346,6 +342,48 @@ TEST_F(FrmMainTest, MenusCarryTheirShortcuts)
         for (QAction *a : m->actions())
             separators += a->isSeparator();
     EXPECT_EQ(separators, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, BuildingReadsNothingUntilLoaded)
+{
+    // With no database installed, any read would throw.
+    DEVanto::setInstance(nullptr);
+    frmMain w;
+    EXPECT_FALSE(w.isLoaded());
+    for (int d = 1; d <= 8; ++d)
+        ASSERT_NE(w.DailyViews(d), nullptr) << "column " << d;
+    EXPECT_EQ(w.DailyViews(8)->DayNumber(), 8);
+    EXPECT_EQ(w.DailyViews(2)->Count(), 0);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(ended.isEmpty());
+    DEVanto::setInstance(db.get());
+}
+
+TEST_F(FrmMainTest, AClosedCalendarLeavesNothingToStumbleOn)
+{
+    frmMain &w = open(sundayBefore);
+    w.SelectDay(3);
+    ForceClose(&w);
+    EXPECT_EQ(ended, QList<int>({0}));
+    EXPECT_EQ(w.DailyViews(3), nullptr) << "the day columns went with the window's close";
+
+    // Every operation that reaches for a column answers without it.
+    w.SelectDay(3);
+    w.RefreshSchedule();
+    w.PositionDailyViews();
+    w.ResetDailyViews(QDate(2029, 5, 14), true);
+    w.CheckDaysToFinalize();
+    w.SetZoom(4);
+    w.AddNewActivity();
+    w.EditEvent();
+    w.RepeatSelectedEvent();
+    w.SplitSelectedEvent();
+    w.resize(900, 700);
+    SUCCEED();
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "util/Prompter.h"
+
+#include <QString>
+#include <optional>
+
+// The checks of the daily calendar's two closing buttons, decided on what
+// the three views hold.
+namespace vanto::finalize {
+
+struct ViewsState
+{
+    int curDay = 0; // 1..7
+    int finalCount = 0;
+    int tentativeCount = 0;
+    int anyDayCount = 0;
+    bool finalConflict = false;
+    bool finalGap = false; // a gap of more than 10 minutes
+};
+
+// The gap the final schedule may leave, in minutes.
+constexpr int GapThreshold = 10;
+
+struct Notice
+{
+    QString title;
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+
+    friend bool operator==(const Notice &, const Notice &) = default;
+};
+
+// "I've completed the entire Final Schedule": the first refusal, or none
+// when the day may be stored as complete.
+std::optional<Notice> acceptRefusal(const ViewsState &s);
+
+// "I've entered what happened so far": the Yes/No question asked first (Yes
+// goes on), then the refusal; neither means the day is stored as begun.
+std::optional<Notice> closeQuestion(const ViewsState &s);
+std::optional<Notice> closeRefusal(const ViewsState &s);
+
+} // namespace vanto::finalize

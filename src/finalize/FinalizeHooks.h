@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace vanto {
+
+class frmDialogFinalize;
+
+namespace finalize {
+
+// The daily calendar's GPS actions, which the GPS part of the program
+// supplies. Until they are installed the daily calendar says plainly that
+// GPS data is not available yet.
+struct FinalizeHooks
+{
+    // "Show GPS Data": fetch the day's recorded trips and list them, modal,
+    // owned by the daily calendar (which also gives the day and the view a
+    // trip is added to).
+    std::function<void(frmDialogFinalize &window)> showGpsData;
+    // "Change EDCU Info" once the member has said Yes: the GPS unit dialog,
+    // modal.
+    std::function<void(QWidget *owner)> showEdcuInfo;
+};
+
+FinalizeHooks &finalizeHooks();
+
+// What the daily calendar shows while no GPS part is installed.
+void sayGpsDataNotAvailable();
+
+} // namespace finalize
+} // namespace vanto

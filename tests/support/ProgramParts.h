@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/DEVanto.h"
+#include "schedule/HouseholdContext.h"
+#include "shell/HelpWindow.h"
+#include "shell/ShellHooks.h"
+#include "shell/weekly/CalendarHooks.h"
+#include "util/ScriptedPrompter.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QVector>
+
+namespace vanto {
+
+class DecisionQuestions;
+class EventDialog;
+class Prompter;
+
+// Every program-wide part a test may set (message seam, clock, household
+// context, database, decision questions, event dialog, shell and calendar
+// hooks, help window, list-selection state), taken as they are when this is
+// made, put to their program-start state with a scripted prompter installed,
+// and all put back when it goes. One per test: fixtures hold it, so a test
+// that sets a part never leaks it into the next one, and no fixture resets
+// a part by hand. A seam added to the program gets its line here.
+//
+// When it goes it also fails the test if the prompter's script was not used
+// up or a scripted answer named a button its box did not have.
+class ProgramParts
+{
+public:
+    ProgramParts();
+    ~ProgramParts();
+    ProgramParts(const ProgramParts &) = delete;
+    ProgramParts &operator=(const ProgramParts &) = delete;
+
+    // Fails the test now (instead of at the end) on an unfinished script.
+    void expectScriptUsedUp();
+
+private:
+    struct Saved
+    {
+        Prompter *prompter = nullptr;
+        QDateTime clock;
+        HouseholdContext household;
+        DEVanto *database = nullptr;
+        DecisionQuestions *questions = nullptr;
+        EventDialog *eventDialog = nullptr;
+        ShellHooks shell;
+        weekly::CalendarHooks calendar;
+        QPointer<HelpWindow> help;
+        QVector<bool> listSelection;
+    };
+    static Saved take();
+    static void startClean();
+    void restore();
+
+    Saved m_saved;
+    bool m_checked = false;
+
+public:
+    // Declared after the saved state, so it installs itself after it was taken.
+    ScriptedPrompter prompts;
+};
+
+} // namespace vanto
