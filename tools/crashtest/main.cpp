@@ -115,11 +115,13 @@ int runTrials(const Options &o)
     }
     // A fault stays in the file, so every trial after the first failing one
     // fails too.
+    const QString first =
+        firstFailure ? QStringLiteral(" (first at trial %1)").arg(firstFailure) : QString();
     std::printf(
-        "%d trials, %d failures (first at trial %d), %d kills in the middle of a "
-        "change; %d Schedule rows, %d Answer rows, %d cancelled events; %.1f s\n",
-        o.trials, failures, firstFailure, midChange, count(path, "SELECT COUNT(*) FROM Schedule"),
-        count(path, "SELECT COUNT(*) FROM Answer"),
+        "%d trials, %d failures%s, %d kills in the middle of a change; %d Schedule "
+        "rows, %d Answer rows, %d cancelled events; %.1f s\n",
+        o.trials, failures, qPrintable(first), midChange,
+        count(path, "SELECT COUNT(*) FROM Schedule"), count(path, "SELECT COUNT(*) FROM Answer"),
         count(path, "SELECT COUNT(*) FROM Schedule WHERE Type = 'D'"), clock.elapsed() / 1000.0);
     return failures == 0 ? 0 : 1;
 }
