@@ -69,14 +69,15 @@ struct Point
 Point readPoint(const pugi::xml_node &record, qint32 traceId)
 {
     Point p;
-    const std::string utc = firstDescendantText(record, "GPS:UTC");
-    if (!storedUtc(utc.c_str(), p.utc))
+    std::string scratch;
+    const char *utc = firstDescendantValue(record, "GPS:UTC", scratch);
+    if (!storedUtc(utc, p.utc))
         throw ImportProblem{gpsTr("The time \"%1\" of trace %2 cannot be read.")
-                                .arg(QString::fromStdString(utc).left(40))
+                                .arg(QString::fromUtf8(utc).left(40))
                                 .arg(traceId)};
-    p.lat = leadingNumber(firstDescendantText(record, "GPS:Lat"));
-    p.lon = leadingNumber(firstDescendantText(record, "GPS:Lon"));
-    p.speed = leadingNumber(firstDescendantText(record, "GPS:Speed"));
+    p.lat = leadingNumber(firstDescendantValue(record, "GPS:Lat", scratch));
+    p.lon = leadingNumber(firstDescendantValue(record, "GPS:Lon", scratch));
+    p.speed = leadingNumber(firstDescendantValue(record, "GPS:Speed", scratch));
     return p;
 }
 

@@ -14,20 +14,32 @@ bool isText(const pugi::xml_node &n)
     return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
 }
 
-// nullopt: nothing found in this element.
-std::optional<std::string> search(const pugi::xml_node &node, const char *name)
+// The element's text without a copy when it is one text node.
+const char *textOf(const pugi::xml_node &node, std::string &scratch)
+{
+    const pugi::xml_node c = node.first_child();
+    if (!c)
+        return "";
+    if (isText(c) && !c.next_sibling())
+        return c.value();
+    scratch = elementText(node);
+    return scratch.c_str();
+}
+
+// nullptr: nothing found in this element.
+const char *search(const pugi::xml_node &node, const char *name, std::string &scratch)
 {
     if (std::strcmp(node.name(), name) == 0)
-        return elementText(node);
+        return textOf(node, scratch);
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         if (isText(c))
-            return std::nullopt;
+            return nullptr;
         if (c.type() != pugi::node_element)
             continue;
-        if (auto r = search(c, name); r && !r->empty())
+        if (const char *r = search(c, name, scratch); r && *r)
             return r;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 const char *readInt(const char *p, int &value, int maxDigits)
@@ -60,7 +72,15 @@ std::string elementText(const pugi::xml_node &node)
 
 std::string firstDescendantText(const pugi::xml_node &node, const char *name)
 {
-    return search(node, name).value_or(std::string());
+    std::string scratch;
+    const char *r = search(node, name, scratch);
+    return r ? std::string(r) : std::string();
+}
+
+const char *firstDescendantValue(const pugi::xml_node &node, const char *name, std::string &scratch)
+{
+    const char *r = search(node, name, scratch);
+    return r ? r : "";
 }
 
 double leadingNumber(const char *text)

@@ -16,6 +16,11 @@ namespace vanto::gpsxml {
 // its parent with nothing. "" when none.
 std::string firstDescendantText(const pugi::xml_node &node, const char *name);
 
+// The same, without a copy when the element holds one text node: the result
+// points into the document or into scratch.
+const char *firstDescendantValue(const pugi::xml_node &node, const char *name,
+                                 std::string &scratch);
+
 // All text inside an element, in document order.
 std::string elementText(const pugi::xml_node &node);
 
