@@ -198,3 +198,35 @@ TEST_F(GpsClientTest, WindowEventsRunWhileARequestWaits)
     EXPECT_FALSE(second.sent);
     EXPECT_EQ(server.paths().size(), 1);
 }
+
+TEST_F(GpsClientTest, AnHttpsServerIsTrustedOnlyWithItsCertificate)
+{
+    QTemporaryDir certDir;
+    const QString key = certDir.filePath("key.pem"), cert = certDir.filePath("cert.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                              "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    const QString both = certDir.filePath("both.pem");
+    {
+        QFile out(both), k(key), c(cert);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && k.open(QIODevice::ReadOnly) &&
+                    c.open(QIODevice::ReadOnly));
+        out.write(k.readAll() + c.readAll());
+    }
+    GpsServerProcess server(gpsData("u", "p", {12}), {"--tls-cert", both});
+    setCredentials("u", "p");
+    GpsSettings s;
+    s.address = QStringLiteral("https://127.0.0.1:%1").arg(server.port());
+    s.timeoutMs = 3000;
+    client.setSettings(s);
+    EXPECT_FALSE(client.GpsServerLogin()); // an unknown certificate is refused
+    EXPECT_EQ(messages(), QStringList({CannotConnect}));
+
+    s.caFile = cert;
+    client.setSettings(s);
+    EXPECT_TRUE(client.GpsServerLogin());
+    EXPECT_EQ(server.paths(), QStringList({"/users.pl?op=userlogin&unickname=u&upasswd=p"}));
+}
