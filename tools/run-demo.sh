@@ -21,7 +21,8 @@ fi
 # stops when Vanto ends.
 GPS_SERVER_PID=""
 start_gps_server() {
-    local args=(--log demo/gps-requests.log --write-ini demo/vanto.ini)
+    # No request log: the log-in request carries the household's password.
+    local args=(--write-ini demo/vanto.ini)
     [ -f demo/gps-server.json ] && args+=(--data demo/gps-server.json)
     /usr/bin/python3 tools/gps-server/gps_server.py "${args[@]}" >demo/gps-server.out 2>&1 &
     GPS_SERVER_PID=$!

@@ -81,6 +81,24 @@ private:
     bool m_busy = false;
 };
 
+// The run's client, by the names the rest of the program uses.
+inline QByteArray GpsServerGet(const QString &path)
+{
+    return GpsClient::instance().GpsServerGet(path);
+}
+inline void LoadGpsCredentials()
+{
+    GpsClient::instance().LoadGpsCredentials();
+}
+inline bool GpsServerLogin()
+{
+    return GpsClient::instance().GpsServerLogin();
+}
+inline void GpsServerLogout()
+{
+    GpsClient::instance().GpsServerLogout();
+}
+
 // The request paths, values percent-encoded.
 QString GpsLoginPath(const QString &userId, const QString &password);
 QString GpsLogoutPath();
