@@ -40,8 +40,13 @@ TEST_F(GpsClientTest, LoginSendsEncodedCredentialsAndLaterRequestsCarryItsCookie
     useServer(server.address());
     setCredentials("okafor 103", "a&b=c%d");
 
+    RecordingStatus status;
+    client.setStatus(&status);
     EXPECT_TRUE(client.GpsServerLogin());
     EXPECT_TRUE(prompts.shown().isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(status.texts, QStringList({"InternetOpen", "Ready", "InternetQueryOption",
+                                         "InternetConnect", "HttpOpenRequest", "HttpSendRequest",
+                                         "HttpQueryInfo", "Ready", "InternetReadFile", "Ready"}));
     const QByteArray body = client.GpsServerGet(GpsTripsPath(QDate(2002, 11, 13), "12"));
     EXPECT_TRUE(body.contains("<GPS:Travel><GPS:EDCU>12</GPS:EDCU></GPS:Travel>")) << body.data();
 

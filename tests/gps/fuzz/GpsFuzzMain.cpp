@@ -36,6 +36,9 @@ struct Survey
         db = std::make_unique<vanto::DEVanto>(path);
         vanto::DEVanto::setInstance(db.get());
         db->openConnection();
+        // A throw-away file: no need to wait for the disk.
+        db->ConnectionVanto().exec(
+            QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY"));
         db->ConnectionVanto().exec(
             QStringLiteral("INSERT INTO Vehicles (Vehicle_ID, Group_ID, EDCU_ID) VALUES "
                            "(1, 12, 0), (2, 12, 12), (3, 12, 7)"));
