@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -39,8 +40,12 @@ struct CalendarStandIn : QWidget
         panel = new QLabel("Ready", bar);
         panel->setObjectName("Panel1");
         bar->addWidget(panel);
+        progress = new QProgressBar(this);
+        progress->setObjectName("ProgressBar1");
+        progress->setMaximum(0);
     }
     QLabel *panel;
+    QProgressBar *progress;
 };
 
 // A picture of a window, when VANTO_GPS_SHOTS names a folder.
@@ -135,6 +140,9 @@ TEST_F(GpsWindowsTest, ShowGpsDataFetchesImportsAndListsTheDaysTrips)
     EXPECT_EQ(added[0].End, QDateTime(QDate(2002, 11, 13), QTime(12, 30)));
     EXPECT_EQ(added[0].DurationMinutes, 30);
     EXPECT_EQ(calendar.panel->text(), "Ready");
+    // The bar counted the last answer's kilobytes and is back at 0.
+    EXPECT_GT(calendar.progress->maximum(), 0);
+    EXPECT_EQ(calendar.progress->value(), 0);
 
     const QStringList paths = server.paths();
     ASSERT_EQ(paths.size(), 2);
