@@ -15,5 +15,31 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "Start it from a desktop session: cd demo && ../build/bin/vanto"
     exit 1
 fi
-cd demo
-exec ../build/bin/vanto
+
+# The demo's GPS data server on a free 127.0.0.1 port, with the recorded
+# trips that vanto-admin wrote; its address goes into demo/vanto.ini and it
+# stops when Vanto ends.
+GPS_SERVER_PID=""
+start_gps_server() {
+    # No request log: the log-in request carries the household's password.
+    local args=(--write-ini demo/vanto.ini)
+    [ -f demo/gps-server.json ] && args+=(--data demo/gps-server.json)
+    /usr/bin/python3 tools/gps-server/gps_server.py "${args[@]}" >demo/gps-server.out 2>&1 &
+    GPS_SERVER_PID=$!
+    for _ in $(seq 50); do
+        grep -q '^listening on' demo/gps-server.out 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "The GPS data server did not start; see demo/gps-server.out."
+}
+stop_gps_server() {
+    if [ -n "$GPS_SERVER_PID" ]; then
+        kill "$GPS_SERVER_PID" 2>/dev/null || true
+        wait "$GPS_SERVER_PID" 2>/dev/null || true
+        GPS_SERVER_PID=""
+    fi
+}
+trap stop_gps_server EXIT
+start_gps_server
+
+(cd demo && ../build/bin/vanto)

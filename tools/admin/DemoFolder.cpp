@@ -1,11 +1,13 @@
 #include "DemoFolder.h"
 
+#include "DemoGpsData.h"
 #include "SurveyFile.h"
 #include "util/Clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace vanto::admin {
@@ -25,6 +27,14 @@ bool writeSettings(const QString &path)
     if (s.status() != QSettings::NoError)
         throw AdminError(QStringLiteral("Could not write %1.").arg(path));
     return true;
+}
+
+void writeGpsData(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(QJsonDocument(demoGpsData(Clock::now())).toJson(QJsonDocument::Compact)) < 0)
+        throw AdminError(QStringLiteral("Could not write %1.").arg(path));
 }
 
 } // namespace
@@ -54,6 +64,8 @@ DemoFolder makeDemoFolder(const QString &dir)
             QStringLiteral("Could not fill in %1: %2").arg(folder.databasePath, e.message()));
     }
     folder.settingsWritten = writeSettings(folder.settingsPath);
+    folder.gpsDataPath = QDir(dir).filePath(QStringLiteral("gps-server.json"));
+    writeGpsData(folder.gpsDataPath);
     return folder;
 }
 
@@ -64,6 +76,8 @@ QString describeDemoFolder(const DemoFolder &folder)
         folder.settingsWritten
             ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
             : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
+    out += QStringLiteral("Wrote the GPS data server's recorded trips to %1.\n")
+               .arg(folder.gpsDataPath);
     out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
     for (const DemoHousehold &h : folder.households)
         out += QStringLiteral("  %1 / %2 / %3  %4\n")
