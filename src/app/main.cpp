@@ -2,8 +2,11 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "entry/event/ShowEventDialog.h"
+#include "entry/repeat/RepeatSplitDialogs.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 #include "util/WidgetPrompter.h"
 
@@ -29,6 +32,10 @@ int main(int argc, char **argv)
     }
 
     vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    vanto::entry::ActivityInformationDialog eventDialog;
+    vanto::setEventDialog(&eventDialog);
+    vanto::weekly::calendarHooks().showRepeatDialog = vanto::entry::ShowRepeatDialog;
+    vanto::weekly::calendarHooks().showSplitDialog = vanto::entry::ShowSplitDialog;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

@@ -23,8 +23,7 @@ qint32 PickActivity(qint32 activityId, QWidget *owner)
 
 qint32 PickLocation(qint32 locationId, qint32 activityId, QWidget *owner)
 {
-    return pickers.pickLocation ? pickers.pickLocation(locationId, activityId, owner)
-                                : locationId;
+    return pickers.pickLocation ? pickers.pickLocation(locationId, activityId, owner) : locationId;
 }
 
 } // namespace vanto::entry

@@ -44,12 +44,13 @@ Notice describeOther()
 Notice otherVehicle(bool past)
 {
     return {tr("Are you sure..."),
-            past ? tr("You selected 'Other' as the vehicle for this travel. Are you sure you used a "
-                      "vehicle other than those in your household? Click Yes to confirm, No to "
-                      "enter the Information in Box #1 again")
-                 : tr("You selected 'Other' as the vehicle for this travel. Are you sure you will "
-                      "use a vehicle other than those in your household? Click Yes to confirm, No "
-                      "to enter the Information in Box #1 again")};
+            past
+                ? tr("You selected 'Other' as the vehicle for this travel. Are you sure you used a "
+                     "vehicle other than those in your household? Click Yes to confirm, No to "
+                     "enter the Information in Box #1 again")
+                : tr("You selected 'Other' as the vehicle for this travel. Are you sure you will "
+                     "use a vehicle other than those in your household? Click Yes to confirm, No "
+                     "to enter the Information in Box #1 again")};
 }
 
 bool needsOtherVehicleCheck(const SaveInput &in, const EventValues &row)
@@ -183,14 +184,11 @@ bool EventSaveRules::hasChanged(const EventValues &o, const EventValues &p)
                                                     {p.Origin, o.Origin},
                                                     {p.Destination, o.Destination},
                                                     {p.InvolvedPersons, o.InvolvedPersons}}
-             : QList<std::pair<QVariant, QVariant>>{{p.ActivityId, o.ActivityId},
-                                                    {p.Description, o.Description},
-                                                    {p.LocationId, o.LocationId},
-                                                    {p.Day, o.Day},
-                                                    {p.Start, o.Start},
-                                                    {p.End, o.End},
-                                                    {p.Duration, o.Duration},
-                                                    {p.InvolvedPersons, o.InvolvedPersons}};
+             : QList<std::pair<QVariant, QVariant>>{
+                   {p.ActivityId, o.ActivityId}, {p.Description, o.Description},
+                   {p.LocationId, o.LocationId}, {p.Day, o.Day},
+                   {p.Start, o.Start},           {p.End, o.End},
+                   {p.Duration, o.Duration},     {p.InvolvedPersons, o.InvolvedPersons}};
     for (const auto &[now, before] : fields) {
         if (isChangedFrom(now, before))
             return true;
@@ -206,8 +204,8 @@ bool EventSaveRules::finalChecksApply(const SaveInput &in)
            (in.Old.Day.isNull() || sameGiven(in.Old.Day, in.Pending.Day));
 }
 
-QList<int> EventSaveRules::modificationQuestions(const QString &currentView,
-                                                 const EventValues &o, const EventValues &n)
+QList<int> EventSaveRules::modificationQuestions(const QString &currentView, const EventValues &o,
+                                                 const EventValues &n)
 {
     QList<int> q;
     const bool oldTrip = o.EventType.toString() == QLatin1String("T");

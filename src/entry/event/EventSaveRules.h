@@ -33,8 +33,8 @@ struct SaveInput
     QString EventType; // the dialog's: "A" or "T"
     // The Finalize_Status of the date of the chosen day ("" when none).
     QString DayStatus;
-    EventValues Old;     // the version being edited (edit only)
-    EventValues Pending; // the controls written into the pending row
+    EventValues Old;      // the version being edited (edit only)
+    EventValues Pending;  // the controls written into the pending row
     int SelectedMode = 0; // the Mode_ID the travel mode list stands on
     bool HasVehicles = false;
     bool OtherVehicleSelected = false; // "(Other)" chosen in the vehicle list

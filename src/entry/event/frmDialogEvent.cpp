@@ -137,8 +137,7 @@ void frmDialogEvent::buildActivityFrame()
     LabelSelectedActivity = named(new QLabel, "LabelSelectedActivity");
     LabelSelectedActivity->setFrameShape(QFrame::Panel);
     LabelSelectedActivity->setFrameShadow(QFrame::Sunken);
-    CommandSelectLocations =
-        named(new QPushButton(tr("Enter Location")), "CommandSelectLocations");
+    CommandSelectLocations = named(new QPushButton(tr("Enter Location")), "CommandSelectLocations");
     CommandSelectLocations->setAutoDefault(false);
     LabelLocationSelected = named(new QLabel, "LabelLocationSelected");
     LabelLocationSelected->setFrameShape(QFrame::Panel);
@@ -172,12 +171,11 @@ void frmDialogEvent::buildActivityFrame()
     yesNo->addWidget(OptionTimeUnknown);
     yesNo->addStretch();
     g->addLayout(yesNo, 6, 1);
-    connect(OptionTimeKnown, &QRadioButton::toggled, this, [this] {
-        showTimeKnown(OptionTimeKnown->isChecked());
-    });
+    connect(OptionTimeKnown, &QRadioButton::toggled, this,
+            [this] { showTimeKnown(OptionTimeKnown->isChecked()); });
 
-    FrameActivityTime = named(new QGroupBox(tr("Enter the time of this activity")),
-                              "FrameActivityTime");
+    FrameActivityTime =
+        named(new QGroupBox(tr("Enter the time of this activity")), "FrameActivityTime");
     ComboBegHr = combo("ComboBegHr");
     ComboBegMin = combo("ComboBegMin");
     ComboEndHr = combo("ComboEndHr");
@@ -198,8 +196,8 @@ void frmDialogEvent::buildActivityFrame()
     t->addWidget(ComboEndMin, 2, 2);
     t->addWidget(amPm(OptionEndAM, OptionEndPM, this), 2, 3);
 
-    FrameActivityDuration = named(new QGroupBox(tr("Enter the duration of this activity")),
-                                  "FrameActivityDuration");
+    FrameActivityDuration =
+        named(new QGroupBox(tr("Enter the duration of this activity")), "FrameActivityDuration");
     ComboDurationHr = combo("ComboDurationHr");
     ComboDurationMin = combo("ComboDurationMin");
     auto *d = new QGridLayout(FrameActivityDuration);
@@ -316,8 +314,7 @@ void frmDialogEvent::placeSharedControls()
     g->addWidget(ComboDay, trip ? 6 : 5, 1);
     if (trip) {
         setWindowTitle(tr("Travel Information"));
-        FrameInvolved->setTitle(
-            tr("6. Check the persons who will be/were with you in the travel"));
+        FrameInvolved->setTitle(tr("6. Check the persons who will be/were with you in the travel"));
     } else {
         FrameInvolved->setTitle(
             tr("6. Check the persons who will be/were with you at the activity"));

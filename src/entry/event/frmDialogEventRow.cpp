@@ -119,9 +119,8 @@ bool frmDialogEvent::buildPendingRow()
     } else {
         m_oldBookmark = m_rows.bookmark();
         m_pending = db.CopyRecordAsNew(m_rows);
-        m_pending->setValue(
-            QStringLiteral("Event_Sequence"),
-            NullToInt(m_rows.value(QStringLiteral("Event_Sequence")), 0) + 1);
+        m_pending->setValue(QStringLiteral("Event_Sequence"),
+                            NullToInt(m_rows.value(QStringLiteral("Event_Sequence")), 0) + 1);
         m_pending->setValue(QStringLiteral("Type"), QStringLiteral("M"));
     }
     return true;
@@ -157,7 +156,8 @@ void frmDialogEvent::showRow()
     showTimeKnown(known);
     showDuration(r.value(QStringLiteral("Duration")), ComboDurationHr, ComboDurationMin);
 
-    const int count = DecodeListSelection(*ListInvolved, r.value(QStringLiteral("Involved_Persons")));
+    const int count =
+        DecodeListSelection(*ListInvolved, r.value(QStringLiteral("Involved_Persons")));
     r.setValue(QStringLiteral("Involved_Persons"), ApplyListSelection(*ListInvolved, count));
 
     TextDescription->setText(NullToStr(r.value(QStringLiteral("Description")), QString()));
@@ -250,8 +250,8 @@ void frmDialogEvent::CommandSelectActivity_Click()
 void frmDialogEvent::CommandSelectLocations_Click()
 {
     const qint32 before = NullToLong(m_pending->value(QStringLiteral("Location_ID")), 0);
-    const qint32 chosen = PickLocation(
-        before, NullToLong(m_pending->value(QStringLiteral("Activity_ID")), 0), this);
+    const qint32 chosen =
+        PickLocation(before, NullToLong(m_pending->value(QStringLiteral("Activity_ID")), 0), this);
     if (chosen != before) {
         m_pending->setValue(QStringLiteral("Location_ID"), chosen);
         refreshLocationLabel();

@@ -16,7 +16,7 @@ namespace vanto::entry {
 
 namespace {
 
-const char *const dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char *const dayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                 "Friday", "Saturday", "Sunday"};
 
 } // namespace
@@ -38,10 +38,10 @@ frmDialogCopy::frmDialogCopy(Recordset &rows, QWidget *parent)
     const int day = NullToInt(rows.value(QStringLiteral("Day")), 8);
     const QString dayName = day >= 1 && day <= 7 ? tr(dayNames[day - 1]) : tr("Any Day");
 
-    LabelDescription = named(new QLabel(tr("Check the days on which ") + description +
-                                        tr(" will be repeated.") + tr(" Don't check ") + dayName +
-                                        tr(", because it is already on.")),
-                             "LabelDescription");
+    LabelDescription =
+        named(new QLabel(tr("Check the days on which ") + description + tr(" will be repeated.") +
+                         tr(" Don't check ") + dayName + tr(", because it is already on.")),
+              "LabelDescription");
     LabelDescription->setWordWrap(true);
 
     ListDays = named(new QListWidget, "ListDays");

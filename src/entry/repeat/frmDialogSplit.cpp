@@ -40,12 +40,11 @@ frmDialogSplit::frmDialogSplit(Recordset &rows, QWidget *parent)
 
     LabelTime = named(new QLabel(tr("This activity is scheduled from ") +
                                  timeText(rows.value(QStringLiteral("Start"))) + tr(" to ") +
-                                 timeText(rows.value(QStringLiteral("End"))) +
-                                 QLatin1Char('.')),
+                                 timeText(rows.value(QStringLiteral("End"))) + QLatin1Char('.')),
                       "LabelTime");
-    LabelDescription = named(
-        new QLabel(NullToStr(rows.value(QStringLiteral("Description")), QString())),
-        "LabelDescription");
+    LabelDescription =
+        named(new QLabel(NullToStr(rows.value(QStringLiteral("Description")), QString())),
+              "LabelDescription");
     LabelDescription->setWordWrap(true);
 
     ComboSplitHr = named(new QComboBox, "ComboSplitHr");
@@ -95,16 +94,15 @@ frmDialogSplit::frmDialogSplit(Recordset &rows, QWidget *parent)
 void frmDialogSplit::OKButton_Click()
 {
     // 12:00 AM is midnight at the start of the day here, not its end.
-    const QTime t = timeFromClock(ComboSplitHr->currentData().toInt(),
-                                  ComboSplitMin->currentData().toInt(),
-                                  OptionSplitAM->isChecked(), false);
+    const QTime t =
+        timeFromClock(ComboSplitHr->currentData().toInt(), ComboSplitMin->currentData().toInt(),
+                      OptionSplitAM->isChecked(), false);
     const QVariant start = NullToTime(m_rows.value(QStringLiteral("Start"))).time();
     const QVariant end = NullToTime(m_rows.value(QStringLiteral("End"))).time();
     if (m_rows.value(QStringLiteral("Start")).isNull() ||
-        m_rows.value(QStringLiteral("End")).isNull() ||
-        !isSplitTimeInside(start, end, t)) {
-        msgBox(tr("Please select a time between start and end times of the event."),
-               MsgButtons::Ok, MsgIcon::Warning, tr("Split Time Error"));
+        m_rows.value(QStringLiteral("End")).isNull() || !isSplitTimeInside(start, end, t)) {
+        msgBox(tr("Please select a time between start and end times of the event."), MsgButtons::Ok,
+               MsgIcon::Warning, tr("Split Time Error"));
         return;
     }
     if (SplitEvent(m_rows, t))
