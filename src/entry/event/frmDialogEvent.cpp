@@ -48,9 +48,8 @@ QWidget *amPm(QRadioButton *am, QRadioButton *pm, QObject *owner)
     group->addButton(am);
     group->addButton(pm);
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
+    auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
     l->addWidget(am);
     l->addWidget(pm);
     am->setChecked(true);
