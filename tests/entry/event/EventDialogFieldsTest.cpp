@@ -96,9 +96,8 @@ TEST_F(EventDialogFieldsTest, NewActivityShowsItsDefaults)
     for (int i = 0; i < d.ListInvolved->count(); ++i)
         involved << d.ListInvolved->item(i)->text();
     EXPECT_EQ(involved, QStringList({"Bo Lind", "Cy Lind", "Others"}));
-    EXPECT_EQ(entries(&d, "ComboDay"),
-              QStringList({"(Any Day)", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                           "Saturday", "Sunday"}));
+    EXPECT_EQ(entries(&d, "ComboDay"), QStringList({"(Any Day)", "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday", "Sunday"}));
     EXPECT_EQ(entries(&d, "ComboTravelDurationHr").size(), 25) << "(?), -, 1..23";
     EXPECT_EQ(entries(&d, "ComboDurationHr").size(), 26) << "(?), -, 1..24";
 
@@ -117,23 +116,42 @@ TEST_F(EventDialogFieldsTest, StoredValuesShowInTheLists)
         QList<std::pair<const char *, QString>> shows;
     };
     const QList<Case> cases{
-        {"any day and unknown times", "Day, Event_Type, Start, \"End\", Duration",
+        {"any day and unknown times",
+         "Day, Event_Type, Start, \"End\", Duration",
          "8, 'A', NULL, NULL, NULL",
-         {{"ComboDay", "(Any Day)"}, {"ComboBegHr", "(?)"}, {"ComboBegMin", "(?)"},
-          {"ComboDurationHr", "(?)"}, {"ComboDurationMin", "(?)"}}},
+         {{"ComboDay", "(Any Day)"},
+          {"ComboBegHr", "(?)"},
+          {"ComboBegMin", "(?)"},
+          {"ComboDurationHr", "(?)"},
+          {"ComboDurationMin", "(?)"}}},
         {"no day", "Day, Event_Type", "NULL, ''", {{"ComboDay", "(Any Day)"}}},
-        {"end of the day and a short length", "Day, Event_Type, Start, \"End\", Duration",
+        {"end of the day and a short length",
+         "Day, Event_Type, Start, \"End\", Duration",
          "5, 'A', '00:00:00', '23:59:59', 45",
-         {{"ComboDay", "Friday"}, {"ComboBegHr", "12"}, {"ComboBegMin", "00"},
-          {"ComboEndHr", "12"}, {"ComboEndMin", "00"}, {"ComboDurationHr", "-"},
+         {{"ComboDay", "Friday"},
+          {"ComboBegHr", "12"},
+          {"ComboBegMin", "00"},
+          {"ComboEndHr", "12"},
+          {"ComboEndMin", "00"},
+          {"ComboDurationHr", "-"},
           {"ComboDurationMin", "45"}}},
-        {"afternoon, rounded down", "Day, Event_Type, Start, \"End\", Duration",
+        {"afternoon, rounded down",
+         "Day, Event_Type, Start, \"End\", Duration",
          "1, 'A', '13:23:00', '14:05:00', 130",
-         {{"ComboBegHr", "1"}, {"ComboBegMin", "20"}, {"ComboEndHr", "2"},
-          {"ComboEndMin", "05"}, {"ComboDurationHr", "2"}, {"ComboDurationMin", "10"}}},
-        {"a trip", "Day, Event_Type, Start, Duration, Mode_Id", "7, 'T', '17:40:00', 25, 5",
-         {{"ComboDay", "Sunday"}, {"ComboTravelHr", "5"}, {"ComboTravelMin", "40"},
-          {"ComboTravelDurationHr", "-"}, {"ComboTravelDurationMin", "25"},
+         {{"ComboBegHr", "1"},
+          {"ComboBegMin", "20"},
+          {"ComboEndHr", "2"},
+          {"ComboEndMin", "05"},
+          {"ComboDurationHr", "2"},
+          {"ComboDurationMin", "10"}}},
+        {"a trip",
+         "Day, Event_Type, Start, Duration, Mode_Id",
+         "7, 'T', '17:40:00', 25, 5",
+         {{"ComboDay", "Sunday"},
+          {"ComboTravelHr", "5"},
+          {"ComboTravelMin", "40"},
+          {"ComboTravelDurationHr", "-"},
+          {"ComboTravelDurationMin", "25"},
           {"DataComboTravelMode", "Bus"}}},
     };
     int id = 1;
