@@ -268,6 +268,143 @@ TEST(EventSaveRules, AnswersAndWhatFollows)
     EXPECT_EQ(d.CurSchedDay, 2);
 }
 
+TEST(EventSaveRules, RefusalTexts)
+{
+    struct Case
+    {
+        QString view;
+        bool isNew;
+        QString type;
+        std::function<void(SaveInput &)> set;
+        Notice refusal;
+    };
+    const QList<Case> cases{
+        {"DailyViews",
+         true,
+         "A",
+         [](SaveInput &in) { in.DayStatus = "F"; },
+         {"Unacceptable Day", "The day you selected for this activity has been finalized "
+                              "alread.\r\nPlease fix the value in [Day] field!"}},
+        {"DailyViews",
+         true,
+         "A",
+         [](SaveInput &in) { in.Pending.ActivityId = 160; },
+         {"No Activity Name", "You did not enter the name of this activity. If you don't know, "
+                              "please click [Cancel]."}},
+        {"DailyViewAnyDay",
+         false,
+         "A",
+         [](SaveInput &in) { in.Pending.ActivityId = 114; },
+         {"Please describe this activity in Box #2",
+          "You selected [Other.....] as name of the activity. Please enter a few words about this "
+          "activity in box #2."}},
+        {"DailyViews",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Origin = ""; },
+         {"No origin", "Please enter the origin of this travel. If you don't know, please click "
+                       "[Cancel]."}},
+        {"DailyViews",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Destination = Null; },
+         {"No destination", "Please enter the destination of this travel. If you don't know, "
+                            "please click [Cancel]."}},
+        {"DailyViewFinal",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Origin = Null; },
+         {"No origin", "Please enter the origin of this travel. If you don't know, please type "
+                       "'NA' in the box."}},
+        {"DailyViewFinal",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Destination = ""; },
+         {"No destination", "Please enter the destination of this travel. If you don't know, "
+                            "please type 'NA' in the box."}},
+        {"DailyViewFinal",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Duration = 0; },
+         {"Please enter travel duration", "Duration of travel is not specified."}},
+        {"DailyViewFinal",
+         true,
+         "T",
+         [](SaveInput &in) { in.Pending.Start = Null; },
+         {"Please enter the start time of travel", "Start time is not specified"}},
+        {"DailyViewFinal",
+         true,
+         "A",
+         [](SaveInput &in) { in.Pending.ActivityId = 167; },
+         {"Please describe this activity in Box #2",
+          "You selected [Other.....] as name of the activity. Please enter a few words about this "
+          "activity in box #2."}},
+        {"DailyViewFinal",
+         true,
+         "A",
+         [](SaveInput &in) { in.Pending.Start = Null; },
+         {"Please set time", "Please set the start time of this activity"}},
+        {"DailyViewFinal",
+         true,
+         "A",
+         [](SaveInput &in) { in.Pending.End = Null; },
+         {"Please set time", "Please set the end time of this activity"}},
+        {"DailyViewFinal",
+         true,
+         "A",
+         [](SaveInput &in) { in.Pending.End = QTime(9, 0); },
+         {"Please fix time of activity",
+          "Start time is after end time.  Please fix the time of activity"}},
+    };
+    for (const Case &c : cases) {
+        SaveInput in;
+        in.CurrentView = c.view;
+        in.IsNew = c.isNew;
+        in.EventType = c.type;
+        in.Pending = c.type == "T" ? trip() : activity();
+        in.Old = in.Pending;
+        in.Old.Description = "before";
+        in.SelectedMode = c.type == "T" ? 1 : 0;
+        c.set(in);
+        ScriptedAnswers a;
+        const SaveDecision d = EventSaveRules::decide(in, a);
+        EXPECT_EQ(d.outcome, SaveDecision::Outcome::Refused) << c.refusal.title.toStdString();
+        EXPECT_EQ(d.Refusal.title, c.refusal.title);
+        EXPECT_EQ(d.Refusal.text, c.refusal.text);
+        EXPECT_TRUE(a.asked.isEmpty()) << c.refusal.title.toStdString();
+    }
+}
+
+TEST(EventSaveRules, ConfirmationTexts)
+{
+    SaveInput in;
+    in.CurrentView = "DailyViewFinal";
+    in.IsNew = true;
+    in.EventType = "T";
+    in.Pending = trip();
+    in.SelectedMode = 0;
+    ScriptedAnswers a;
+    a.replies = {false};
+    EXPECT_EQ(EventSaveRules::decide(in, a).outcome, SaveDecision::Outcome::Declined);
+    EXPECT_EQ(a.asked, QStringList{"You selected 'Unknow/NA' as the transportation for this "
+                                   "travel. Are you sure you can not enter this information? "
+                                   "Click Yes to confirm, No to enter the Information in Box #1 "
+                                   "again"});
+
+    in.EventType = "A";
+    in.Pending = activity();
+    in.Pending.ActivityId = 160;
+    in.Pending.LocationId = 101;
+    ScriptedAnswers b;
+    EXPECT_EQ(EventSaveRules::decide(in, b).outcome, SaveDecision::Outcome::Store);
+    EXPECT_EQ(b.asked,
+              QStringList({"You did not enter the name of this activity. Are you sure you cannot "
+                           "enter this activity or you don't remeber what happened?",
+                           "You selected 'I don't know' for this location. Are you sure you "
+                           "cannot enter this information? Click Yes to confirm; click No to "
+                           "enter the information again"}));
+}
+
 TEST(EventSaveRules, DaysAfterTheSave)
 {
     SaveInput in;
