@@ -8,8 +8,9 @@ class QWidget;
 namespace vanto::entry {
 
 // The activity and location selection dialogs as the Activity Information
-// dialog calls them: the current ids in, the chosen id out. Until the real
-// dialogs are installed the stand-ins choose nothing new.
+// dialog calls them: the current ids in, the chosen id out. Without an
+// installed picker the real selection dialogs are shown; tests install
+// scripted ones.
 struct EntryPickers
 {
     // activityId in (0 for none); returns the chosen activity, 0 for none.

@@ -1,6 +1,8 @@
 #include "DialogDriver.h"
 
 #include "entry/event/ShowEventDialog.h"
+#include "entry/frmDialogSelectActivity.h"
+#include "entry/frmDialogSelectLocation.h"
 
 #include <DailyView.h>
 #include <QGroupBox>
@@ -246,6 +248,32 @@ TEST_F(EventDialogFieldsTest, ChosenActivityAndPlaceShowTheirNames)
     d.OKButton_Click();
     EXPECT_EQ(scalar("SELECT quote(Activity_ID) || ' ' || Location_ID FROM Schedule"),
               QVariant("NULL 4711"));
+}
+
+TEST_F(EventDialogFieldsTest, TheSelectionDialogsChooseActivityAndPlace)
+{
+    entry::resetEntryPickers();
+    QList<qint32> passedIn;
+    drivers["frmDialogSelectActivity"] = [&](QDialog &d) {
+        auto &dlg = static_cast<frmDialogSelectActivity &>(d);
+        passedIn << dlg.ActivityId;
+        dlg.ActivityId = 901;
+        dlg.accept();
+    };
+    drivers["frmDialogSelectLocation"] = [&](QDialog &d) {
+        auto &dlg = static_cast<frmDialogSelectLocation &>(d);
+        passedIn << dlg.SelLocId << dlg.ActivityId;
+        dlg.SelLocId = 950;
+        dlg.accept();
+    };
+    auto o = openNew(scheduleRows(), "DailyViews", "A", 2);
+    frmDialogEvent &d = *o->dlg;
+    d.CommandSelectActivity->click();
+    d.CommandSelectLocations->click();
+    EXPECT_EQ(shownDialogs, QStringList({"frmDialogSelectActivity", "frmDialogSelectLocation"}));
+    EXPECT_EQ(passedIn, QList<qint32>({1001, 101, 901}));
+    EXPECT_EQ(d.LabelSelectedActivity->text(), "Post office");
+    EXPECT_EQ(d.LabelLocationSelected->text(), "Halden Library, 4 Quay St");
 }
 
 TEST_F(EventDialogFieldsTest, GpsTripPrefillsTheTravel)
