@@ -9,6 +9,7 @@
 
 #include <DailyView.h>
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -167,6 +168,14 @@ TEST_F(WeeklyCalendarFlowTest, AWeekOfPlanning)
                      "Event_ID IN (5, 6)"),
               QVariant("09:00:00-09:45:00 09:45:00-10:30:00"));
     EXPECT_EQ(questions.ids(), QList<int>({2, 11, 3, 1}));
+
+    // For a look afterwards: the calendar's picture and the survey file.
+    const QString shots = QString::fromUtf8(qgetenv("VANTO_SHOTS"));
+    if (!shots.isEmpty()) {
+        w.grab().save(shots + "/weekly-after-planning.png");
+        QFile::remove(shots + "/planning.mdb");
+        QFile::copy(path, shots + "/planning.mdb");
+    }
 }
 
 } // namespace
