@@ -54,7 +54,9 @@ void ShowEventDialog(Recordset &rows, DailyView &view, const QString &eventType)
         dlg.IsNew = true;
         dlg.CurDay = qint16(view.DayNumber());
     } else {
-        if (FindSelectedEvent(rows, view) == -1) {
+        // Nothing selected leaves the rows where they are; they must still
+        // stand on an event.
+        if (FindSelectedEvent(rows, view) == -1 || rows.isEOF() || rows.isBOF()) {
             msgBox(QObject::tr("Error: Record not found.  Please Report Error Code 036"));
             return;
         }

@@ -8,6 +8,7 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/ListSelectionWidgets.h"
 #include "schedule/views/TimeCombos.h"
+#include "util/Prompter.h"
 #include "util/WidgetItemSinks.h"
 
 #include <QComboBox>
@@ -117,6 +118,11 @@ bool frmDialogEvent::buildPendingRow()
         for (const auto &[name, value] : fields)
             m_pending->setValue(QLatin1String(name), value);
     } else {
+        // The rows must stand on the version being edited.
+        if (m_rows.isEOF() || m_rows.isBOF()) {
+            msgBox(tr("Error: Record not found.  Please Report Error Code 036"));
+            return false;
+        }
         m_oldBookmark = m_rows.bookmark();
         m_pending = db.CopyRecordAsNew(m_rows);
         m_pending->setValue(QStringLiteral("Event_Sequence"),

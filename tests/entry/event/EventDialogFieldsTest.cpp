@@ -328,6 +328,16 @@ TEST_F(EventDialogFieldsTest, ShowEventDialogReportsAVanishedEvent)
     EXPECT_EQ(prompts.lastText(), "Error: Record not found.  Please Report Error Code 036");
     EXPECT_TRUE(shownDialogs.isEmpty());
     EXPECT_EQ(entry::viewControlName(view), "DailyViews");
+
+    // Nothing selected and the rows on no event: there is nothing to edit.
+    prompts.clear();
+    view.setSelEventID(-1);
+    scheduleRows().requery();
+    scheduleRows().moveLast();
+    scheduleRows().moveNext();
+    entry::ShowEventDialog(scheduleRows(), view, "");
+    EXPECT_EQ(prompts.lastText(), "Error: Record not found.  Please Report Error Code 036");
+    EXPECT_TRUE(shownDialogs.isEmpty());
 }
 
 } // namespace
