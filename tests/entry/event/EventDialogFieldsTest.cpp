@@ -332,9 +332,7 @@ TEST_F(EventDialogFieldsTest, ShowEventDialogReportsAVanishedEvent)
     // Nothing selected and the rows on no event: there is nothing to edit.
     prompts.clear();
     view.setSelEventID(-1);
-    scheduleRows().requery();
-    scheduleRows().moveLast();
-    scheduleRows().moveNext();
+    scheduleRows().requery(); // no events: the rows stand at their end
     entry::ShowEventDialog(scheduleRows(), view, "");
     EXPECT_EQ(prompts.lastText(), "Error: Record not found.  Please Report Error Code 036");
     EXPECT_TRUE(shownDialogs.isEmpty());
