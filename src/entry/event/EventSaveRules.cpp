@@ -168,8 +168,14 @@ bool isNoQuestionActivity(const QVariant &activityId)
                                 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172});
 }
 
-bool EventSaveRules::hasChanged(const EventValues &o, const EventValues &p)
+bool EventSaveRules::hasChanged(const EventValues &old, const EventValues &p)
 {
+    // A stored Null person list means nobody, which the dialog writes as
+    // "|:": opening such an event and pressing OK changes nothing.
+    EventValues o = old;
+    if (o.InvolvedPersons.isNull())
+        o.InvolvedPersons = QStringLiteral("|:");
+
     // An event whose type was never set is edited as an activity, so its
     // activity fields are what the member could have changed.
     const bool trip = o.EventType.toString() == QLatin1String("T");

@@ -82,6 +82,13 @@ TEST(EventSaveRules, WhatCountsAsAChange)
         c.change(now);
         EXPECT_EQ(EventSaveRules::hasChanged(activity(), now), c.changed) << c.what;
     }
+    // Nobody stored as Null reads as nobody chosen.
+    EventValues noList = activity();
+    noList.InvolvedPersons = Null;
+    EXPECT_FALSE(EventSaveRules::hasChanged(noList, activity()));
+    EventValues someone = activity();
+    someone.InvolvedPersons = "|3|:";
+    EXPECT_TRUE(EventSaveRules::hasChanged(noList, someone));
     const QList<Case> tripCases{
         {"the vehicle", [](EventValues &v) { v.VehicleId = 1202; }, true},
         {"the destination", [](EventValues &v) { v.Destination = "gym"; }, true},

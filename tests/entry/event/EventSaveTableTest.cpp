@@ -187,6 +187,8 @@ const OkCase cases[] = {
     // Edits store a new version and ask what the change calls for.
     {"EditNothingChanged", weekly, "", plannedActivity, {}, {}, nullptr, {}, {}, true,
      "5/1A1d2", {}},
+    {"EditWithoutPersonListUnchanged", weekly, "", with(plannedActivity, "Involved_Persons",
+     "NULL"), {}, {}, nullptr, {}, {}, true, "5/1A1d2", {}},
     {"EditClearingDescriptionAlone", weekly, "", with(plannedActivity, "Activity_ID", "901")
          .replace("Activity_ID,", "Description, Activity_ID,").replace("'A', 901", "'A', 'old', 901"),
      {}, {}, [](frmDialogEvent &d) { type(&d, "TextDescription", ""); }, {}, {}, true, "5/1A1d2",
