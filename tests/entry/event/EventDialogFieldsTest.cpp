@@ -3,11 +3,14 @@
 #include "entry/event/ShowEventDialog.h"
 #include "entry/frmDialogSelectActivity.h"
 #include "entry/frmDialogSelectLocation.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
 
 #include <DailyView.h>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace vanto;
 using entry::frmDialogEvent;
@@ -336,6 +339,23 @@ TEST_F(EventDialogFieldsTest, ShowEventDialogReportsAVanishedEvent)
     entry::ShowEventDialog(scheduleRows(), view, "");
     EXPECT_EQ(prompts.lastText(), "Error: Record not found.  Please Report Error Code 036");
     EXPECT_TRUE(shownDialogs.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventDialogFieldsTest, EscOpensHelpForTheKindOfEvent)
+{
+    for (const auto &[kind, topic] : {std::pair{"A", 1550}, std::pair{"T", 1910}}) {
+        auto o = openNew(scheduleRows(), "DailyViews", kind, 2);
+        QTest::keyClick(o->dlg.get(), Qt::Key_Escape);
+        EXPECT_FALSE(o->closed) << "Esc is help, not cancel";
+        ASSERT_NE(CurrentHelpWindow(), nullptr);
+        EXPECT_TRUE(CurrentHelpWindow()->currentPage().toString().contains(QString::number(topic)))
+            << CurrentHelpWindow()->currentPage().toString().toStdString();
+        CloseHelp();
+    }
 }
 
 } // namespace
