@@ -291,7 +291,7 @@ void frmDialogEvent::buildInvolvedFrame()
     ListInvolved->setFlow(QListView::TopToBottom);
     ListInvolved->setWrapping(true);
     ListInvolved->setResizeMode(QListView::Adjust);
-    ListInvolved->setMaximumHeight(90);
+    ListInvolved->setMaximumHeight(64);
     connect(ListInvolved, &QListWidget::itemSelectionChanged, this, [this] {
         for (int i = 0; i < ListInvolved->count(); ++i) {
             QListWidgetItem *item = ListInvolved->item(i);

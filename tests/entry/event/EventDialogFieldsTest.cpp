@@ -34,6 +34,7 @@ protected:
     }
     void savePicture(QWidget &w, const QString &name)
     {
+        QCoreApplication::processEvents();
         w.adjustSize();
         const QString file = QString::fromUtf8(qgetenv("VANTO_SHOTS"));
         if (!file.isEmpty())
