@@ -70,8 +70,9 @@ qint32 AddMemberActivity(DEVanto &db, int groupId, int personId, qint32 category
         user.bind(1, groupId).bind(2, personId);
         if (!user.step()) {
             msgBox(tr("Error 937:  Users table doesn't contain user number.") + QLatin1Char(' ') +
-                   QString::number(personId) + QStringLiteral("\r\n") +
-                   tr("Please report this error."));
+                       QString::number(personId) + QStringLiteral("\r\n") +
+                       tr("Please report this error."),
+                   MsgButtons::Ok, MsgIcon::Warning);
             return -1;
         }
     }

@@ -90,7 +90,8 @@ void frmDialogAddActivity::load()
 void frmDialogAddActivity::reportNoCategories()
 {
     msgBox(tr("Error 928:  Activity table doesn't contain any groups.") + QStringLiteral("\r\n") +
-           tr("Please report this error."));
+               tr("Please report this error."),
+           MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void frmDialogAddActivity::showEvent(QShowEvent *event)

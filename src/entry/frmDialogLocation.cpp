@@ -272,7 +272,7 @@ void frmDialogLocation::CommandOK_Click()
         StoreLocationDetails(DEVanto::instance(), SelectedLocId, d);
     const QString refusal = LocationDetailsRefusal(choice(), d);
     if (!refusal.isEmpty()) {
-        msgBox(refusal);
+        msgBox(refusal, MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     accept();

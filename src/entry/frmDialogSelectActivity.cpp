@@ -40,12 +40,6 @@ frmDialogSelectActivity::frmDialogSelectActivity(QWidget *parent)
     TreeViewActivity = named(new QTreeWidget, "TreeViewActivity");
     TreeViewActivity->setHeaderHidden(true);
     TreeViewActivity->setRootIsDecorated(true);
-    connect(TreeViewActivity, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        // A double click on a folder opens it; on an activity it selects.
-        if (item && item->childCount() == 0)
-            CommandSelect_Click();
-    });
-
     const char *steps[] = {
         QT_TR_NOOP("1. The Activity List contains the activities you selected in the Initial "
                    "Interview. You should see a list of categories when the form first shows "
@@ -154,8 +148,16 @@ void frmDialogSelectActivity::selectFirstNode()
     }
 }
 
+int frmDialogSelectActivity::exec()
+{
+    if (!m_loaded)
+        load();
+    return QDialog::exec();
+}
+
 void frmDialogSelectActivity::load()
 {
+    m_loaded = true;
     fillTree();
     if (ActivityId > 0) {
         if (!TreeHasNode(TreeViewActivity, activityKey(ActivityId))) {
@@ -181,7 +183,8 @@ void frmDialogSelectActivity::CommandSelect_Click()
     bool ok = false;
     const qint64 id = key.mid(1).toLongLong(&ok);
     if (!item || !item->parent() || !ok || isActivityGroupId(qint32(id))) {
-        msgBox(tr("You've selected an 'activity group'.  Please select a specific 'activity'."));
+        msgBox(tr("You've selected an 'activity group'.  Please select a specific 'activity'."),
+               MsgButtons::Ok, MsgIcon::Information);
         TreeViewActivity->setFocus();
         return;
     }
@@ -202,7 +205,7 @@ void frmDialogSelectActivity::cmdSearch_Click()
             found.append(item);
     }
     if (found.isEmpty()) {
-        msgBox(tr("No record found. Please try again."));
+        msgBox(tr("No record found. Please try again."), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     selectNode(found.first());

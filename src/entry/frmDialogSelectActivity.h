@@ -28,6 +28,9 @@ public:
     // activities first.
     void load();
 
+    // Loads first when the caller has not.
+    int exec() override;
+
     // The node with that activity id, or nullptr.
     QTreeWidgetItem *activityNode(qint32 activityId) const;
 
@@ -43,6 +46,7 @@ public:
     QPushButton *CommandHelp_SelAct;
 
 private:
+    bool m_loaded = false;
     void fillTree();
     void selectNode(QTreeWidgetItem *item);
     void selectFirstNode();

@@ -68,11 +68,6 @@ frmDialogSelectLocation::frmDialogSelectLocation(QWidget *parent)
 
     TreeViewLocation = named(new QTreeWidget, "TreeViewLocation");
     TreeViewLocation->setHeaderHidden(true);
-    connect(TreeViewLocation, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (item && !item->data(0, KeyRole).toString().startsWith(QLatin1Char('G')))
-            OKButton_Click();
-    });
-
     OKButton = named(new QPushButton(tr("Select")), "OKButton");
     OKButton->setDefault(true);
     CancelButton = named(new QPushButton(tr("Cancel")), "CancelButton");
@@ -121,8 +116,16 @@ frmDialogSelectLocation::frmDialogSelectLocation(QWidget *parent)
     setFixedSize(760, 500);
 }
 
+int frmDialogSelectLocation::exec()
+{
+    if (!m_loaded)
+        load();
+    return QDialog::exec();
+}
+
 void frmDialogSelectLocation::load()
 {
+    m_loaded = true;
     CancelIsClicked = false;
     if (IsInterviewRunning()) {
         Label1->setText(tr("1. Double click on 'Other Locations' to pull") +
@@ -184,12 +187,13 @@ void frmDialogSelectLocation::OKButton_Click()
 {
     const QTreeWidgetItem *item = TreeViewLocation->currentItem();
     if (!item) {
-        msgBox(tr("Please highlight a location"));
+        msgBox(tr("Please highlight a location"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const QString key = item->data(0, KeyRole).toString();
     if (key.startsWith(QLatin1Char('G'))) {
-        msgBox(tr("You've selected a category.  Please select a specific location."));
+        msgBox(tr("You've selected a category.  Please select a specific location."),
+               MsgButtons::Ok, MsgIcon::Information);
         TreeViewLocation->setFocus();
         return;
     }

@@ -29,6 +29,9 @@ public:
     // Builds the tree and preselects the event's place.
     void load();
 
+    // Loads first when the caller has not.
+    int exec() override;
+
     // The node with that key ("X1", "G_FREQUENT", "L230"), or nullptr.
     QTreeWidgetItem *node(const QString &key) const;
 
@@ -44,6 +47,7 @@ public:
     QPushButton *CommandHelp_SelLoc;
 
 private:
+    bool m_loaded = false;
     void OKButton_Click();
     void CommandEditLocation_Click();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../shell/ShellFixture.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -14,17 +15,6 @@
 #include <QUrl>
 #include <functional>
 #include <map>
-#include <stdexcept>
-
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-        throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return c;
-}
 
 // Household 12 (Last_Location_Id unset) with members 2 and 3, member 3 at
 // the keyboard; nested dialogs are driven by the test instead of waited on.
