@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryFixture.h"
+#include "EventFixture.h"
 
 #include "entry/event/frmDialogEvent.h"
 

@@ -17,7 +17,7 @@ using entry::frmDialogEvent;
 
 namespace {
 
-class EventDialogFieldsTest : public EntryFixture
+class EventDialogFieldsTest : public EventFixture
 {
 protected:
     QStringList entries(const QObject *dlg, const char *list)

@@ -70,7 +70,7 @@ const QString final = "DailyViewFinal";
 const auto yes = MsgAnswer::Yes;
 const auto no = MsgAnswer::No;
 
-class EventSaveTableTest : public EntryFixture, public ::testing::WithParamInterface<OkCase>
+class EventSaveTableTest : public EventFixture, public ::testing::WithParamInterface<OkCase>
 {
 };
 

@@ -22,12 +22,12 @@ namespace {
 
 // The weekly calendar with the real Activity Information, repeat and split
 // dialogs behind its seams, driven as a member would use them.
-class WeeklyCalendarFlowTest : public EntryFixture
+class WeeklyCalendarFlowTest : public EventFixture
 {
 protected:
     void SetUp() override
     {
-        EntryFixture::SetUp();
+        EventFixture::SetUp();
         // Sunday evening before the survey week: nothing to finalize yet.
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         setEventDialog(&dialog);
@@ -42,7 +42,7 @@ protected:
         window.reset();
         weekly::calendarHooks() = weekly::CalendarHooks();
         setEventDialog(nullptr);
-        EntryFixture::TearDown();
+        EventFixture::TearDown();
     }
 
     // The member fills the Activity Information dialog and presses OK.

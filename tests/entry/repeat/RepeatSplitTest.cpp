@@ -1,4 +1,4 @@
-#include "EntryFixture.h"
+#include "EventFixture.h"
 
 #include "entry/repeat/RepeatSplit.h"
 #include "entry/repeat/frmDialogCopy.h"
@@ -14,12 +14,12 @@ using namespace vanto;
 
 namespace {
 
-class RepeatSplitTest : public EntryFixture
+class RepeatSplitTest : public EventFixture
 {
 protected:
     void SetUp() override
     {
-        EntryFixture::SetUp();
+        EventFixture::SetUp();
         // Monday 9:00 to 11:00 at the library, entered on Sunday evening.
         addEvent(3, 2,
                  "Day, Current, Type, Activity_Status, Event_Type, Activity_ID, Location_ID, "

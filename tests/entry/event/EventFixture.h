@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../shell/ShellFixture.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -15,18 +16,6 @@
 #include <QDialog>
 #include <functional>
 #include <map>
-#include <stdexcept>
-
-// Finds a control by its name; a missing one fails the test with its name.
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-        throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return c;
-}
 
 // Records every decision question asked and answers it.
 class RecordedQuestions : public vanto::DecisionQuestions
@@ -53,7 +42,7 @@ public:
 // 14 May 2029 on Wednesday 16 May, 14:00. Dialogs shown modally are handed
 // to a driver by name instead of waiting; the selection dialogs answer from
 // a script; every settable part is put back when the test ends.
-class EntryFixture : public SurveyFixture
+class EventFixture : public SurveyFixture
 {
 protected:
     void SetUp() override
