@@ -38,10 +38,10 @@ const QString plannedTrip =
     "Vehicle_ID, Start, Duration, Origin, Destination, Involved_Persons#2, 1, 'A', 'T', 'T', "
     "1001, 101, 4, 1201, '08:00:00', 20, 'home', 'office', '|:'";
 
-// The spec with one column's value replaced.
-QString with(const QString &spec, const QString &column, const QString &value)
+// The stored row's "columns#values" with one value replaced.
+QString with(const QString &row, const QString &column, const QString &value)
 {
-    const QStringList parts = spec.split('#');
+    const QStringList parts = row.split('#');
     const QStringList cols = parts[0].split(", ");
     QStringList vals = parts[1].split(", ");
     vals[cols.indexOf(column)] = value;
