@@ -360,3 +360,47 @@ TEST_F(EventDialogFieldsTest, EscOpensHelpForTheKindOfEvent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EventDialogFieldsTest, AWaitingGpsTripOpensPrefilledAndIsClearedOnClose)
+{
+    addVehicles();
+    int cleared = 0;
+    entry::gpsTripSource().pendingTrip = [] {
+        return std::optional<entry::GpsTripPrefill>(
+            entry::GpsTripPrefill{"Car", 1201, QDateTime(QDate(2029, 5, 16), QTime(17, 5)), 20});
+    };
+    entry::gpsTripSource().clearPendingTrip = [&] { ++cleared; };
+    DailyView view;
+    view.setObjectName("DailyViewFinal");
+    view.setDayNumber(3);
+    view.setActivityType("F");
+    QStringList seen;
+    drivers["frmDialogEvent"] = [&](QDialog &d) {
+        auto &dlg = static_cast<frmDialogEvent &>(d);
+        seen << dlg.CurrentView << dlg.EventStatus << shown(&d, "DataComboTravelMode")
+             << shown(&d, "ComboVehicle") << shown(&d, "ComboTravelHr")
+             << QString(dlg.OptionTravelPM->isChecked() ? "PM" : "AM");
+        dlg.CancelButton->click();
+    };
+    entry::ShowEventDialog(scheduleRows(), view, "T");
+    EXPECT_EQ(seen, QStringList({"DailyViewFinal", "F", "Car", "Volvo-V70", "5", "PM"}));
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Schedule"), QVariant(0));
+
+    // Saved: stored as a final trip with the unit's vehicle, and cleared again.
+    drivers["frmDialogEvent"] = [](QDialog &d) {
+        type(&d, "txtOrigin", "home");
+        type(&d, "txtDestination", "gym");
+        static_cast<frmDialogEvent &>(d).OKButton->click();
+    };
+    entry::ShowEventDialog(scheduleRows(), view, "T");
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(scalar("SELECT Activity_Status || Day || ' ' || Mode_Id || ' ' || Vehicle_ID || ' "
+                     "' || Start || ' ' || Duration FROM Schedule"),
+              QVariant("F3 4 1201 17:05:00 20"));
+    EXPECT_EQ(view.Count(), 1) << "the calling view is reloaded and shows the new trip";
+}
+
+} // namespace
