@@ -2,6 +2,8 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "entry/event/ShowEventDialog.h"
+#include "entry/repeat/RepeatSplitDialogs.h"
 #include "finalize/frmDialogFinalize.h"
 #include "questions/AskDecisionQuestion.h"
 #include "shell/ShellHooks.h"
@@ -45,6 +47,10 @@ int main(int argc, char **argv)
         return calendar;
     });
     vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
+    vanto::entry::ActivityInformationDialog eventDialog;
+    vanto::setEventDialog(&eventDialog);
+    vanto::weekly::calendarHooks().showRepeatDialog = vanto::entry::ShowRepeatDialog;
+    vanto::weekly::calendarHooks().showSplitDialog = vanto::entry::ShowSplitDialog;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
