@@ -576,11 +576,11 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
                          QDateTime(day, at, QTimeZone::utc()), 45);
         area.trips.append(t);
     };
-    // Unit 51003: the port to the clinic in Halden, on to the market, then to
-    // the business park in Elmridge.
+    // Unit 51003: the port to the clinic in Halden, on to the riverside park,
+    // then to the business park in Elmridge.
     trip(51003, 9001, 222, 213, QTime(15, 45));
-    trip(51003, 9002, 213, 204, QTime(17, 10));
-    trip(51003, 9003, 204, 240, QTime(18, 5));
+    trip(51003, 9002, 213, 211, QTime(17, 10));
+    trip(51003, 9003, 211, 240, QTime(18, 5));
     return area;
 }
 

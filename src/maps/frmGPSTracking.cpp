@@ -1,0 +1,95 @@
+#include "frmGPSTracking.h"
+
+#include "MapCanvas.h"
+#include "shell/WidgetNames.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vanto {
+
+namespace {
+
+QString timeText(const QDateTime &t)
+{
+    return t.isValid() ? t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString();
+}
+
+} // namespace
+
+frmGPSTracking::frmGPSTracking(QWidget *parent)
+    : MapWindow(tr("Map of Halden, Marisport, and Elmridge-GPS Tracking"), tr("Quit"), parent)
+{
+    setObjectName(QStringLiteral("frmGPSTracking"));
+    Map1->setRightDragPans(true);
+
+    LabelInstructions = named(new QLabel(tr("Instructions:")), "LabelInstructions");
+    setBold(LabelInstructions);
+    LabelSteps =
+        named(new QLabel(tr("1.  To zoom in:  With [Zoom In] button "
+                            "pushed in, click on approximate location on map.") +
+                         QLatin1Char('\r') + tr("2. To zoom out: Click the [Zoom Out] button.") +
+                         QLatin1Char('\r') +
+                         tr("3. To pan the map: Right click and hold the button to move "
+                            "the mouse on the map.") +
+                         QLatin1Char('\r') +
+                         tr("4. Click the [Full View] to see the full view of the map.") +
+                         QLatin1Char('\r') +
+                         tr("5. Click a point on the Navigation Map to move to the point "
+                            "on the larger map quickly.")),
+              "LabelSteps");
+    LabelSteps->setWordWrap(true);
+
+    LabelStartTime = named(new QLabel(tr("Start Time")), "LabelStartTime");
+    LabelEndTime = named(new QLabel(tr("End Time")), "LabelEndTime");
+    txtStartTime = named(new QLineEdit, "txtStartTime");
+    txtEndTime = named(new QLineEdit, "txtEndTime");
+    for (QLineEdit *e : {txtStartTime, txtEndTime})
+        e->setReadOnly(true);
+    auto *times = new QFormLayout;
+    times->addRow(LabelStartTime, txtStartTime);
+    times->addRow(LabelEndTime, txtEndTime);
+
+    sideColumn()->addSpacing(8);
+    sideColumn()->addLayout(times);
+    sideColumn()->addSpacing(8);
+    sideColumn()->addWidget(LabelInstructions);
+    sideColumn()->addWidget(LabelSteps);
+    sideColumn()->addStretch(1);
+}
+
+void frmGPSTracking::ShowTrack(const TripTrack &trip)
+{
+    TrackingLayer &layer = Map1->tracking();
+    layer.clear();
+    for (const TripTrack::Point &p : trip.points)
+        layer.marks.append({QPointF(p.longitude, p.latitude), QColor(255, 0, 0), 4, false});
+    if (!trip.points.isEmpty()) {
+        ptOrigin = QPointF(trip.points.first().longitude, trip.points.first().latitude);
+        ptDestination = QPointF(trip.points.last().longitude, trip.points.last().latitude);
+    } else {
+        ptOrigin = QPointF(trip.startLongitude, trip.startLatitude);
+        ptDestination = QPointF(trip.endLongitude, trip.endLatitude);
+    }
+    layer.marks.append(TrackingLayer::symbol(ptOrigin));
+    layer.marks.append(TrackingLayer::symbol(ptDestination));
+    layer.words.append({trip.originWord, ptOrigin, QColor(0, 0, 255)});
+    layer.words.append({trip.destinationWord, ptDestination, QColor(0, 0, 255)});
+    txtStartTime->setText(timeText(trip.startTime));
+    txtEndTime->setText(timeText(trip.endTime));
+    Map1->refreshTracking();
+}
+
+void frmGPSTracking::pointChosen(const QPointF &)
+{
+    accept();
+}
+
+void frmGPSTracking::cancelled()
+{
+    FullView();
+}
+
+} // namespace vanto

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MapWindow.h"
+#include "TripTrack.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace vanto {
+
+// "Map of Halden, Marisport, and Elmridge-GPS Tracking": shows one recorded
+// trip, its origin and its destination. Right-drag moves the map.
+class frmGPSTracking : public MapWindow
+{
+    Q_OBJECT
+public:
+    explicit frmGPSTracking(QWidget *parent = nullptr);
+
+    // Clears the tracking layer and draws `trip`.
+    void ShowTrack(const TripTrack &trip);
+
+    QPointF ptOrigin;
+    QPointF ptDestination;
+
+    QLabel *LabelInstructions;
+    QLabel *LabelSteps;
+    QLabel *LabelStartTime;
+    QLabel *LabelEndTime;
+    QLineEdit *txtStartTime;
+    QLineEdit *txtEndTime;
+
+protected:
+    void pointChosen(const QPointF &mapPoint) override;
+    void cancelled() override;
+};
+
+} // namespace vanto
