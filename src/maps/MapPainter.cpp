@@ -129,21 +129,46 @@ struct PendingLabel
     QColor color;
 };
 
+// The part of `line` inside `r` (Liang-Barsky); false when none is.
+bool clipped(const QLineF &line, const QRectF &r, QLineF &out)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - r.left(), r.right() - line.x1(), line.y1() - r.top(),
+                        r.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 >= t1)
+        return false;
+    out = QLineF(line.pointAt(t0), line.pointAt(t1));
+    return true;
+}
+
 // Along the longest visible piece of the line, kept upright.
 bool lineLabelPlace(const QList<QPolygonF> &parts, const QRectF &screen, QPointF &at, double &angle)
 {
     double best = 0;
     for (const QPolygonF &l : parts)
         for (int i = 0; i + 1 < l.size(); ++i) {
-            QLineF seg(l[i], l[i + 1]);
-            const QPointF mid = seg.center();
-            if (!screen.contains(mid) || seg.length() <= best)
+            QLineF seg;
+            if (!clipped(QLineF(l[i], l[i + 1]), screen, seg) || seg.length() <= best)
                 continue;
+            const QPointF mid = seg.center();
             best = seg.length();
             at = mid;
-            angle = -seg.angle();
-            if (angle < -90)
-                angle += 180;
+            // QLineF counts counter-clockwise; keep the text upright.
+            angle = std::fmod(360.0 - seg.angle(), 180.0);
             if (angle > 90)
                 angle -= 180;
         }
@@ -206,9 +231,12 @@ Stats drawLayers(QPainter &p, const MapView &view, const MapData &data)
         p.drawPath(path);
         const int level = f.GetFieldAsInteger(labelField);
         if (level >= 1 && level <= rules.areaMaxLevel) {
-            const QPointF c = path.boundingRect().intersected(screen).center();
-            areaLabels.append(
-                {nameOf(f, backName), c, 0, labelFont(rules.areaSize, rules.areaBold), Qt::black});
+            // Named at the middle of the whole area, so a label never reads as
+            // belonging to the part of the area that happens to be in view.
+            const QPointF c = path.boundingRect().center();
+            if (screen.contains(c))
+                areaLabels.append({nameOf(f, backName), c, 0,
+                                   labelFont(rules.areaSize, rules.areaBold), Qt::black});
         }
     });
 

@@ -30,13 +30,13 @@ frmGPSTracking::frmGPSTracking(QWidget *parent)
     LabelSteps =
         named(new QLabel(tr("1.  To zoom in:  With [Zoom In] button "
                             "pushed in, click on approximate location on map.") +
-                         QLatin1Char('\r') + tr("2. To zoom out: Click the [Zoom Out] button.") +
-                         QLatin1Char('\r') +
+                         QLatin1Char('\n') + tr("2. To zoom out: Click the [Zoom Out] button.") +
+                         QLatin1Char('\n') +
                          tr("3. To pan the map: Right click and hold the button to move "
                             "the mouse on the map.") +
-                         QLatin1Char('\r') +
+                         QLatin1Char('\n') +
                          tr("4. Click the [Full View] to see the full view of the map.") +
-                         QLatin1Char('\r') +
+                         QLatin1Char('\n') +
                          tr("5. Click a point on the Navigation Map to move to the point "
                             "on the larger map quickly.")),
               "LabelSteps");
