@@ -1,11 +1,18 @@
 #include "frmGPSTracking.h"
 
 #include "MapCanvas.h"
+#include "TrackingLayout.h"
 #include "shell/WidgetNames.h"
+#include "util/Twips.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace vanto {
@@ -58,6 +65,55 @@ frmGPSTracking::frmGPSTracking(QWidget *parent)
     sideColumn()->addWidget(LabelInstructions);
     sideColumn()->addWidget(LabelSteps);
     sideColumn()->addStretch(1);
+
+    // Placed by the proportional resizing rather than by layouts.
+    delete layout();
+    m_scaled = {Toolbar1,    CommandUp,         CommandLeft,    Map1,         CommandRight,
+                CommandDown, FrameNavigation,   LabelStartTime, txtStartTime, LabelEndTime,
+                txtEndTime,  LabelInstructions, LabelSteps};
+    for (QWidget *w : m_scaled)
+        w->setMinimumSize(0, 0);
+    Map2->setMinimumSize(0, 0);
+    LabelSteps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int dpi = logicalDpiY();
+    const QSize screenTwips =
+        pixelsToTwips(screen() ? screen()->availableGeometry().size() : QSize(1024, 768), dpi);
+    const QSize initial = m_elastic.Init(tracking::designWindowSize(), tracking::designControls(),
+                                         false, screenTwips);
+    applyLayout(tracking::designControls());
+    // Init's own resize is the one the window gets next; this stands for it,
+    // so that the resize below already rescales.
+    m_elastic.FormResize(tracking::designWindowSize());
+    resize(twipsToPixels(QSize(initial.width(), initial.height() - 400), dpi));
+}
+
+void frmGPSTracking::resizeEvent(QResizeEvent *e)
+{
+    MapWindow::resizeEvent(e);
+    const int dpi = logicalDpiY();
+    const QSize client = pixelsToTwips(size(), dpi);
+    const class_Elastic::Resize r =
+        m_elastic.FormResize(QSize(client.width(), client.height() + 400));
+    const QSize wanted = twipsToPixels(QSize(r.window.width(), r.window.height() - 400), dpi);
+    // Never smaller than half the design.
+    if (wanted.width() > width() || wanted.height() > height())
+        resize(wanted.expandedTo(size()));
+    if (r.apply)
+        applyLayout(r.controls);
+}
+
+void frmGPSTracking::applyLayout(const QVector<ElasticControl> &controls)
+{
+    const int dpi = logicalDpiY();
+    for (int i = 0; i < controls.size() && i < m_scaled.size(); ++i) {
+        const ElasticControl &c = controls[i];
+        m_scaled[i]->setGeometry(twipsToPixels(QRect(c.left, c.top, c.width, c.height), dpi));
+        if (c.fontSize && *c.fontSize > 0) {
+            QFont f = m_scaled[i]->font();
+            f.setPointSize(*c.fontSize);
+            m_scaled[i]->setFont(f);
+        }
+    }
 }
 
 void frmGPSTracking::ShowTrack(const TripTrack &trip)

@@ -2,6 +2,7 @@
 
 #include "MapWindow.h"
 #include "TripTrack.h"
+#include "util/class_Elastic.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,14 @@ public:
 protected:
     void pointChosen(const QPointF &mapPoint) override;
     void cancelled() override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void applyLayout(const QVector<ElasticControl> &controls);
+
+    // The window keeps its design proportions as it is resized.
+    class_Elastic m_elastic;
+    QList<QWidget *> m_scaled;
 };
 
 } // namespace vanto

@@ -2,15 +2,18 @@
 
 #include "maps/MapCanvas.h"
 #include "maps/MapSeams.h"
+#include "maps/TrackingLayout.h"
 #include "maps/frmGPSTracking.h"
 #include "maps/frmImage.h"
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 #include "shell/ShellHooks.h"
+#include "util/Twips.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -374,6 +377,34 @@ TEST_F(MapWindowsTest, TrackingMapPansWithTheRightButtonAndQuitReturnsToTheFullV
     EXPECT_TRUE(MapCancelled);
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(m.Map1->view().extent(), m.Map1->view().fullExtent());
+}
+
+TEST_F(MapWindowsTest, TrackingMapScalesItsControlsWithTheWindow)
+{
+    frmGPSTracking m;
+    ASSERT_TRUE(m.loadMap());
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QSize s0 = m.size();
+    const QRect map0 = m.Map1->geometry();
+    const QRect nav0 = m.FrameNavigation->geometry();
+    m.resize(s0.width() * 2, s0.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m.size(), QSize(s0.width() * 2, s0.height()));
+    EXPECT_NEAR(m.Map1->width(), map0.width() * 2, 2);
+    EXPECT_NEAR(m.Map1->x(), map0.x() * 2, 2);
+    EXPECT_EQ(m.Map1->height(), map0.height()) << "a wider window keeps the heights";
+    EXPECT_NEAR(m.FrameNavigation->x(), nav0.x() * 2, 2);
+    EXPECT_EQ(m.Map1->view().viewport(), m.Map1->size()) << "the map draws for its new size";
+
+    // Never below half the design size (outer size, 400 twips of it frame).
+    m.resize(100, 80);
+    QCoreApplication::processEvents();
+    const QSize half = tracking::designWindowSize() / 2;
+    const int dpi = m.logicalDpiY();
+    EXPECT_GE(m.width(), twipsToPixels(half.width(), dpi) - 1);
+    EXPECT_GE(m.height(), twipsToPixels(half.height() - 400, dpi) - 1);
+    EXPECT_LT(m.height(), twipsToPixels(half.height(), dpi));
 }
 
 // Pictures of both windows at several zoom levels, when asked for.
