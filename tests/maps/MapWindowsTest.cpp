@@ -7,6 +7,8 @@
 #include "maps/frmImage.h"
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
 #include "shell/ShellHooks.h"
 #include "util/Twips.h"
 
@@ -255,6 +257,18 @@ TEST_F(MapWindowsTest, ZoomAndPanLimitsSayWhyAndKeepTheView)
     EXPECT_NEAR(m.Map1->view().extent().left, tiny.left + tiny.width() / 3, 1e-12);
     m.ActionFullView->trigger();
     EXPECT_EQ(m.Map1->view().extent(), full);
+}
+
+TEST_F(MapWindowsTest, HelpOpensTheMapTopic)
+{
+    frmImage m;
+    ASSERT_TRUE(m.loadMap());
+    m.ActionHelp->trigger();
+    ASSERT_NE(CurrentHelpWindow(), nullptr);
+    EXPECT_TRUE(CurrentHelpWindow()->isVisible());
+    EXPECT_TRUE(CurrentHelpWindow()->currentPage().toString().endsWith("/860.html"))
+        << CurrentHelpWindow()->currentPage().toString().toStdString();
+    CloseHelp();
 }
 
 TEST_F(MapWindowsTest, NavigationMapClickCentresTheMainMap)
