@@ -32,13 +32,14 @@ void StoreLocationPoint(Connection &db, qint64 locationId, double longitude, dou
     st.run();
 }
 
-void ShowTripOnMap(const TripTrack &trip, QWidget *parent)
+bool ShowTripMap(const MapTrip &trip, QWidget *parent)
 {
     frmGPSTracking map(parent);
     if (!map.loadMap())
-        return;
+        return false;
     map.ShowTrack(trip);
     ShowModal(map);
+    return true;
 }
 
 } // namespace vanto

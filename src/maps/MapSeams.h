@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TripTrack.h"
+#include "MapTrip.h"
 
 #include <QString>
 
@@ -20,7 +20,8 @@ bool PickLocationOnMap(const QString &caption, double &longitude, double &latitu
 // Stores a picked point in a location's row.
 void StoreLocationPoint(Connection &db, qint64 locationId, double longitude, double latitude);
 
-// The trips list's "Show This Trip": shows the trip on the tracking map.
-void ShowTripOnMap(const TripTrack &trip, QWidget *parent = nullptr);
+// The trips list's "Show This Trip": shows the trip on the tracking map,
+// modally. False when the map could not be opened (the member was told).
+bool ShowTripMap(const MapTrip &trip, QWidget *parent = nullptr);
 
 } // namespace vanto

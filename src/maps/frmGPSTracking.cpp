@@ -116,11 +116,11 @@ void frmGPSTracking::applyLayout(const QVector<ElasticControl> &controls)
     }
 }
 
-void frmGPSTracking::ShowTrack(const TripTrack &trip)
+void frmGPSTracking::ShowTrack(const MapTrip &trip)
 {
     TrackingLayer &layer = Map1->tracking();
     layer.clear();
-    for (const TripTrack::Point &p : trip.points)
+    for (const MapTrip::Point &p : trip.points)
         layer.marks.append({QPointF(p.longitude, p.latitude), QColor(255, 0, 0), 4, false});
     if (!trip.points.isEmpty()) {
         ptOrigin = QPointF(trip.points.first().longitude, trip.points.first().latitude);

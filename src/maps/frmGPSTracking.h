@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MapTrip.h"
 #include "MapWindow.h"
-#include "TripTrack.h"
 #include "util/class_Elastic.h"
 
 class QLabel;
@@ -18,7 +18,7 @@ public:
     explicit frmGPSTracking(QWidget *parent = nullptr);
 
     // Clears the tracking layer and draws `trip`.
-    void ShowTrack(const TripTrack &trip);
+    void ShowTrack(const MapTrip &trip);
 
     QPointF ptOrigin;
     QPointF ptDestination;

@@ -314,19 +314,19 @@ TEST_F(MapWindowsTest, MissingMapDataNamesTheFolderAndNothingOpens)
         << shown.text.toStdString();
 
     prompts.clear();
-    ShowTripOnMap(TripTrack{});
+    EXPECT_FALSE(ShowTripMap(MapTrip{}));
     EXPECT_EQ(maps, 0);
     EXPECT_EQ(prompts.shown().size(), 1);
 }
 
-TripTrack demoTrip(int index)
+MapTrip demoTrip(int index)
 {
     QFile f(
         QDir(QString::fromLocal8Bit(qgetenv("VANTO_DATA_DIR"))).filePath("map/demo_trips.json"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonArray traces = QJsonDocument::fromJson(f.readAll())["traces"].toArray();
     const QJsonArray records = traces[index].toObject()["records"].toArray();
-    TripTrack t;
+    MapTrip t;
     for (const QJsonValue &r : records)
         t.points.append({QDateTime::fromString(r[0].toString(), "yyyy-MM-dd HH:mm:ss"),
                          r[2].toDouble(), r[1].toDouble()});
@@ -337,7 +337,7 @@ TripTrack demoTrip(int index)
 
 TEST_F(MapWindowsTest, TrackingMapShowsTheTripWithOriginAndDestination)
 {
-    const TripTrack trip = demoTrip(0);
+    const MapTrip trip = demoTrip(0);
     frmGPSTracking m;
     ASSERT_TRUE(m.loadMap());
     m.ShowTrack(trip);
@@ -355,7 +355,7 @@ TEST_F(MapWindowsTest, TrackingMapShowsTheTripWithOriginAndDestination)
     EXPECT_TRUE(m.txtStartTime->isReadOnly());
 
     // A second trip replaces the first.
-    TripTrack none;
+    MapTrip none;
     none.startLongitude = -121.66;
     none.startLatitude = 38.53;
     none.endLongitude = -121.75;
@@ -366,6 +366,25 @@ TEST_F(MapWindowsTest, TrackingMapShowsTheTripWithOriginAndDestination)
     EXPECT_EQ(m.ptDestination, QPointF(-121.75, 38.55));
     EXPECT_EQ(layer.words.size(), 2);
     EXPECT_EQ(m.txtStartTime->text(), "");
+}
+
+TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
+{
+    const MapTrip trip = demoTrip(2);
+    qsizetype marks = -1;
+    QString caption, end;
+    script = [&](MapWindow &m) {
+        auto &t = static_cast<frmGPSTracking &>(m);
+        caption = t.windowTitle();
+        marks = t.Map1->tracking().marks.size();
+        end = t.txtEndTime->text();
+        t.ActionCancel->trigger();
+    };
+    EXPECT_TRUE(ShowTripMap(trip));
+    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(caption, "Map of Halden, Marisport, and Elmridge-GPS Tracking");
+    EXPECT_EQ(marks, trip.points.size() + 2);
+    EXPECT_EQ(end, trip.endTime.toString("M/d/yyyy h:mm:ss AP"));
 }
 
 TEST_F(MapWindowsTest, TrackingMapPansWithTheRightButtonAndQuitReturnsToTheFullView)

@@ -9,7 +9,7 @@ namespace vanto {
 // A recorded trip as the tracking map shows it: its points in order, its
 // stored start and end (used for origin and destination when it has no
 // points), and the words written at both ends.
-struct TripTrack
+struct MapTrip
 {
     struct Point
     {
