@@ -1,12 +1,16 @@
 #include "maps/MapData.h"
 #include "mapdata/StudyArea.h"
+#include "maps/MapPainter.h"
+#include "maps/MapView.h"
 
 #include "database/Sqlite.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ogrsf_frmts.h>
@@ -136,6 +140,28 @@ TEST_F(ShippedMapTest, LayersCarryTheirFieldsAndASpatialIndex)
                                     "WHERE extension_name = 'gpkg_rtree_index'"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.raw(0).toInt(), 4);
+}
+
+TEST_F(ShippedMapTest, ADrawingReadsOnlyTheFeaturesInView)
+{
+    MapView view;
+    view.setDataExtent(map->extent());
+    view.setViewport(QSize(600, 450));
+    QImage image(view.viewport(), QImage::Format_RGB32);
+    auto draw = [&] {
+        QPainter p(&image);
+        return MapPainter::drawLayers(p, view, *map);
+    };
+    const qint64 streets = map->layer(MapData::Streets)->GetFeatureCount();
+    const qint64 all = map->layer(MapData::Background)->GetFeatureCount() +
+                       map->layer(MapData::Major)->GetFeatureCount();
+    EXPECT_EQ(draw().features, all) << "the full view leaves out streets and plazas";
+
+    view.setExtent(MapExtent::around(QPointF(-121.7405, 38.5449), 0.006, 1e-6));
+    const MapPainter::Stats close = draw();
+    EXPECT_GT(close.features, 5);
+    EXPECT_LT(close.features, streets / 2) << "a street-level view reads a corner of the map";
+    EXPECT_GT(close.labels, 5) << "street names show at street level";
 }
 
 TEST(MapDataOpenTest, MissingOrForeignDataIsRefusedWithItsReason)
