@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
     libcurl4-openssl-dev libpugixml-dev python3 openssl clang
+    libgdal-dev fonts-liberation
 )
 
 missing=()
