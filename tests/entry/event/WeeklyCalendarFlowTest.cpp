@@ -34,6 +34,7 @@ protected:
         weekly::calendarHooks().showRepeatDialog = entry::ShowRepeatDialog;
         weekly::calendarHooks().showSplitDialog = entry::ShowSplitDialog;
         window = std::make_unique<frmMain>();
+        window->Load();
         window->show();
     }
 
