@@ -2,6 +2,7 @@
 
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "interview/InterviewRunner.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
 #include "shell/weekly/frmMain.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     }
 
     vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    vanto::installInterviewRunner();
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
