@@ -48,6 +48,7 @@ public:
 
     // Page 0.
     void refillTree();
+    void refillTreeLater();
     void NodeCheck(QTreeWidgetItem *node);
     void AddNewActivity();
     void DeleteAddedActivity();

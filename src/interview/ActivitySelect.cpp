@@ -97,6 +97,12 @@ void ActivitiesPage::refillTree()
     m_filling = false;
 }
 
+void ActivitiesPage::refillTreeLater()
+{
+    // Not while the tree is still delivering the change of one of its nodes.
+    QMetaObject::invokeMethod(this, &ActivitiesPage::refillTree, Qt::QueuedConnection);
+}
+
 void ActivitiesPage::NodeCheck(QTreeWidgetItem *node)
 {
     DEVanto &db = DEVanto::instance();
@@ -106,7 +112,7 @@ void ActivitiesPage::NodeCheck(QTreeWidgetItem *node)
     if (act->isEOF()) {
         msgBox(tr("Error: This activity has been removed from the table"), MsgButtons::Ok,
                MsgIcon::Warning, tr("Fatal Error"));
-        refillTree();
+        refillTreeLater();
         return;
     }
     if (NullToBool(act->value(QStringLiteral("Always_Checked")))) {
@@ -114,7 +120,9 @@ void ActivitiesPage::NodeCheck(QTreeWidgetItem *node)
             msgBox(tr("You can not unselect this particular activity. Please just Leave it "
                       "there."),
                    MsgButtons::Ok, MsgIcon::Information, tr("Not Allowed"));
-            refillTree();
+            m_filling = true;
+            node->setCheckState(0, Qt::Checked);
+            m_filling = false;
         }
         return;
     }
@@ -122,7 +130,7 @@ void ActivitiesPage::NodeCheck(QTreeWidgetItem *node)
         if (!InterviewStore::RemoveUserActivity(db, m_groupId, m_personId, id)) {
             msgBox(tr("Cannot Uncheck this activity."), MsgButtons::Ok, MsgIcon::Warning,
                    tr("Cannot Uncheck"));
-            refillTree();
+            refillTreeLater();
         }
         return;
     }

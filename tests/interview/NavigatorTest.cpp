@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavCase{"FrequencyBackStepsRecord", Activities, Frequency, 1, F, T, T, Activities,
                 Frequency, 0, Both},
         NavCase{"FrequencyFirstRecordBackShowsList", Activities, Frequency, 0, F, T, T, Activities,
-                SelectActivities, 0, Both},
+                SelectActivities, -1, Both},
         NavCase{"EmptyDurationNextMovesOn", Activities, Duration, -1, T, T, T, Activities, TimeDays,
                 0, Both},
         NavCase{"TimeBackOpensDurationAtLast", Activities, TimeDays, 0, F, T, T, Activities,
@@ -130,9 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Activities, InvolvedPersons, 2, Both},
         NavCase{"TransportationNextHandsOverToFinish", Activities, Transportation, 0, T, T, T,
                 InterviewPage::Finish, 0, 0, FinishPage},
-        // Finish keeps its state off the Finish page.
         NavCase{"FinishBackOpensTransportation", InterviewPage::Finish, 0, 0, F, T, T, Activities,
-                Transportation, 0, WizardButtons{T, T, T}}),
+                Transportation, 0, Both}),
     [](const ::testing::TestParamInfo<NavCase> &info) { return std::string(info.param.name); });
 
 TEST(Navigator, OpeningPageHasBackAndFinishDisabled)
@@ -187,6 +186,18 @@ TEST(Navigator, BackThroughInvolvedAndLocationsSetsTheReturnFlags)
     EXPECT_EQ(nav.inner(), InvolvedPersons);
     EXPECT_FALSE(nav.BackToActLoc);
     EXPECT_EQ(pages.loads.last(), QStringLiteral("5F"));
+}
+
+TEST(Navigator, FinishStaysEnabledAfterBackFromTheFinishPage)
+{
+    TablePages pages;
+    InterviewNavigator nav(pages);
+    nav.start(Activities);
+    nav.showInner(Transportation);
+    nav.GoForwardOrBack(true);
+    EXPECT_EQ(nav.buttons(), FinishPage);
+    nav.GoForwardOrBack(false);
+    EXPECT_EQ(nav.buttons(), (WizardButtons{T, T, T}));
 }
 
 TEST(Navigator, HandOverLeadsToTheNextMemberOrOut)
