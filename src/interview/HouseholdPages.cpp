@@ -351,11 +351,11 @@ namespace {
 enum VehicleColumn
 {
     ColId,
-    ColType,
     ColMake,
     ColModel,
     ColYear,
     ColSeats,
+    ColType,
     ColEdcu,
     ColumnCount
 };
@@ -553,4 +553,8 @@ void VehiclesPage::DeleteVehicle()
     fill(remaining);
 }
 
-} // namespace vanto
+} // namespace vantoDataGridVehicles =
+        grid("DataGridVehicles", {tr("Vehicle Id"), tr("Make"), tr("Model"), tr("Year"),
+                                  tr("Seats"), tr("Vehicle Type"), tr("EDCU Id")});
+    DataGridVehicles->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DataGridVehicles->horizontalHeader()->setSectionResizeMode(ColType, QHeaderView::ResizeToContents)

@@ -101,8 +101,8 @@ TEST_F(InterviewDialogTest, VehiclesNeedMakeModelAndYearInBothDirections)
     auto *grid = c<QTableWidget>("DataGridVehicles");
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), "1201");
-    grid->item(0, 2)->setText("Toyota");
-    grid->item(0, 3)->setText("Camry");
+    grid->item(0, 1)->setText("Toyota");
+    grid->item(0, 2)->setText("Camry");
     prompts.clear();
     next();
     back();
@@ -110,17 +110,20 @@ TEST_F(InterviewDialogTest, VehiclesNeedMakeModelAndYearInBothDirections)
     EXPECT_EQ(titles(), (QStringList{"No Make, Model or Manufacture_Year",
                                      "No Make, Model or Manufacture_Year"}));
 
-    grid->item(0, 4)->setText("1988");
-    grid->item(0, 5)->setText("5");
+    grid->item(0, 3)->setText("1988");
+    grid->item(0, 4)->setText("5");
+    auto *type = qobject_cast<QComboBox *>(grid->cellWidget(0, 5));
+    ASSERT_NE(type, nullptr);
+    type->setCurrentIndex(type->findText("Passenger car"));
     grid->item(0, 6)->setText("51002");
     c<QLineEdit>("txtTARNUserID")->setText("hh12");
     c<QLineEdit>("txtTARNPassword")->setText("pa'ss");
-    shot("page2-vehicles");
+    shot("page2-vehicles-grid");
     next();
     EXPECT_EQ(page(), 3);
-    EXPECT_EQ(rows("SELECT Vehicle_ID, Group_ID, Make, Model, Manufacture_Year, Seats, EDCU_ID "
-                   "FROM Vehicles"),
-              QStringList{"1201|12|Toyota|Camry|1988|5|51002"});
+    EXPECT_EQ(rows("SELECT Vehicle_ID, Group_ID, Make, Model, Manufacture_Year, Seats, "
+                   "Vehicle_Type_ID, EDCU_ID FROM Vehicles"),
+              QStringList{"1201|12|Toyota|Camry|1988|5|2|51002"});
     EXPECT_EQ(rows("SELECT TARN_UserID, TARN_Password FROM Groups WHERE Group_ID = 12"),
               QStringList{"hh12|pa'ss"});
 }
@@ -232,9 +235,10 @@ TEST_F(InterviewDialogTest, OtherOccupationAsksForTheText)
     EXPECT_EQ(titles(), QStringList{"VANTO! Initial Interview"});
     EXPECT_EQ(prompts.lastText(), "Please type in your occupation.");
     c<QComboBox>("DataCombo4")->setEditText("Luthier");
+    choose("DataComboStudentStatus", "Full-time student");
+    shot("page4-member-info");
     next();
     EXPECT_EQ(scalar("SELECT Occupation FROM Users").toString(), "Luthier");
-    shot("page4-member-info");
 }
 
 } // namespace
