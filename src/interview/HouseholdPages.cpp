@@ -365,9 +365,11 @@ VehiclesPage::VehiclesPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageVehicles"));
     DataGridVehicles =
-        grid("DataGridVehicles", {tr("Vehicle_ID"), tr("Vehicle_Type_ID"), tr("Make"), tr("Model"),
-                                  tr("Manufacture_Year"), tr("Seats"), tr("EDCU_ID")});
-    DataGridVehicles->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid("DataGridVehicles", {tr("Vehicle Id"), tr("Make"), tr("Model"), tr("Year"),
+                                  tr("Seats"), tr("Vehicle Type"), tr("EDCU Id")});
+    DataGridVehicles->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DataGridVehicles->horizontalHeader()->setSectionResizeMode(ColType,
+                                                               QHeaderView::ResizeToContents);
     CommandAddVehicle = named(new QPushButton(tr("&Add Vehicle")), "CommandAddVehicle");
     CommandDeleteVehicle = named(new QPushButton(tr("&Delete Vehicle")), "CommandDeleteVehicle");
     for (QPushButton *b : {CommandAddVehicle, CommandDeleteVehicle})
@@ -553,8 +555,4 @@ void VehiclesPage::DeleteVehicle()
     fill(remaining);
 }
 
-} // namespace vantoDataGridVehicles =
-        grid("DataGridVehicles", {tr("Vehicle Id"), tr("Make"), tr("Model"), tr("Year"),
-                                  tr("Seats"), tr("Vehicle Type"), tr("EDCU Id")});
-    DataGridVehicles->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    DataGridVehicles->horizontalHeader()->setSectionResizeMode(ColType, QHeaderView::ResizeToContents)
+} // namespace vanto
