@@ -7,8 +7,8 @@
 #include "InterviewStore.h"
 
 #include "database/DEVanto.h"
-#include "database/FrequentLocationGrids.h"
 #include "database/NullReaders.h"
+#include "entry/PromptNewLocation.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/ListSelection.h"
 #include "shell/WidgetNames.h"
@@ -69,7 +69,6 @@ QWidget *ActivitiesPage::buildLocationPage()
     connect(CommandCopyActLoc, &QPushButton::clicked, this, &ActivitiesPage::CopyActivityLocation);
     connect(CommandDelActLoc, &QPushButton::clicked, this, &ActivitiesPage::RemoveActivityLocation);
     connect(CommandMoreLocations, &QPushButton::clicked, this, &ActivitiesPage::MoreLocations);
-    addFrequentLocationGrid(this, [this] { refreshFrequentLocations(); });
 
     auto *body = new QWidget;
     auto *g = new QGridLayout(body);

@@ -2,13 +2,14 @@
 // a flat list of the catalogue.
 #include "ActivitiesPage.h"
 
-#include "ActivityList.h"
 #include "HouseholdPages.h"
 #include "InterviewSeams.h"
 #include "InterviewStore.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "schedule/ActivityTree.h"
+#include "schedule/views/ActivityTreeView.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 
@@ -91,7 +92,7 @@ QWidget *ActivitiesPage::buildSelectPage()
 void ActivitiesPage::refillTree()
 {
     m_filling = true;
-    fillInterviewActivityList(*TreeViewActivity, m_groupId, m_personId);
+    FillActivityTree(true, TreeViewActivity, m_groupId, m_personId);
     if (TreeViewActivity->topLevelItemCount() > 0)
         TreeViewActivity->setCurrentItem(TreeViewActivity->topLevelItem(0));
     m_filling = false;
@@ -106,7 +107,7 @@ void ActivitiesPage::refillTreeLater()
 void ActivitiesPage::NodeCheck(QTreeWidgetItem *node)
 {
     DEVanto &db = DEVanto::instance();
-    const qint32 id = node->data(0, Qt::UserRole).toInt();
+    const qint32 id = nodeTag(node);
     const bool checked = node->checkState(0) == Qt::Checked;
     auto act = db.OpenActivity(id);
     if (act->isEOF()) {
@@ -144,7 +145,7 @@ void ActivitiesPage::AddNewActivity()
     if (id == -1)
         return;
     refillTree();
-    QTreeWidgetItem *node = findActivityNode(*TreeViewActivity, id);
+    QTreeWidgetItem *node = ActivityTreeNode(TreeViewActivity, activityKey(id));
     if (node) {
         m_filling = true;
         node->setCheckState(0, Qt::Checked);
@@ -161,7 +162,7 @@ void ActivitiesPage::DeleteAddedActivity()
     const QTreeWidgetItem *node = TreeViewActivity->currentItem();
     if (!node)
         return;
-    const qint32 id = node->data(0, Qt::UserRole).toInt();
+    const qint32 id = nodeTag(node);
     DEVanto &db = DEVanto::instance();
     auto act = db.OpenActivity(id);
     if (act->isEOF())

@@ -4,8 +4,8 @@
 #include "LookupCombo.h"
 
 #include "database/DEVanto.h"
-#include "database/FrequentLocationGrids.h"
 #include "database/NullReaders.h"
+#include "entry/PromptNewLocation.h"
 #include "shell/Help.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
@@ -225,7 +225,6 @@ CommonLocationsPage::CommonLocationsPage(QWidget *parent) : QWidget(parent)
     connect(CommandRemoveLocation, &QPushButton::clicked, this,
             &CommonLocationsPage::RemoveFrequentLocation);
     connect(CommandEditLocation, &QPushButton::clicked, this, &CommonLocationsPage::AddNewLocation);
-    addFrequentLocationGrid(this, [this] { refreshFrequent(); });
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(heading(tr("Frequently Visited Locations:")));

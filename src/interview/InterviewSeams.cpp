@@ -1,8 +1,9 @@
 #include "InterviewSeams.h"
 
-#include "util/Prompter.h"
-
-#include <QCoreApplication>
+#include "entry/PromptNewLocation.h"
+#include "entry/frmDialogAddActivity.h"
+#include "entry/frmDialogSelectLocation.h"
+#include "shell/ShellHooks.h"
 
 namespace vanto {
 
@@ -11,13 +12,6 @@ namespace {
 std::function<void(QWidget *)> newLocationPrompt;
 std::function<qint32(QWidget *, qint32)> locationChooser;
 std::function<qint32(QWidget *, qint16)> activityAdder;
-
-void notAvailable()
-{
-    msgBox(QCoreApplication::translate(
-               "frmDialogInterview", "This part of the program is not available in this version."),
-           MsgButtons::Ok, MsgIcon::Information);
-}
 
 } // namespace
 
@@ -31,7 +25,7 @@ void PromptNewLocationFromInterview(QWidget *owner)
     if (newLocationPrompt)
         newLocationPrompt(owner);
     else
-        notAvailable();
+        PromptNewLocation();
 }
 
 void setLocationChooser(std::function<qint32(QWidget *, qint32)> chooser)
@@ -43,8 +37,11 @@ qint32 ChooseLocationFromInterview(QWidget *owner, qint32 activityId)
 {
     if (locationChooser)
         return locationChooser(owner, activityId);
-    notAvailable();
-    return -1;
+    frmDialogSelectLocation select(owner);
+    select.ActivityId = activityId;
+    select.load();
+    ShowModal(select);
+    return !select.CancelIsClicked && select.SelLocId > 0 ? select.SelLocId : -1;
 }
 
 void setActivityAdder(std::function<qint32(QWidget *, qint16)> adder)
@@ -56,8 +53,11 @@ qint32 AddActivityFromInterview(QWidget *owner, qint16 personId)
 {
     if (activityAdder)
         return activityAdder(owner, personId);
-    notAvailable();
-    return -1;
+    frmDialogAddActivity add(owner);
+    add.PersId = personId;
+    add.load();
+    ShowModal(add);
+    return add.ActId;
 }
 
 void resetInterviewSeams()

@@ -7,11 +7,11 @@ class QWidget;
 
 namespace vanto {
 
-// The interview's ways into the location dialogs of activity entry, set by
-// the program at start (tests set their own).
+// The interview's ways into the dialogs of activity entry. By default they
+// open those dialogs; tests put their own in.
 
-// "Add a location not in the list": the name prompt and the location dialog;
-// the new place is stored by them.
+// "Add a location not in the list": the name prompt and the location dialog,
+// which store the new place.
 void setNewLocationPrompt(std::function<void(QWidget *owner)> prompt);
 void PromptNewLocationFromInterview(QWidget *owner);
 

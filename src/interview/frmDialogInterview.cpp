@@ -7,6 +7,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "entry/EntryHooks.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
 #include "shell/RemoveCloseCommand.h"
@@ -72,10 +73,17 @@ frmDialogInterview::frmDialogInterview(QWidget *parent)
     v->addLayout(buttons);
     resize(860, 600);
     RemoveCloseCommand(this);
+    // The location dialogs refresh both lists of frequent places through this.
+    setFrequentLocationGridBinder([this] {
+        PageLocations->refreshFrequent();
+        PageActivities->refreshFrequentLocations();
+    });
 }
 
 frmDialogInterview::~frmDialogInterview()
 {
+    setFrequentLocationGridBinder(nullptr);
+    setInterviewRunning(false);
     CloseHelp();
 }
 
@@ -116,6 +124,7 @@ int frmDialogInterview::groupId() const
 void frmDialogInterview::Load()
 {
     InitHelp(this);
+    setInterviewRunning(IsInterview);
     m_nav.BackToActLoc = false;
     m_nav.BackToInvolved = false;
     DEVanto &db = DEVanto::instance();

@@ -1,6 +1,7 @@
 #include "InterviewFixture.h"
 
 #include "interview/InterviewStore.h"
+#include "schedule/views/ActivityTreeView.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,7 +35,7 @@ protected:
     {
         auto *tree = c<QTreeWidget>("TreeViewActivity");
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == activityId)
+            if (nodeTag(tree->topLevelItem(i)) == activityId)
                 return tree->topLevelItem(i);
         ADD_FAILURE() << "no node A" << activityId;
         return nullptr;

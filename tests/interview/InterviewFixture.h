@@ -4,6 +4,7 @@
 #include "SurveyFixture.h"
 
 #include "database/NullReaders.h"
+#include "entry/EntryHooks.h"
 #include "interview/InterviewSeams.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
@@ -45,6 +46,7 @@ protected:
     {
         vanto::CloseHelp();
         vanto::resetInterviewSeams();
+        vanto::resetEntryHooks();
         vanto::resetShellHooks();
         vanto::resetHousehold();
         vanto::Clock::reset();

@@ -1,6 +1,7 @@
 #include "InterviewFixture.h"
 
 #include "interview/InterviewRunner.h"
+#include "schedule/views/ActivityTreeView.h"
 #include "shell/Startup.h"
 
 #include <QListWidget>
@@ -138,7 +139,7 @@ TEST_F(InterviewRoutingTest, TwoMembersWithAnExitHalfwayAndTwoResumes)
         auto *tree = find<QTreeWidget>(d, "TreeViewActivity");
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *n = tree->topLevelItem(i);
-            const int id = n->data(0, Qt::UserRole).toInt();
+            const int id = nodeTag(n);
             if (id == 103 || id == 125)
                 n->setCheckState(0, Qt::Unchecked);
             if (id == 170)

@@ -1,0 +1,73 @@
+#include "PromptNewLocation.h"
+
+#include "EntryHooks.h"
+#include "frmDialogLocation.h"
+
+#include "database/DEVanto.h"
+#include "shell/ShellHooks.h"
+#include "util/Prompter.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace vanto {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PromptNewLocation", text);
+}
+
+bool skipRebind = false;
+
+} // namespace
+
+bool &SkipLocationGridRebind()
+{
+    return skipRebind;
+}
+
+void RebindFrequentLocationGrids()
+{
+    if (skipRebind) {
+        skipRebind = false;
+        return;
+    }
+    Recordset &view = DEVanto::instance().command(QStringLiteral("ViewGrpLocDesc"));
+    if (view.isOpen())
+        view.requery();
+    BindFrequentLocationGrids();
+}
+
+qint32 PromptNewLocation()
+{
+    skipRebind = false;
+    const QString name =
+        inputBox(tr("Please enter a name for the new location:") + QStringLiteral("\r\n") +
+                     tr("(for example: Grandma's house, or the bakery near Dad's work)") +
+                     QStringLiteral("\r\n") +
+                     tr("Be sure to be specific enough so you will recognize the location later."),
+                 tr("Add a location not in the list"))
+            .trimmed();
+    if (name.isEmpty()) {
+        msgBox(tr("You did not specify a title for this location. If you do wish to add a "
+                  "location") +
+                   tr(" , please try [Add a Location...] again."),
+               MsgButtons::Ok, MsgIcon::Warning, tr("Operation Canceled"));
+        RebindFrequentLocationGrids();
+        skipRebind = true;
+        return -1;
+    }
+    frmDialogLocation dialog;
+    dialog.lbl_LocName2->setText(name);
+    if (!dialog.AddLocation(name))
+        return -1;
+    const bool kept = ShowModal(dialog) == QDialog::Accepted;
+    Recordset &frequent = DEVanto::instance().command(QStringLiteral("Groups_Locations"));
+    if (frequent.isOpen())
+        frequent.requery();
+    return kept ? dialog.SelectedLocId : -1;
+}
+
+} // namespace vanto

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "../shell/ShellFixture.h"
+#include "QtPrinters.h"
+#include "SurveyFixture.h"
+
+#include "entry/EntryHooks.h"
+#include "schedule/HouseholdContext.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
+#include "shell/ShellHooks.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QUrl>
+#include <functional>
+#include <map>
+
+// Household 12 (Last_Location_Id unset) with members 2 and 3, member 3 at
+// the keyboard; nested dialogs are driven by the test instead of waited on.
+// Every seam set here goes back to its default when the test ends.
+class EntryFixture : public SurveyFixture
+{
+protected:
+    void SetUp() override
+    {
+        SurveyFixture::SetUp();
+        exec("INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Activity_Id) VALUES "
+             "(12, 2, 'Bo', NULL), (12, 3, 'Cy', NULL), (13, 3, 'Dee', NULL)");
+        vanto::resetHousehold();
+        vanto::household().CurrentGroupId = 12;
+        vanto::household().CurrentPersonId = 3;
+        db->LoadGroupData(12, 3);
+        vanto::resetShellHooks();
+        vanto::resetEntryHooks();
+        vanto::setModalRunner([this](QDialog &d) {
+            shownDialogs.append(d.objectName());
+            if (auto it = drivers.find(d.objectName()); it != drivers.end())
+                it->second(d);
+            else
+                d.reject();
+            return d.result();
+        });
+    }
+
+    void TearDown() override
+    {
+        vanto::CloseHelp();
+        vanto::resetEntryHooks();
+        vanto::resetShellHooks();
+        vanto::resetHousehold();
+        SurveyFixture::TearDown();
+    }
+
+    // The page the help window shows, "" when it is closed.
+    static QString helpPage()
+    {
+        vanto::HelpWindow *w = vanto::CurrentHelpWindow();
+        return w ? w->currentPage().fileName() : QString();
+    }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &s : prompts.shown())
+            t << s.text;
+        return t;
+    }
+
+    // Saves a picture of a window for a person to look at.
+    static void picture(QWidget &w, const QString &name)
+    {
+        const QByteArray dir = qgetenv("VANTO_PICTURES");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + ".png");
+    }
+
+    QStringList shownDialogs;
+    std::map<QString, std::function<void(QDialog &)>> drivers;
+};
