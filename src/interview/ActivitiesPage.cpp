@@ -526,11 +526,14 @@ bool ActivitiesPage::saveCurrentRecord()
     default:
         break;
     }
-    if (!ok)
+    if (!ok) {
+        m_saveError = tr("The number you entered is not valid.");
         return false;
+    }
     try {
         InterviewStore::storeUserActivity(DEVanto::instance(), m_groupId, m_personId, id, fields);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        m_saveError = QString::fromUtf8(e.what());
         return false;
     }
     m_startTouched = false;
@@ -541,11 +544,13 @@ bool ActivitiesPage::saveCurrentRecord()
 bool ActivitiesPage::StepActivityRecord(bool forward)
 {
     if (!saveCurrentRecord()) {
+        if (!forward)
+            msgBox(m_saveError, MsgButtons::Ok, MsgIcon::Warning, tr("GotoPrevActivity"));
         msgBox(forward ? tr("If you don't want to answer this question, please select "
                             "'Undisclosed/NA'. Otherwise, please fill out the boxes properly.")
                        : tr("If you do not want to answer this question, please select "
                             "'Undisclosed/NA'. Otherwise, please fill out the boxes properly."),
-               MsgButtons::Ok, MsgIcon::Warning, forward ? QString() : tr("GotoPrevActivity"));
+               MsgButtons::Ok, MsgIcon::Warning);
         return true;
     }
     if (m_inner == Transportation || m_records.isEmpty())

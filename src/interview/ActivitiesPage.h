@@ -130,6 +130,7 @@ private:
     bool m_startTouched = false;
     bool m_endTouched = false;
     bool m_filling = false;
+    QString m_saveError;
 };
 
 } // namespace vanto

@@ -115,6 +115,10 @@ TEST_F(InterviewActivitiesTest, FrequencyAndDurationAreStoredRecordByRecord)
     EXPECT_EQ(prompts.lastText(), "If you don't want to answer this question, please select "
                                   "'Undisclosed/NA'. Otherwise, please fill out the boxes "
                                   "properly.");
+    prompts.clear();
+    back();
+    EXPECT_EQ(titles(), (QStringList{"GotoPrevActivity", "Vanto"}));
+    EXPECT_EQ(counter(1), "Activity 2 of 2");
     c<QLineEdit>("TextFrequency_Number_of_Times")->setText("1");
     choose("DataComboFrequency_Repetition_Type_Id", "Day");
     back();
