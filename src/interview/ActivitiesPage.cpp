@@ -69,6 +69,8 @@ ActivitiesPage::ActivitiesPage(QWidget *parent) : QWidget(parent)
         setBold(TextActivity[i]);
         LabelActRecNum[i] = new QLabel;
         LabelActRecNum[i]->setObjectName(QStringLiteral("LabelActRecNum%1").arg(i));
+        LabelActRecNum[i]->setMinimumWidth(LabelActRecNum[i]->fontMetrics().horizontalAdvance(
+            QStringLiteral("Activity 99 of 99")));
     }
 
     SSTabActivities = named(new QTabWidget, "SSTabActivities");
@@ -294,10 +296,15 @@ QWidget *ActivitiesPage::buildTimePage()
     tg->addWidget(OptionEndAM, 4, 4);
     tg->addWidget(OptionEndPM, 4, 5);
 
+    dg->setRowStretch(5, 1);
+    tg->setRowStretch(5, 1);
     auto *body = new QWidget;
-    auto *h = new QHBoxLayout(body);
-    h->addWidget(Frame5, 1);
-    h->addWidget(Frame4, 1);
+    auto *outer = new QVBoxLayout(body);
+    auto *h = new QHBoxLayout;
+    h->addWidget(Frame5, 1, Qt::AlignTop);
+    h->addWidget(Frame4, 1, Qt::AlignTop);
+    outer->addLayout(h);
+    outer->addStretch();
     return recordHeader(TimeDays, body, tr("Typically, when would you do the following activity?"),
                         true);
 }

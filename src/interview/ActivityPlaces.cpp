@@ -101,7 +101,8 @@ void ActivitiesPage::refreshFrequentLocations()
         QStringLiteral("SELECT Groups_Locations.Location_ID, Locations.Location_Description FROM "
                        "Groups_Locations, Locations WHERE (Groups_Locations.Location_ID = "
                        "Locations.Location_ID) And (Groups_Locations.Group_id = ") +
-        QString::number(m_groupId) + QStringLiteral(") ORDER BY Groups_Locations.rowid"));
+        QString::number(household().CurrentGroupId) +
+        QStringLiteral(") ORDER BY Groups_Locations.rowid"));
     for (; !rs->isEOF(); rs->moveNext()) {
         const int row = DataGridFreqLocInActTab->rowCount();
         DataGridFreqLocInActTab->insertRow(row);

@@ -259,3 +259,56 @@ TEST_F(InterviewActivitiesTest, ModesAreStoredAsTheyAreTicked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterviewActivitiesTest, AddedActivityIsTickedAndOnlyTheHouseholdsOwnCanBeDeleted)
+{
+    setActivityAdder([this](QWidget *, qint16 personId) {
+        exec(QStringLiteral("INSERT INTO Activities (Activity_ID, Activity_Description, "
+                            "Parent_ID, Abstraction_Level, Owner_Group, Owner_Person) VALUES "
+                            "(12001001, 'Choir practice', 5, 2, 12, %1)")
+                 .arg(personId));
+        return 12001001;
+    });
+    EXPECT_FALSE(c<QAbstractButton>("CommandDeleteActivity")->isVisible());
+    click("CommandAddNewActivity");
+    EXPECT_EQ(node(12001001)->checkState(0), Qt::Checked);
+    EXPECT_EQ(c<QTreeWidget>("TreeViewActivity")->currentItem(), node(12001001));
+    EXPECT_TRUE(c<QAbstractButton>("CommandDeleteActivity")->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM User_Activities WHERE Person_ID = 1 AND Activity_ID = "
+                    "12001001"),
+              1);
+
+    c<QTreeWidget>("TreeViewActivity")->setCurrentItem(node(146));
+    click("CommandDeleteActivity");
+    EXPECT_EQ(titles(), QStringList{"Unable to Delete Activity"});
+
+    c<QTreeWidget>("TreeViewActivity")->setCurrentItem(node(12001001));
+    click("CommandDeleteActivity");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Activities WHERE Activity_ID = 12001001") +
+                  count("SELECT COUNT(*) FROM User_Activities WHERE Activity_ID = 12001001"),
+              0);
+}
+
+TEST_F(InterviewActivitiesTest, ExitOnTheActivitiesPageAsksFirstAndKeepsTheAnswerShown)
+{
+    next();
+    c<QLineEdit>("TextFrequency_Number_of_Times")->setText("4");
+    prompts.answer(MsgAnswer::No);
+    click("CommandExit");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(titles(), QStringList{"Exiting Interview?"});
+    EXPECT_EQ(prompts.lastText(),
+              "We suggest that you finish the interview for Ann and then exit.\rIf you choose to "
+              "exit now, the data will be saved, however, you'll be asked to restart the "
+              "interview for Ann.\r\rAre you sure you want to exit now?");
+    prompts.answer(MsgAnswer::Yes);
+    click("CommandExit");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(prompts.lastText(), "The data you have entered is saved.  You will be asked to "
+                                  "continue this interview next time you log in.");
+    EXPECT_EQ(ann("Frequency_Number_of_Times").value(1), "103|4");
+}
+
+} // namespace

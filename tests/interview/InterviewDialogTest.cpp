@@ -242,3 +242,45 @@ TEST_F(InterviewDialogTest, OtherOccupationAsksForTheText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterviewDialogTest, ExitForNowStoresThePageShown)
+{
+    open();
+    c<QLineEdit>("Text2")->setText("Marisport");
+    click("CommandExit");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(titles(), QStringList{"Vanto"});
+    EXPECT_EQ(scalar("SELECT City FROM Groups WHERE Group_ID = 12").toString(), "Marisport");
+}
+
+TEST_F(InterviewDialogTest, ExitForNowOnAPageWhoseChecksFailStays)
+{
+    open();
+    next();
+    next();
+    click("CommandAddVehicle");
+    click("CommandExit");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(titles(), QStringList{"No Make, Model or Manufacture_Year"});
+}
+
+TEST_F(InterviewDialogTest, NewPlaceShowsInBothListsOfFrequentPlaces)
+{
+    open();
+    next();
+    setNewLocationPrompt([this](QWidget *) {
+        exec("INSERT INTO Locations (Location_ID, Location_Description, Location_Owner_Group) "
+             "VALUES (1200001, 'Grandma''s house', 12)");
+        exec("INSERT INTO Groups_Locations (Group_ID, Location_ID) VALUES (12, 1200001)");
+    });
+    click("CommandEditLocation");
+    EXPECT_EQ(c<QTableWidget>("DataGridFreqLocations")->rowCount(), 1);
+    EXPECT_EQ(c<QTableWidget>("DataGridFreqLocInActTab")->rowCount(), 1);
+    EXPECT_EQ(c<QTableWidget>("DataGridFreqLocations")->item(0, 0)->text(), "Grandma's house");
+    selectRow("DataGrid1", "Grandma's house");
+}
+
+} // namespace
