@@ -284,3 +284,23 @@ TEST_F(InterviewDialogTest, NewPlaceShowsInBothListsOfFrequentPlaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterviewDialogTest, PageThatCannotBeStoredStaysWithTheDepartMessages)
+{
+    open();
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON Groups BEGIN SELECT RAISE(ABORT, 'the file "
+         "is read-only'); END");
+    c<QLineEdit>("Text2")->setText("Halden");
+    next();
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(titles(), (QStringList{"Depart", "Vanto"}));
+    EXPECT_EQ(texts().value(0), "the file is read-only");
+    exec("DROP TRIGGER refuse");
+    next();
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(scalar("SELECT City FROM Groups WHERE Group_ID = 12").toString(), "Halden");
+}
+
+} // namespace
