@@ -1,8 +1,8 @@
 #include "ActivitiesPage.h"
 
-#include "HouseholdPages.h"
 #include "InterviewStore.h"
 #include "LookupCombo.h"
+#include "PageParts.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"

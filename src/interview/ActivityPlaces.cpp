@@ -2,9 +2,9 @@
 // how the member travels.
 #include "ActivitiesPage.h"
 
-#include "HouseholdPages.h"
 #include "InterviewSeams.h"
 #include "InterviewStore.h"
+#include "PageParts.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"

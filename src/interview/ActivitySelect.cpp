@@ -2,9 +2,9 @@
 // a flat list of the catalogue.
 #include "ActivitiesPage.h"
 
-#include "HouseholdPages.h"
 #include "InterviewSeams.h"
 #include "InterviewStore.h"
+#include "PageParts.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"

@@ -50,35 +50,4 @@ private:
     int m_groupId = 0;
 };
 
-// Page "Vehicles": the household's vehicles and its GPS unit account.
-class VehiclesPage : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit VehiclesPage(QWidget *parent = nullptr);
-    void load(int groupId);
-    bool validate();
-    bool save();
-
-    void AddVehicle();
-    void DeleteVehicle();
-
-    // The rows as the grid shows them.
-    QList<InterviewStore::VehicleRow> rows() const;
-
-    QTableWidget *DataGridVehicles;
-    QPushButton *CommandAddVehicle, *CommandDeleteVehicle;
-    QLineEdit *txtTARNUserID, *txtTARNPassword;
-
-private:
-    void fill(const QList<InterviewStore::VehicleRow> &rows);
-    int m_groupId = 0;
-};
-
-// "Please fill out the boxes properly" after a failed save.
-void showSaveError(const QString &title, const QString &description);
-
-// Adds a page's Help button at the right of its last row.
-QPushButton *helpButton(QWidget *page, const char *name, int contextId);
-
 } // namespace vanto

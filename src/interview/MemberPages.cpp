@@ -1,8 +1,8 @@
 #include "MemberPages.h"
 
-#include "HouseholdPages.h"
 #include "InterviewStore.h"
 #include "LookupCombo.h"
+#include "PageParts.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
@@ -24,25 +24,6 @@
 
 namespace vanto {
 
-namespace {
-
-QLabel *heading(const QString &text)
-{
-    auto *l = new QLabel(text);
-    setBold(l, 12);
-    setTextColor(l, labelBlue());
-    return l;
-}
-
-QLabel *wrapped(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- page 3
 
 MembersPage::MembersPage(QWidget *parent) : QWidget(parent)
@@ -62,7 +43,7 @@ MembersPage::MembersPage(QWidget *parent) : QWidget(parent)
     connect(CommandDeletePerson, &QPushButton::clicked, this, &MembersPage::DeleteHouseholdMember);
 
     auto *v = new QVBoxLayout(this);
-    v->addWidget(heading(tr("Household Members:")));
+    v->addWidget(pageHeading(tr("Household Members:")));
     for (const QString &t :
          {tr("Please enter the names of your household members (beginning with yourself) to the "
              "following list: "),
@@ -74,7 +55,7 @@ MembersPage::MembersPage(QWidget *parent) : QWidget(parent)
              "children, please enter their names as well)"),
           tr("** If you added a person by mistake, click on the name of the person and click the "
              "[Delete Person] button.")})
-        v->addWidget(wrapped(t));
+        v->addWidget(wrappedLabel(t));
     auto *h = new QHBoxLayout;
     auto *gridBox = new QVBoxLayout;
     gridBox->addWidget(new QLabel(tr("Household Members")));
@@ -273,7 +254,7 @@ MemberInfoPage::MemberInfoPage(QWidget *parent) : QWidget(parent)
     sg->addWidget(TextSchoolCity, 2, 1);
 
     auto *v = new QVBoxLayout(this);
-    v->addWidget(heading(tr("Member Information:")));
+    v->addWidget(pageHeading(tr("Member Information:")));
     auto *who = new QHBoxLayout;
     who->addWidget(new QLabel(tr("Please enter information about")));
     who->addWidget(TextMemberName);

@@ -4,6 +4,7 @@
 #include "HouseholdPages.h"
 #include "InterviewStore.h"
 #include "MemberPages.h"
+#include "VehiclesPage.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
