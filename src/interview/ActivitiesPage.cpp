@@ -334,7 +334,6 @@ int ActivitiesPage::LoadActivityPage(int inner, RecordStart start)
     SSTabActivities->setCurrentIndex(inner);
     m_records.clear();
     m_pos = -1;
-    m_shown.clear();
     DEVanto &db = DEVanto::instance();
     switch (inner) {
     case SelectActivities:
@@ -470,7 +469,6 @@ void ActivitiesPage::showTimeRecord(const QVariantMap &row)
              OptionEndPM);
     m_startTouched = false;
     m_endTouched = false;
-    m_shown = row;
 }
 
 void ActivitiesPage::StoreFixedDaysAnswer()

@@ -125,8 +125,6 @@ private:
     int m_inner = 0;
     QList<qint32> m_records;
     int m_pos = -1;
-    // Answers as shown when the record was loaded, to store only changes.
-    QVariantMap m_shown;
     bool m_startTouched = false;
     bool m_endTouched = false;
     bool m_filling = false;

@@ -203,7 +203,8 @@ void frmDialogInterview::GoForwardOrBack(bool forward)
     applyButtons();
     if (m_nav.exitRequested()) {
         m_nav.clearExit();
-        leaveDialog();
+        if (m_leaving)
+            leaveDialog();
     }
 }
 
