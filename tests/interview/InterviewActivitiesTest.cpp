@@ -1,5 +1,7 @@
 #include "InterviewFixture.h"
 
+#include "entry/frmDialogAddActivity.h"
+#include "entry/frmDialogSelectLocation.h"
 #include "interview/InterviewStore.h"
 #include "schedule/views/ActivityTreeView.h"
 
@@ -7,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -309,6 +312,54 @@ TEST_F(InterviewActivitiesTest, ExitOnTheActivitiesPageAsksFirstAndKeepsTheAnswe
     EXPECT_EQ(prompts.lastText(), "The data you have entered is saved.  You will be asked to "
                                   "continue this interview next time you log in.");
     EXPECT_EQ(ann("Frequency_Number_of_Times").value(1), "103|4");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InterviewActivitiesTest, MoreLocationsAndNewActivitiesOpenTheEntryDialogs)
+{
+    setModalRunner([](QDialog &d) {
+        if (auto *select = qobject_cast<frmDialogSelectLocation *>(&d)) {
+            EXPECT_EQ(select->ActivityId, 125);
+            QTreeWidgetItem *place = select->node(QStringLiteral("L205"));
+            if (!place) {
+                ADD_FAILURE() << "no place L205 in the location dialog";
+                select->reject();
+                return select->result();
+            }
+            select->TreeViewLocation->setCurrentItem(place);
+            select->OKButton->click();
+        } else if (auto *add = qobject_cast<frmDialogAddActivity *>(&d)) {
+            EXPECT_EQ(add->PersId, 1);
+            add->ListActGrp->setCurrentRow(0);
+            add->TextNewActivity->setText(QStringLiteral("Choir practice"));
+            add->OKButton->click();
+        } else {
+            d.reject();
+        }
+        return d.result();
+    });
+    EXPECT_TRUE(IsInterviewRunning());
+
+    click("CommandAddNewActivity");
+    const qint32 added =
+        scalar("SELECT Activity_ID FROM Activities WHERE Activity_Description = 'Choir "
+               "practice'")
+            .toInt();
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(node(added)->checkState(0), Qt::Checked);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM User_Activities WHERE Person_ID = 1 "
+                                   "AND Activity_ID = %1")
+                        .arg(added)),
+              1);
+
+    while (inner() < 4)
+        next();
+    ASSERT_EQ(title(4), "Shopping : Grocery shopping");
+    click("CommandMoreLocations");
+    EXPECT_EQ(rows("SELECT Activity_ID, Location_ID FROM User_Act_Loc"), QStringList{"125|205"});
 }
 
 } // namespace
