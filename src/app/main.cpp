@@ -1,15 +1,18 @@
 #include "VantoApplication.h"
 
+#include "MapWiring.h"
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
 #include "entry/event/ShowEventDialog.h"
 #include "entry/repeat/RepeatSplitDialogs.h"
 #include "finalize/frmDialogFinalize.h"
+#include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
 #include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
+#include "upload/frmDialogUpload.h"
 #include "util/WidgetPrompter.h"
 
 #include <QPointer>
@@ -39,6 +42,11 @@ int main(int argc, char **argv)
 
     vanto::DialogDecisionQuestions questions;
     vanto::setDecisionQuestions(&questions);
+    vanto::entry::ActivityInformationDialog eventDialog;
+    vanto::setEventDialog(&eventDialog);
+    vanto::installInterviewRunner();
+    vanto::installMapWindows();
+
     // The calendar is built, then loaded: its load may open the daily
     // calendar or end the program before it is shown.
     vanto::setWeeklyCalendarFactory([] {
@@ -46,11 +54,11 @@ int main(int argc, char **argv)
         calendar->Load();
         return calendar;
     });
-    vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
-    vanto::entry::ActivityInformationDialog eventDialog;
-    vanto::setEventDialog(&eventDialog);
-    vanto::weekly::calendarHooks().showRepeatDialog = vanto::entry::ShowRepeatDialog;
-    vanto::weekly::calendarHooks().showSplitDialog = vanto::entry::ShowSplitDialog;
+    auto &calendar = vanto::weekly::calendarHooks();
+    calendar.showDailyCalendar = vanto::finalize::ShowDailyCalendar;
+    calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
+    calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
+    calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
