@@ -4,7 +4,9 @@
 #include "database/DatabaseOpenError.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
+#include "upload/frmDialogUpload.h"
 #include "util/WidgetPrompter.h"
 
 #include <QPointer>
@@ -29,6 +31,9 @@ int main(int argc, char **argv)
     }
 
     vanto::setWeeklyCalendarFactory([] { return new vanto::frmMain; });
+    vanto::weekly::calendarHooks().showSendData = [](QWidget *owner) {
+        vanto::ShowSendData(owner);
+    };
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
