@@ -24,6 +24,11 @@ bool backupTo(sqlite3 *source, const QString &path)
     const QByteArray file = QFile::encodeName(path);
     int rc = sqlite3_open_v2(file.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
+    // The copy is thrown away after packing: it needs no journal and no
+    // waiting for the disk.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(dest, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr,
+                          nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *b = sqlite3_backup_init(dest, "main", source, "main");
         if (b) {
@@ -49,6 +54,23 @@ struct ZipHandle
     }
 };
 
+// VACUUM INTO writes a compacted copy: no half-empty pages and no leftovers
+// of deleted rows, so the archive is smaller than a page-for-page copy. It
+// cannot run inside an open transaction; the online backup then serves.
+bool vacuumInto(sqlite3 *source, const QString &path)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(source, "VACUUM INTO ?1", -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const QByteArray file = path.toUtf8();
+    sqlite3_bind_text(st, 1, file.constData(), int(file.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        QFile::remove(path);
+    return rc == SQLITE_DONE;
+}
+
 } // namespace
 
 DatabaseSnapshot::DatabaseSnapshot(Connection &db, const QString &nearFolder)
@@ -57,7 +79,7 @@ DatabaseSnapshot::DatabaseSnapshot(Connection &db, const QString &nearFolder)
     if (!m_dir->isValid() || !db.isOpen())
         return;
     m_path = m_dir->filePath(QStringLiteral("vanto.mdb"));
-    m_ok = backupTo(db.handle(), m_path);
+    m_ok = vacuumInto(db.handle(), m_path) || backupTo(db.handle(), m_path);
 }
 
 int packArchive(const QString &archivePath, const QString &databaseFile, const QString &password,

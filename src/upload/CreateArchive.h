@@ -17,15 +17,17 @@ enum ArchiveError : int
     ArchiveWriteFailed = 3,
 };
 
-// Deflate level of the archive: measured in bench/upload, level 6 packs the
-// survey file in about a third of level 9's time for a few per cent more
-// bytes.
+// Deflate level of the archive, measured in bench/upload on a 50 MB survey
+// file: level 6 packs it in about a fifth of level 9's time for 4% more
+// bytes; level 5 saves a third of the time for 1.6% more bytes, which a
+// slow line spends again in sending.
 constexpr int DefaultArchiveLevel = 6;
 
 // A consistent copy of the open database, taken through the program's own
-// connection with SQLite's online backup (the file itself is held exclusively
-// and may be mid-write). Lives in a private temporary folder beside
-// nearFolder and is removed with this object.
+// connection (the file itself is held exclusively and may be mid-write):
+// VACUUM INTO, or SQLite's online backup while a transaction is open. Lives
+// in a private temporary folder beside nearFolder and is removed with this
+// object.
 class DatabaseSnapshot
 {
 public:
