@@ -9,6 +9,7 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
+    libcurl4-openssl-dev libzip-dev python3-pyftpdlib p7zip-full
 )
 
 missing=()

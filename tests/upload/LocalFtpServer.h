@@ -33,16 +33,7 @@ public:
 
     explicit LocalFtpServer(QList<Account> accounts, FtpFaults faults = {})
     {
-        root = dir.filePath(QStringLiteral("received"));
-        logPath = dir.filePath(QStringLiteral("ftp.log"));
-        QStringList args{QStringLiteral(VANTO_SOURCE_DIR "/tools/ftp-server/vanto-ftpd.py"),
-                         QStringLiteral("--root"),
-                         root,
-                         QStringLiteral("--port"),
-                         QStringLiteral("0"),
-                         QStringLiteral("--accounts-stdin"),
-                         QStringLiteral("--log"),
-                         logPath};
+        QStringList args{QStringLiteral("--accounts-stdin")};
         if (faults.stopAfterBytes > 0)
             args << QStringLiteral("--stop-after") << QString::number(faults.stopAfterBytes);
         if (faults.keepHalf)
@@ -50,13 +41,30 @@ public:
         QJsonArray list;
         for (const Account &a : accounts)
             list.append(QJsonObject{{"user", a.user}, {"password", a.password}, {"perm", a.perm}});
-        process.setProcessChannelMode(QProcess::SeparateChannels);
+        start(args, QJsonDocument(list).toJson(QJsonDocument::Compact) + "\n");
+    }
+
+    // Serves the [Upload] account of a vanto.ini, as the demo does.
+    explicit LocalFtpServer(const QString &iniPath)
+    {
+        start({QStringLiteral("--ini"), iniPath}, {});
+    }
+
+    ~LocalFtpServer() { stop(); }
+
+    void start(QStringList args, const QByteArray &input)
+    {
+        root = dir.filePath(QStringLiteral("received"));
+        logPath = dir.filePath(QStringLiteral("ftp.log"));
+        args.prepend(QStringLiteral(VANTO_SOURCE_DIR "/tools/ftp-server/vanto-ftpd.py"));
+        args << QStringLiteral("--root") << root << QStringLiteral("--port") << QStringLiteral("0")
+             << QStringLiteral("--log") << logPath;
         process.start(QStringLiteral("/usr/bin/python3"), args);
         if (!process.waitForStarted(10000)) {
             ADD_FAILURE() << "the FTP server did not start";
             return;
         }
-        process.write(QJsonDocument(list).toJson(QJsonDocument::Compact) + "\n");
+        process.write(input);
         process.closeWriteChannel();
         QByteArray line;
         while (!line.contains('\n') && process.waitForReadyRead(15000))
@@ -67,8 +75,6 @@ public:
             ADD_FAILURE() << "the FTP server gave no port: " << line.constData()
                           << process.readAllStandardError().constData();
     }
-
-    ~LocalFtpServer() { stop(); }
 
     void stop()
     {

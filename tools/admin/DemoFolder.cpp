@@ -1,5 +1,6 @@
 #include "DemoFolder.h"
 
+#include "DemoUploadSettings.h"
 #include "SurveyFile.h"
 #include "util/Clock.h"
 
@@ -16,11 +17,9 @@ bool writeSettings(const QString &path)
 {
     if (QFileInfo::exists(path))
         return false;
-    // Host names only: the accounts and passwords are the installation's
-    // own and never shipped in a demo.
     QSettings s(path, QSettings::IniFormat);
     s.setValue(QStringLiteral("GpsServer/Host"), QStringLiteral("127.0.0.1"));
-    s.setValue(QStringLiteral("Upload/Host"), QStringLiteral("127.0.0.1"));
+    writeDemoUploadSettings(s);
     s.sync();
     if (s.status() != QSettings::NoError)
         throw AdminError(QStringLiteral("Could not write %1.").arg(path));
@@ -60,10 +59,10 @@ DemoFolder makeDemoFolder(const QString &dir)
 QString describeDemoFolder(const DemoFolder &folder)
 {
     QString out = QStringLiteral("Made %1 with three demo households.\n").arg(folder.databasePath);
-    out +=
-        folder.settingsWritten
-            ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
-            : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
+    out += folder.settingsWritten
+               ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
+                     .arg(folder.settingsPath)
+               : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
     out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
     for (const DemoHousehold &h : folder.households)
         out += QStringLiteral("  %1 / %2 / %3  %4\n")

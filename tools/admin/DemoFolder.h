@@ -16,8 +16,8 @@ struct DemoFolder
 };
 
 // Makes dir (if needed) with vanto.mdb holding the demo households, dated
-// relative to the program's clock, and a vanto.ini with placeholder server
-// settings. Refuses when dir already has a vanto.mdb; an existing vanto.ini is
+// relative to the program's clock, and a vanto.ini for the local demo
+// servers. Refuses when dir already has a vanto.mdb; an existing vanto.ini is
 // kept as it is.
 DemoFolder makeDemoFolder(const QString &dir);
 

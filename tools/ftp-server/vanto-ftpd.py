@@ -22,7 +22,8 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
-def read_ini_account(path):
+def read_ini(path):
+    """The [Upload] account and port of a vanto.ini."""
     ini = configparser.ConfigParser(interpolation=None)
     ini.optionxform = str
     ini.read(path, encoding="utf-8")
@@ -31,13 +32,15 @@ def read_ini_account(path):
     password = section.get("Password", "").strip('"')
     if not password:
         sys.exit("vanto-ftpd: %s has no Upload/Password" % path)
-    return [{"user": user, "password": password, "perm": "elradfmw"}]
+    port = int(section.get("Port", "21"))
+    return [{"user": user, "password": password, "perm": "elradfmw"}], port
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True, help="folder the accounts write to")
-    ap.add_argument("--port", type=int, default=0)
+    ap.add_argument("--port", type=int,
+                    help="default: the Upload/Port of --ini, else a free one")
     ap.add_argument("--ini", help="vanto.ini whose [Upload] account to serve")
     ap.add_argument("--accounts-stdin", action="store_true",
                     help='read [{"user", "password", "perm"}, ...] as JSON from stdin')
@@ -47,12 +50,15 @@ def main():
     ap.add_argument("--log")
     args = ap.parse_args()
 
+    port = 0
     if args.accounts_stdin:
         accounts = json.loads(sys.stdin.readline())
     elif args.ini:
-        accounts = read_ini_account(args.ini)
+        accounts, port = read_ini(args.ini)
     else:
         sys.exit("vanto-ftpd: give --ini or --accounts-stdin")
+    if args.port is not None:
+        port = args.port
 
     os.makedirs(args.root, exist_ok=True)
     authorizer = DummyAuthorizer()
@@ -103,7 +109,7 @@ def main():
     import logging
     logging.basicConfig(level=logging.WARNING)
 
-    server = FTPServer(("127.0.0.1", args.port), Handler)
+    server = FTPServer(("127.0.0.1", port), Handler)
     print("PORT %d" % server.address[1], flush=True)
     server.serve_forever(handle_exit=True)
 
