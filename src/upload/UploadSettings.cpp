@@ -17,6 +17,16 @@ bool readFlag(const QSettings &s, const QString &key, bool defaultValue)
     return text == u"1" || text == u"true" || text == u"yes" || text == u"on";
 }
 
+// QSettings reads an unquoted value with commas as a list; a password may
+// hold commas, so the parts are joined back.
+QString readText(const QSettings &s, const QString &key)
+{
+    const QVariant v = s.value(key);
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
 } // namespace
 
 QString UploadSettings::settingsPathFor(const QString &databasePath)
@@ -28,7 +38,7 @@ UploadSettings UploadSettings::load(const QString &iniPath)
 {
     const QSettings s(iniPath, QSettings::IniFormat);
     UploadSettings u;
-    u.host = s.value(QStringLiteral("Upload/Host")).toString().trimmed();
+    u.host = readText(s, QStringLiteral("Upload/Host")).trimmed();
     const QString portText = s.value(QStringLiteral("Upload/Port")).toString().trimmed();
     if (!portText.isEmpty()) {
         bool ok = false;
@@ -38,8 +48,8 @@ UploadSettings UploadSettings::load(const QString &iniPath)
     u.user = s.value(QStringLiteral("Upload/User")).toString().trimmed();
     if (u.user.isEmpty())
         u.user = QStringLiteral("vanto");
-    u.password = s.value(QStringLiteral("Upload/Password")).toString();
-    u.archivePassword = s.value(QStringLiteral("Upload/ArchivePassword")).toString();
+    u.password = readText(s, QStringLiteral("Upload/Password"));
+    u.archivePassword = readText(s, QStringLiteral("Upload/ArchivePassword"));
     u.passive = readFlag(s, QStringLiteral("Upload/Passive"), false);
     u.tls = readFlag(s, QStringLiteral("Upload/Tls"), false);
     return u;

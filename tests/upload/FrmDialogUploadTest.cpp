@@ -240,6 +240,26 @@ TEST_F(FrmDialogUploadTest, EachFailureGivesTheConnectionMessageAndKeepsTheDialo
     }
 }
 
+TEST_F(FrmDialogUploadTest, AnArchiveThatCannotBeWrittenIsSaidAndNothingIsSent)
+{
+    LocalFtpServer server({{User, Password}});
+    writeSettings(server.port);
+    // A folder in the archive's place: the finished archive cannot be put there.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(Archive));
+    frmDialogUpload d;
+    d.show();
+    EXPECT_FALSE(send(d));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith("The data could not be packed for sending."));
+    EXPECT_EQ(d.UploadProgBar->value(), 0);
+    EXPECT_EQ(label(d), "Prepare to send data. Please wait ...");
+    EXPECT_EQ(server.count(QStringLiteral("CONNECT")), 0);
+    EXPECT_TRUE(d.isVisible());
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.filter(QStringLiteral(".vanto-send")), QStringList()) << "no work files left";
+}
+
 TEST_F(FrmDialogUploadTest, ASecondSendAfterAFailureConnectsAgain)
 {
     LocalFtpServer server({{User, Password}});

@@ -160,3 +160,13 @@ TEST_F(FtpUploadTest, AServerThatKeepsLessThanWasSentIsAFailedUpload)
     EXPECT_EQ(ftp.errorNumber(), FtpUpload::SizeMismatch);
     EXPECT_EQ(server.received(QStringLiteral("Grp_7_5.zip")).size(), 5000);
 }
+
+TEST_F(FtpUploadTest, WithTlsAPlainServerIsRefusedNotUsedInTheClear)
+{
+    LocalFtpServer server({{User, Password}});
+    FtpTarget t = target(server.port);
+    t.tls = true;
+    FtpUpload ftp(t);
+    EXPECT_FALSE(ftp.connect());
+    EXPECT_EQ(server.count(QStringLiteral("LOGIN")), 0) << "the password never went in the clear";
+}

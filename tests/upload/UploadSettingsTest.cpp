@@ -47,6 +47,15 @@ TEST(UploadSettings, GivenValuesAreRead)
     EXPECT_TRUE(s.tls);
 }
 
+TEST(UploadSettings, PasswordsKeepCommasSpacesAndQuotes)
+{
+    QTemporaryDir dir;
+    const UploadSettings s =
+        loadFrom(dir, "[Upload]\nHost=h\nPassword=a,b c\nArchivePassword=\"x;y,z\"\n");
+    EXPECT_EQ(s.password, "a,b c");
+    EXPECT_EQ(s.archivePassword, "x;y,z");
+}
+
 TEST(UploadSettings, TheFirstMissingOrBadSettingIsNamed)
 {
     struct Case
