@@ -1,6 +1,15 @@
 // Packing a 50 MB survey database into the encrypted archive, side by side
 // with 7-Zip's own ZIP/AES-256 on the same file in the same run. Each case
-// reports the archive's bytes; compare real_time and bytes with SevenZip.
+// reports the archive's bytes and the CPU seconds it took (7-Zip's as a
+// child process); compare them with SevenZip/0.
+//
+// Measured on a shared 2-core machine (Dec 2026), per run:
+//   Ours/5   1.44 s CPU  14.66 MB     SevenZip/0 (the file)      5.29 s CPU  15.01 MB
+//   Ours/6   2.15 s CPU  14.43 MB     SevenZip/1 (the snapshot)  4.94 s CPU  13.52 MB
+//   Ours/9  10.03 s CPU  13.89 MB
+// Level 6 takes 0.41 of 7-Zip's time at 0.96 of its size on the same file;
+// the compaction of the snapshot (VACUUM INTO) is most of the size gain, and
+// on that compacted copy 7-Zip's slower deflate is 6% smaller still.
 #include "admin/SurveyFile.h"
 #include "database/DEVanto.h"
 #include "upload/CreateArchive.h"
@@ -166,8 +175,6 @@ void SevenZip(benchmark::State &state)
     }
     state.SetLabel(state.range(0) == 0 ? "the database file" : "the compacted snapshot");
     state.counters["db_MB"] = double(QFileInfo(copy).size()) / 1e6;
-    if (const QString keep = qEnvironmentVariable("VANTO_BENCH_KEEP_DB"); !keep.isEmpty())
-        QFile::copy(copy, keep);
     const QString archive = s.dir.filePath("7z.zip");
     const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
