@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreateArchive.h"
 #include "FtpUpload.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
         QString snapshotFile; // the database copy to pack
         QString archivePath;
         QString archivePassword;
-        int level = 6;
+        int level = DefaultArchiveLevel;
         FtpTarget target;
     };
 

@@ -118,8 +118,10 @@ void frmDialogUpload::SendDatabase()
     const QString folder = QFileInfo(databasePath).absolutePath();
     m_archivePath =
         QDir(folder).filePath(archiveFileName(household().CurrentGroupId, Clock::today()));
-    // The copy comes through the program's own connection, on this thread;
-    // packing it and sending run on the worker.
+    // The copy comes through the program's own connection, on this thread
+    // (a fraction of a second for a week's survey); packing it and sending
+    // run on the worker. The step text is painted before the pause.
+    LabelProgress->repaint();
     m_snapshot = std::make_unique<DatabaseSnapshot>(data.ConnectionVanto(), folder);
     if (!m_snapshot->ok()) {
         m_snapshot.reset();
