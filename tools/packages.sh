@@ -9,7 +9,7 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
-    libcurl4-openssl-dev libzip-dev python3-pyftpdlib p7zip-full
+    libcurl4-openssl-dev libzip-dev python3-pyftpdlib python3-openssl p7zip-full openssl
 )
 
 missing=()

@@ -76,12 +76,15 @@ void FtpUpload::prepare(const QString &remoteName)
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(m_target.stallSeconds));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L); // binary
     // Active FTP ("-": the address of the control connection) unless the
-    // installation asks for passive.
-    curl_easy_setopt(c, CURLOPT_FTPPORT, m_target.passive ? nullptr : "-");
+    // installation asks for passive or for TLS.
+    const bool passive = m_target.passive || m_target.tls;
+    curl_easy_setopt(c, CURLOPT_FTPPORT, passive ? nullptr : "-");
     if (m_target.tls) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!m_target.caFile.isEmpty())
+            curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(m_target.caFile).constData());
     }
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, xferInfo);

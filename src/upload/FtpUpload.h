@@ -15,7 +15,12 @@ struct FtpTarget
     QString user;
     QString password;
     bool passive = false;
+    // Explicit FTPS with certificate checks; always passive, as firewalls
+    // cannot follow an encrypted PORT command.
     bool tls = false;
+    // Certificates to trust besides the system's (a PEM file); empty: the
+    // system's only.
+    QString caFile;
     // How long to wait for the server to answer or to take more bytes.
     int connectTimeoutSeconds = 30;
     int stallSeconds = 60;

@@ -1,6 +1,7 @@
 #include "upload/FtpUpload.h"
 #include "LocalFtpServer.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST_F(FtpUploadTest, AReadOnlyAccountRefusesTheFile)
 
 TEST_F(FtpUploadTest, AServerThatStopsMidFileIsAFailedUpload)
 {
-    LocalFtpServer server({{User, Password}}, {.stopAfterBytes = 256 * 1024});
+    LocalFtpServer server({{User, Password}}, FtpFaults::stopAfter(256 * 1024));
     FtpUpload ftp(target(server.port));
     ASSERT_TRUE(ftp.connect());
     EXPECT_FALSE(ftp.upload(makeFile(QStringLiteral("big"), 4 * 1024 * 1024),
@@ -154,7 +155,7 @@ TEST_F(FtpUploadTest, ASecondAttemptAfterAFailureOpensANewConnection)
 
 TEST_F(FtpUploadTest, AServerThatKeepsLessThanWasSentIsAFailedUpload)
 {
-    LocalFtpServer server({{User, Password}}, {.keepHalf = true});
+    LocalFtpServer server({{User, Password}}, FtpFaults::half());
     FtpUpload ftp(target(server.port));
     EXPECT_FALSE(ftp.upload(makeFile(QStringLiteral("f"), 10000), QStringLiteral("Grp_7_5.zip")));
     EXPECT_EQ(ftp.errorNumber(), FtpUpload::SizeMismatch);
@@ -169,4 +170,38 @@ TEST_F(FtpUploadTest, WithTlsAPlainServerIsRefusedNotUsedInTheClear)
     FtpUpload ftp(t);
     EXPECT_FALSE(ftp.connect());
     EXPECT_EQ(server.count(QStringLiteral("LOGIN")), 0) << "the password never went in the clear";
+}
+
+// The login runs over TLS to a server whose certificate is trusted, and not
+// at all to one whose certificate is unknown. (The local server's TLS data
+// channel does not work with this libcurl, so no file is sent here.)
+TEST_F(FtpUploadTest, TlsLogsInOnlyToAServerWhoseCertificateIsTrusted)
+{
+    // A certificate for 127.0.0.1 that only this test trusts.
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                   "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
+
+    FtpFaults tls;
+    tls.tlsCert = cert;
+    tls.tlsKey = key;
+    LocalFtpServer server({{User, Password}}, tls);
+
+    FtpTarget trusted = target(server.port);
+    trusted.tls = true;
+    trusted.caFile = cert;
+    FtpUpload ftp(trusted);
+    EXPECT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+
+    FtpTarget untrusted = target(server.port);
+    untrusted.tls = true;
+    FtpUpload refused(untrusted);
+    EXPECT_FALSE(refused.connect()) << "an unknown certificate is refused";
+    EXPECT_EQ(server.count(QStringLiteral("LOGIN ")), 1);
 }

@@ -19,6 +19,20 @@ struct FtpFaults
 {
     qint64 stopAfterBytes = 0; // the server ends mid-file
     bool keepHalf = false;     // stores half a file and says OK
+    QString tlsCert, tlsKey;   // FTPS only, with this certificate
+
+    static FtpFaults stopAfter(qint64 bytes)
+    {
+        FtpFaults f;
+        f.stopAfterBytes = bytes;
+        return f;
+    }
+    static FtpFaults half()
+    {
+        FtpFaults f;
+        f.keepHalf = true;
+        return f;
+    }
 };
 
 class LocalFtpServer
@@ -38,6 +52,9 @@ public:
             args << QStringLiteral("--stop-after") << QString::number(faults.stopAfterBytes);
         if (faults.keepHalf)
             args << QStringLiteral("--keep-half");
+        if (!faults.tlsCert.isEmpty())
+            args << QStringLiteral("--tls-cert") << faults.tlsCert << QStringLiteral("--tls-key")
+                 << faults.tlsKey;
         QJsonArray list;
         for (const Account &a : accounts)
             list.append(QJsonObject{{"user", a.user}, {"password", a.password}, {"perm", a.perm}});

@@ -47,6 +47,8 @@ def main():
     ap.add_argument("--stop-after", type=int, default=0)
     ap.add_argument("--keep-half", action="store_true",
                     help="keep only the first half of each stored file, and say OK")
+    ap.add_argument("--tls-cert", help="PEM certificate; --tls-key its key: FTPS only")
+    ap.add_argument("--tls-key")
     ap.add_argument("--log")
     args = ap.parse_args()
 
@@ -80,8 +82,14 @@ def main():
 
         handle_read_event = handle_read  # the base class reads through this name
 
-    class Handler(FTPHandler):
-        dtp_handler = CutDTP
+    base = FTPHandler
+    if args.tls_cert:
+        from pyftpdlib.handlers import TLS_FTPHandler
+        base = TLS_FTPHandler
+
+    class Handler(base):
+        if not args.tls_cert:
+            dtp_handler = CutDTP
 
         def on_connect(self):
             note("CONNECT %s:%d" % (self.remote_ip, self.remote_port))
@@ -101,6 +109,11 @@ def main():
             note("INCOMPLETE %s" % os.path.basename(file))
 
     Handler.authorizer = authorizer
+    if args.tls_cert:
+        Handler.certfile = args.tls_cert
+        Handler.keyfile = args.tls_key
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
     # A wrong password is answered after a short pause rather than pyftpdlib's
     # three seconds: the local server only serves the demo and the tests.
     Handler.auth_failed_timeout = 0.3
