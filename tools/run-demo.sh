@@ -39,7 +39,40 @@ stop_gps_server() {
         GPS_SERVER_PID=""
     fi
 }
-trap stop_gps_server EXIT
-start_gps_server
+# The local FTP server that "Send data" uploads to (the [Upload] account and
+# port of demo/vanto.ini); received archives land in demo/received/.
+DEMO_FTP_PID=""
+start_demo_ftp() {
+    mkdir -p demo/received
+    /usr/bin/python3 tools/ftp-server/vanto-ftpd.py --ini demo/vanto.ini \
+        --root demo/received >demo/ftp-server.log 2>&1 &
+    DEMO_FTP_PID=$!
+    for _ in $(seq 50); do
+        grep -q '^PORT ' demo/ftp-server.log 2>/dev/null && break
+        kill -0 "$DEMO_FTP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if grep -q '^PORT ' demo/ftp-server.log; then
+        echo "Send data goes to the local FTP server on 127.0.0.1:$(sed -n 's/^PORT //p' demo/ftp-server.log); archives land in demo/received/."
+    else
+        echo "The local FTP server did not start (see demo/ftp-server.log); Send data will report a connection error."
+    fi
+}
+stop_demo_ftp() {
+    if [ -n "$DEMO_FTP_PID" ]; then
+        kill "$DEMO_FTP_PID" 2>/dev/null || true
+        wait "$DEMO_FTP_PID" 2>/dev/null || true
+        DEMO_FTP_PID=""
+    fi
+}
+stop_servers() {
+    stop_gps_server
+    stop_demo_ftp
+}
+trap stop_servers EXIT
 
-(cd demo && ../build/bin/vanto)
+start_gps_server
+start_demo_ftp
+status=0
+(cd demo && ../build/bin/vanto) || status=$?
+exit "$status"

@@ -1,6 +1,7 @@
 #include "DemoFolder.h"
 
 #include "DemoGpsData.h"
+#include "DemoUploadSettings.h"
 #include "SurveyFile.h"
 #include "util/Clock.h"
 
@@ -18,11 +19,9 @@ bool writeSettings(const QString &path)
 {
     if (QFileInfo::exists(path))
         return false;
-    // Host names only: the accounts and passwords are the installation's
-    // own and never shipped in a demo.
     QSettings s(path, QSettings::IniFormat);
     s.setValue(QStringLiteral("GpsServer/Host"), QStringLiteral("127.0.0.1"));
-    s.setValue(QStringLiteral("Upload/Host"), QStringLiteral("127.0.0.1"));
+    writeDemoUploadSettings(s);
     s.sync();
     if (s.status() != QSettings::NoError)
         throw AdminError(QStringLiteral("Could not write %1.").arg(path));
@@ -72,12 +71,10 @@ DemoFolder makeDemoFolder(const QString &dir)
 QString describeDemoFolder(const DemoFolder &folder)
 {
     QString out = QStringLiteral("Made %1 with three demo households.\n").arg(folder.databasePath);
-    out +=
-        folder.settingsWritten
-            ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
-            : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
-    out += QStringLiteral("Wrote the GPS data server's recorded trips to %1.\n")
-               .arg(folder.gpsDataPath);
+    out += folder.settingsWritten
+               ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
+                     .arg(folder.settingsPath)
+               : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
     out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
     for (const DemoHousehold &h : folder.households)
         out += QStringLiteral("  %1 / %2 / %3  %4\n")

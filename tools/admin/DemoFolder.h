@@ -17,9 +17,9 @@ struct DemoFolder
 };
 
 // Makes dir (if needed) with vanto.mdb holding the demo households, dated
-// relative to the program's clock, and a vanto.ini with placeholder server
-// settings and the GPS data server's data file. Refuses when dir already has a vanto.mdb; an
-// existing vanto.ini is kept as it is.
+// relative to the program's clock, a vanto.ini for the local demo servers
+// and the GPS data server's data file. Refuses when dir already has a
+// vanto.mdb; an existing vanto.ini is kept as it is.
 DemoFolder makeDemoFolder(const QString &dir);
 
 // The login numbers and purpose of each demo household, for the staff.
