@@ -1,3 +1,4 @@
+#include "ProgramWiring.h"
 #include "VantoApplication.h"
 
 #include "database/DEVanto.h"
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
     vanto::setEventDialog(&eventDialog);
     vanto::weekly::calendarHooks().showRepeatDialog = vanto::entry::ShowRepeatDialog;
     vanto::weekly::calendarHooks().showSplitDialog = vanto::entry::ShowSplitDialog;
+    // The GPS data of the daily calendar, its trips into the Activity
+    // Information dialog, and the log-out at exit.
+    vanto::ProgramWiring wiring;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
