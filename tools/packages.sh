@@ -9,6 +9,7 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
+    libzip-dev libpqxx-dev postgresql
 )
 
 missing=()
