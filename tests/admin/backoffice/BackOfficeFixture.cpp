@@ -9,6 +9,18 @@
 using namespace vanto;
 using namespace vanto::admin;
 
+namespace {
+
+// Stops the shared PostgreSQL server when the test program ends.
+class StopServer : public ::testing::Environment
+{
+public:
+    void TearDown() override { PostgresServer::stopInstance(); }
+};
+[[maybe_unused]] auto *const stopServer = ::testing::AddGlobalTestEnvironment(new StopServer);
+
+} // namespace
+
 void BackOfficeFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <algorithm>
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <pqxx/pqxx>
 #include <pwd.h>
@@ -20,14 +20,6 @@ std::unique_ptr<PostgresServer> &slot()
     static std::unique_ptr<PostgresServer> server;
     return server;
 }
-
-// Stops the server when the test program ends.
-class StopServer : public ::testing::Environment
-{
-public:
-    void TearDown() override { PostgresServer::stopInstance(); }
-};
-[[maybe_unused]] auto *const stopServer = ::testing::AddGlobalTestEnvironment(new StopServer);
 
 QString findBinDir()
 {

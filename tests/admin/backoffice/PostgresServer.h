@@ -7,7 +7,8 @@
 // A throw-away PostgreSQL server for the tests: initdb and pg_ctl in a
 // temporary folder, listening on 127.0.0.1 on a free port only, with a random
 // password. Started on first use, once per test program, and stopped when the
-// program ends. Run as root, the server runs as the postgres user.
+// program ends (the test program's environment stops it). Run as root, the server runs as the
+// postgres user.
 class PostgresServer
 {
 public:
