@@ -186,6 +186,8 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
 {
     try {
         pqxx::work w(m_session->conn);
+        // Two collectors loading the same household take turns.
+        w.exec_params("SELECT pg_advisory_xact_lock($1)", household.groupId);
         const pqxx::result known = w.exec_params(
             "SELECT fingerprint FROM store_households WHERE household_id = $1 FOR UPDATE",
             household.groupId);

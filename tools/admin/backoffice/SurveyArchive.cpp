@@ -99,6 +99,11 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
         throw ArchiveRejected(QStringLiteral("damaged archive"));
     if (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE)
         throw ArchiveRejected(QStringLiteral("not encrypted"));
+    // A household's week is a few megabytes; far more is no survey file and
+    // must not fill the disk.
+    constexpr zip_uint64_t MaxDatabaseBytes = zip_uint64_t(1) << 30;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > MaxDatabaseBytes)
+        throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
 
     const QByteArray secret = password.toUtf8();
     std::unique_ptr<zip_file_t, ZipFileCloser> in(
@@ -115,6 +120,7 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
     if (!out.open(QIODevice::WriteOnly))
         throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
     QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0) {
@@ -125,6 +131,9 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
         }
         if (n == 0)
             break;
+        total += zip_uint64_t(n);
+        if (total > MaxDatabaseBytes)
+            throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
         if (out.write(buffer.constData(), n) != n)
             throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
     }
