@@ -2,7 +2,7 @@
 // load of the very same rows (prepared inserts into SQLite, COPY into
 // PostgreSQL, one transaction per household as the collector commits). The
 // cost of 10,000 households is projected from a straight-line fit over the
-// sizes measured.
+// sizes measured. The PostgreSQL server commits to disk like a production one.
 #include "PostgresServer.h"
 #include "admin/DemoFolder.h"
 #include "admin/backoffice/Collect.h"
@@ -258,6 +258,38 @@ void BM_BaselinePostgres(benchmark::State &state)
     }
 }
 
+// Where a household's time goes: unpacking, checking and reading, storing.
+void BM_CollectPhases(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        SqliteStore store(freshSqlitePath());
+        const QString scratch = corpus().dir.filePath(QStringLiteral("phase.mdb"));
+        qint64 unpack = 0, read = 0, put = 0;
+        QElapsedTimer t;
+        for (int h = 0; h < n; ++h) {
+            t.start();
+            extractSurveyDatabase(corpus().archives[h], Password, scratch);
+            unpack += t.nsecsElapsed();
+            t.start();
+            const HouseholdData data = readHousehold(scratch);
+            read += t.nsecsElapsed();
+            t.start();
+            store.putHousehold(data);
+            put += t.nsecsElapsed();
+        }
+        state.SetIterationTime((unpack + read + put) / 1e9);
+        state.counters["unpack_ms"] = unpack / 1e6 / n;
+        state.counters["check_read_ms"] = read / 1e6 / n;
+        state.counters["store_ms"] = put / 1e6 / n;
+    }
+}
+BENCHMARK(BM_CollectPhases)
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(250)
@@ -317,6 +349,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Every household is committed to disk, in both stores and both loads.
+    PostgresServer::setDurable(true);
     corpus();
     benchmark::RunSpecifiedBenchmarks();
     printSummary();

@@ -15,6 +15,8 @@
 
 namespace {
 
+bool durableServer = false;
+
 std::unique_ptr<PostgresServer> &slot()
 {
     static std::unique_ptr<PostgresServer> server;
@@ -64,6 +66,11 @@ PostgresServer &PostgresServer::instance()
     if (!slot())
         slot().reset(new PostgresServer);
     return *slot();
+}
+
+void PostgresServer::setDurable(bool durable)
+{
+    durableServer = durable;
 }
 
 void PostgresServer::stopInstance()
@@ -159,8 +166,9 @@ bool PostgresServer::start()
         }
         QTextStream(&conf) << "listen_addresses = '127.0.0.1'\n"
                            << "port = " << m_port << "\n"
-                           << "unix_socket_directories = '" << m_dir->path() << "'\n"
-                           << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
+                           << "unix_socket_directories = '" << m_dir->path() << "'\n";
+        if (!durableServer)
+            QTextStream(&conf) << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n";
     }
     return runTool(QStringLiteral("pg_ctl"),
                    {QStringLiteral("-D"), m_dataDir, QStringLiteral("-l"),

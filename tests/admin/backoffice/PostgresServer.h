@@ -14,6 +14,9 @@ class PostgresServer
 public:
     static PostgresServer &instance();
     static void stopInstance();
+    // Before the first instance(): commit to disk as a production server does
+    // (the tests' server skips fsync for speed).
+    static void setDurable(bool durable);
 
     bool running() const { return m_running; }
     // Why the server could not be started.

@@ -1,5 +1,6 @@
 #include "Collect.h"
 
+#include "HouseholdData.h"
 #include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
 
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <future>
+#include <optional>
 
 namespace vanto::admin {
 
@@ -52,6 +55,31 @@ QString readPasswordFile(const QString &path)
     return QString::fromUtf8(line);
 }
 
+namespace {
+
+// One archive unpacked, checked and read, ready for the store.
+struct Prepared
+{
+    std::optional<HouseholdData> household;
+    QString reason; // why it is skipped
+};
+
+Prepared prepare(const QString &archive, const QString &password, const QString &scratch)
+{
+    Prepared p;
+    try {
+        extractSurveyDatabase(archive, password, scratch);
+        p.household = readHousehold(scratch);
+        p.household->archiveName = QFileInfo(archive).fileName();
+    } catch (const ArchiveRejected &e) {
+        p.reason = e.reason();
+    }
+    QFile::remove(scratch);
+    return p;
+}
+
+} // namespace
+
 CollectSummary collectArchives(const QStringList &archives, const QString &password,
                                AnalysisStore &store,
                                const std::function<void(int, int, const QString &)> &progress)
@@ -60,20 +88,30 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     QTemporaryDir scratch;
     if (!scratch.isValid())
         throw AdminError(QStringLiteral("Could not make a temporary folder."));
-    const QString database = scratch.filePath(ArchiveDatabaseName);
     const int total = int(archives.size());
+    // The next archive is unpacked and read on a second thread while the
+    // store commits the current one: the two mostly wait on different things.
+    auto start = [&](int i) {
+        const QString file = scratch.filePath(QStringLiteral("%1.mdb").arg(i % 2));
+        return std::async(std::launch::async, prepare, archives[i], password, file);
+    };
+    std::future<Prepared> next;
+    if (total > 0)
+        next = start(0);
     for (int i = 0; i < total; ++i) {
-        const QString &path = archives[i];
         CollectResult result;
-        result.archive = QFileInfo(path).fileName();
+        result.archive = QFileInfo(archives[i]).fileName();
         if (progress)
             progress(i, total, result.archive);
-        try {
-            extractSurveyDatabase(path, password, database);
-            HouseholdData household = readHousehold(database);
-            household.archiveName = result.archive;
-            result.groupId = household.groupId;
-            switch (store.putHousehold(household)) {
+        Prepared current = next.get();
+        if (i + 1 < total)
+            next = start(i + 1);
+        if (!current.household) {
+            result.kind = CollectResult::Kind::Skipped;
+            result.reason = current.reason;
+        } else {
+            result.groupId = current.household->groupId;
+            switch (store.putHousehold(*current.household)) {
             case AnalysisStore::Outcome::Loaded:
                 result.kind = CollectResult::Kind::Loaded;
                 break;
@@ -84,11 +122,7 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
                 result.kind = CollectResult::Kind::Unchanged;
                 break;
             }
-        } catch (const ArchiveRejected &e) {
-            result.kind = CollectResult::Kind::Skipped;
-            result.reason = e.reason();
         }
-        QFile::remove(database);
         summary.results.append(result);
     }
     if (progress)

@@ -92,8 +92,45 @@ QVariant parsedReal(const QVariant &raw)
     return realText(raw.typeId() == QMetaType::LongLong ? double(raw.toLongLong()) : d);
 }
 
+bool digitsAt(const QString &s, std::initializer_list<int> at)
+{
+    for (int i : at)
+        if (!s[i].isDigit() || s[i].unicode() > '9')
+            return false;
+    return true;
+}
+
+// The stored forms themselves, checked without parsing everything again:
+// nearly every value of a survey file is in them.
+bool isStoredForm(const QString &s, StoreKind kind)
+{
+    auto timeAt = [&](int o) {
+        return digitsAt(s, {o, o + 1, o + 3, o + 4, o + 6, o + 7}) &&
+               s[o + 2] == QLatin1Char(':') && s[o + 5] == QLatin1Char(':') &&
+               s.mid(o, 2).toInt() < 24 && s.mid(o + 3, 2).toInt() < 60 &&
+               s.mid(o + 6, 2).toInt() < 60;
+    };
+    auto dateAt = [&]() {
+        return digitsAt(s, {0, 1, 2, 3, 5, 6, 8, 9}) && s[4] == QLatin1Char('-') &&
+               s[7] == QLatin1Char('-') &&
+               QDate(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt()).isValid();
+    };
+    switch (kind) {
+    case StoreKind::Date:
+        return s.size() == 10 && dateAt();
+    case StoreKind::Time:
+        return s.size() == 8 && timeAt(0);
+    case StoreKind::DateTime:
+        return s.size() == 19 && s[10] == QLatin1Char(' ') && dateAt() && timeAt(11);
+    default:
+        return false;
+    }
+}
+
 QVariant parsedDateTime(const QString &text, StoreKind kind)
 {
+    if (isStoredForm(text, kind))
+        return text;
     static const QRegularExpression form(
         QStringLiteral(R"(^(?:(\d{4}-\d{2}-\d{2}))?(?:[ T]?(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());

@@ -3,7 +3,6 @@
 #include "admin/SurveyFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <memory>
 #include <zip.h>
 
@@ -116,8 +115,9 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
             throw ArchiveRejected(QStringLiteral("unsupported encryption or compression"));
         throw ArchiveRejected(QStringLiteral("damaged archive (%1)").arg(zipMessage(err)));
     }
-    QSaveFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly))
+    // A scratch copy for checking and reading: no need to sync it to disk.
+    QFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t total = 0;
@@ -137,7 +137,8 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
         if (out.write(buffer.constData(), n) != n)
             throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
     }
-    if (!out.commit())
+    out.close();
+    if (out.error() != QFileDevice::NoError)
         throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
 }
 
