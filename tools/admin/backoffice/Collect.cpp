@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <optional>
 
@@ -89,23 +91,25 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     if (!scratch.isValid())
         throw AdminError(QStringLiteral("Could not make a temporary folder."));
     const int total = int(archives.size());
-    // The next archive is unpacked and read on a second thread while the
-    // store commits the current one: the two mostly wait on different things.
+    // The next archives are unpacked and read on other threads while the
+    // store commits the current one: unpacking is mostly key derivation and
+    // inflating, storing mostly waiting for the disk or the server.
+    const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
     auto start = [&](int i) {
-        const QString file = scratch.filePath(QStringLiteral("%1.mdb").arg(i % 2));
+        const QString file = scratch.filePath(QStringLiteral("%1.mdb").arg(i % (ahead + 2)));
         return std::async(std::launch::async, prepare, archives[i], password, file);
     };
-    std::future<Prepared> next;
-    if (total > 0)
-        next = start(0);
+    std::deque<std::future<Prepared>> pending;
+    int started = 0;
     for (int i = 0; i < total; ++i) {
+        while (started < total && started <= i + ahead)
+            pending.push_back(start(started++));
         CollectResult result;
         result.archive = QFileInfo(archives[i]).fileName();
         if (progress)
             progress(i, total, result.archive);
-        Prepared current = next.get();
-        if (i + 1 < total)
-            next = start(i + 1);
+        Prepared current = pending.front().get();
+        pending.pop_front();
         if (!current.household) {
             result.kind = CollectResult::Kind::Skipped;
             result.reason = current.reason;
