@@ -264,15 +264,14 @@ void BM_CollectPhases(benchmark::State &state)
     const int n = int(state.range(0));
     for (auto _ : state) {
         SqliteStore store(freshSqlitePath());
-        const QString scratch = corpus().dir.filePath(QStringLiteral("phase.mdb"));
         qint64 unpack = 0, read = 0, put = 0;
         QElapsedTimer t;
         for (int h = 0; h < n; ++h) {
             t.start();
-            extractSurveyDatabase(corpus().archives[h], Password, scratch);
+            const QByteArray image = extractSurveyImage(corpus().archives[h], Password);
             unpack += t.nsecsElapsed();
             t.start();
-            const HouseholdData data = readHousehold(scratch);
+            const HouseholdData data = readHouseholdImage(image);
             read += t.nsecsElapsed();
             t.start();
             store.putHousehold(data);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <deque>
@@ -66,17 +65,16 @@ struct Prepared
     QString reason; // why it is skipped
 };
 
-Prepared prepare(const QString &archive, const QString &password, const QString &scratch)
+// Read in memory: a household's data never lands unencrypted on the disk.
+Prepared prepare(const QString &archive, const QString &password)
 {
     Prepared p;
     try {
-        extractSurveyDatabase(archive, password, scratch);
-        p.household = readHousehold(scratch);
+        p.household = readHouseholdImage(extractSurveyImage(archive, password));
         p.household->archiveName = QFileInfo(archive).fileName();
     } catch (const ArchiveRejected &e) {
         p.reason = e.reason();
     }
-    QFile::remove(scratch);
     return p;
 }
 
@@ -87,17 +85,13 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
                                const std::function<void(int, int, const QString &)> &progress)
 {
     CollectSummary summary;
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw AdminError(QStringLiteral("Could not make a temporary folder."));
     const int total = int(archives.size());
     // The next archives are unpacked and read on other threads while the
     // store commits the current one: unpacking is mostly key derivation and
     // inflating, storing mostly waiting for the disk or the server.
     const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
     auto start = [&](int i) {
-        const QString file = scratch.filePath(QStringLiteral("%1.mdb").arg(i % (ahead + 2)));
-        return std::async(std::launch::async, prepare, archives[i], password, file);
+        return std::async(std::launch::async, prepare, archives[i], password);
     };
     std::deque<std::future<Prepared>> pending;
     int started = 0;

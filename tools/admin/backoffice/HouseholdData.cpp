@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QSet>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace vanto::admin {
@@ -120,11 +121,11 @@ qsizetype HouseholdData::rowCount() const
     return n;
 }
 
-HouseholdData readHousehold(const QString &databasePath)
+namespace {
+
+HouseholdData readOpened(Connection &db)
 {
-    Connection db;
     try {
-        db.open(databasePath, Connection::Mode::ReadOnly);
         checkIntact(db);
         checkSchema(db);
         HouseholdData data;
@@ -135,10 +136,37 @@ HouseholdData readHousehold(const QString &databasePath)
         data.fingerprint = QString::fromLatin1(hash.result().toHex());
         return data;
     } catch (const SqliteError &e) {
-        if (e.code() == 26) // SQLITE_NOTADB
+        if (e.code() == SQLITE_NOTADB)
             throw ArchiveRejected(QStringLiteral("not a survey database"));
         throw ArchiveRejected(QStringLiteral("damaged survey database (%1)").arg(e.message()));
     }
+}
+
+} // namespace
+
+HouseholdData readHousehold(const QString &databasePath)
+{
+    Connection db;
+    try {
+        db.open(databasePath, Connection::Mode::ReadOnly);
+    } catch (const SqliteError &e) {
+        throw ArchiveRejected(QStringLiteral("not a survey database (%1)").arg(e.message()));
+    }
+    return readOpened(db);
+}
+
+HouseholdData readHouseholdImage(const QByteArray &image)
+{
+    Connection db;
+    db.open(QStringLiteral(":memory:"), Connection::Mode::Create);
+    // The bytes stay ours and outlive the connection; SQLite only reads them.
+    const int rc = sqlite3_deserialize(
+        db.handle(), "main",
+        reinterpret_cast<unsigned char *>(const_cast<char *>(image.constData())), image.size(),
+        image.size(), SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK)
+        throw ArchiveRejected(QStringLiteral("not a survey database"));
+    return readOpened(db);
 }
 
 } // namespace vanto::admin

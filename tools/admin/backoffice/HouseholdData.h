@@ -21,5 +21,7 @@ struct HouseholdData
 // it: the file is intact, has the schema the tool expects and holds exactly one
 // household. Throws ArchiveRejected with the reason otherwise.
 HouseholdData readHousehold(const QString &databasePath);
+// The same for a survey file's bytes, read in memory.
+HouseholdData readHouseholdImage(const QByteArray &image);
 
 } // namespace vanto::admin

@@ -3,6 +3,7 @@
 #include "admin/SurveyFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <memory>
 #include <zip.h>
 
@@ -60,7 +61,7 @@ void packSurveyArchive(const QString &databasePath, const QString &archivePath,
         fail(QString::fromUtf8(zip_strerror(z)));
     }
     const QByteArray secret = password.toUtf8();
-    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) < 0 ||
+    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) < 0 ||
         zip_file_set_encryption(z, zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) < 0)
         fail(QString::fromUtf8(zip_strerror(z)));
     if (zip_close(z) < 0)
@@ -72,8 +73,7 @@ void packSurveyArchive(const QString &databasePath, const QString &archivePath,
     }
 }
 
-void extractSurveyDatabase(const QString &archivePath, const QString &password,
-                           const QString &targetPath)
+QByteArray extractSurveyImage(const QString &archivePath, const QString &password)
 {
     int code = 0;
     std::unique_ptr<zip_t, ZipCloser> z(
@@ -100,7 +100,7 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
         throw ArchiveRejected(QStringLiteral("not encrypted"));
     // A household's week is a few megabytes; far more is no survey file and
     // must not fill the disk.
-    constexpr zip_uint64_t MaxDatabaseBytes = zip_uint64_t(1) << 30;
+    constexpr zip_uint64_t MaxDatabaseBytes = zip_uint64_t(1) << 29;
     if ((st.valid & ZIP_STAT_SIZE) && st.size > MaxDatabaseBytes)
         throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
 
@@ -115,14 +115,12 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
             throw ArchiveRejected(QStringLiteral("unsupported encryption or compression"));
         throw ArchiveRejected(QStringLiteral("damaged archive (%1)").arg(zipMessage(err)));
     }
-    // A scratch copy for checking and reading: no need to sync it to disk.
-    QFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    zip_uint64_t total = 0;
+    QByteArray image;
+    if (st.valid & ZIP_STAT_SIZE)
+        image.reserve(qsizetype(st.size));
+    char buffer[1 << 16];
     for (;;) {
-        const zip_int64_t n = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        const zip_int64_t n = zip_fread(in.get(), buffer, sizeof buffer);
         if (n < 0) {
             const int err = zip_error_code_zip(zip_file_get_error(in.get()));
             if (err == ZIP_ER_WRONGPASSWD)
@@ -131,14 +129,19 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
         }
         if (n == 0)
             break;
-        total += zip_uint64_t(n);
-        if (total > MaxDatabaseBytes)
+        if (zip_uint64_t(image.size()) + zip_uint64_t(n) > MaxDatabaseBytes)
             throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
-        if (out.write(buffer.constData(), n) != n)
-            throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
+        image.append(buffer, qsizetype(n));
     }
-    out.close();
-    if (out.error() != QFileDevice::NoError)
+    return image;
+}
+
+void extractSurveyDatabase(const QString &archivePath, const QString &password,
+                           const QString &targetPath)
+{
+    const QByteArray image = extractSurveyImage(archivePath, password);
+    QSaveFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
         throw AdminError(QStringLiteral("Could not write %1.").arg(targetPath));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
@@ -26,5 +27,7 @@ void packSurveyArchive(const QString &databasePath, const QString &archivePath,
 // password is wrong or the entry is damaged.
 void extractSurveyDatabase(const QString &archivePath, const QString &password,
                            const QString &targetPath);
+// The same, into memory.
+QByteArray extractSurveyImage(const QString &archivePath, const QString &password);
 
 } // namespace vanto::admin
