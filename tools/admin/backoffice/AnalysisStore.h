@@ -24,8 +24,13 @@ public:
     // Stores the household's rows in place of any earlier ones, in one
     // transaction.
     virtual Outcome putHousehold(const HouseholdData &household) = 0;
-    // Every row of a store table, Household_ID first, in sortRows() order.
-    virtual QList<StoreRow> readTable(const StoreTable &table) = 0;
+    // The households in the store, in id order.
+    virtual QList<int> households() = 0;
+    // One household's rows of a store table, Household_ID first, in sortRows()
+    // order. Readers go household by household so that memory stays bounded.
+    virtual QList<StoreRow> readTable(const StoreTable &table, int household) = 0;
+    // Every row of a store table, household by household.
+    QList<StoreRow> readTable(const StoreTable &table);
 };
 
 // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://...").

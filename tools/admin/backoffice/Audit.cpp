@@ -76,19 +76,22 @@ int countOverlaps(QList<DaySpan> spans)
     return overlaps;
 }
 
-QList<MemberAudit> auditStore(AnalysisStore &store)
+namespace {
+
+// One household at a time, so that memory stays bounded however many there are.
+void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out)
 {
     QHash<int, QDate> weeks;
     {
         const Columns c(QStringLiteral("Groups"));
-        for (const StoreRow &r : store.readTable(c.table))
+        for (const StoreRow &r : store.readTable(c.table, household))
             weeks.insert(toInt(r[0]),
                          QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate));
     }
     QMap<Key, MemberAudit> members;
     {
         const Columns c(QStringLiteral("Users"));
-        for (const StoreRow &r : store.readTable(c.table)) {
+        for (const StoreRow &r : store.readTable(c.table, household)) {
             MemberAudit m;
             m.household = toInt(r[0]);
             m.person = toInt(r[c("Person_ID")]);
@@ -103,7 +106,7 @@ QList<MemberAudit> auditStore(AnalysisStore &store)
     QHash<Key, QHash<QDate, QString>> statuses;
     {
         const Columns c(QStringLiteral("Finalize_Status"));
-        for (const StoreRow &r : store.readTable(c.table))
+        for (const StoreRow &r : store.readTable(c.table, household))
             statuses[{toInt(r[0]), toInt(r[c("Person_ID")])}].insert(
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
@@ -111,7 +114,7 @@ QList<MemberAudit> auditStore(AnalysisStore &store)
     QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
     {
         const Columns c(QStringLiteral("Answer"));
-        for (const StoreRow &r : store.readTable(c.table))
+        for (const StoreRow &r : store.readTable(c.table, household))
             answered.insert({{toInt(r[0]), toInt(r[c("person_id")])},
                              {toInt(r[c("Event_Id")], -1), toInt(r[c("Event_Sequence")], -1)}});
     }
@@ -124,7 +127,7 @@ QList<MemberAudit> auditStore(AnalysisStore &store)
         QMap<int, QList<DaySpan>> finalSpans; // day -> spans
     };
     QHash<Key, MemberEvents> schedule;
-    for (const StoreRow &r : store.readTable(c.table)) {
+    for (const StoreRow &r : store.readTable(c.table, household)) {
         const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
         MemberEvents &me = schedule[key];
         me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
@@ -144,7 +147,6 @@ QList<MemberAudit> auditStore(AnalysisStore &store)
         me.finalSpans[toInt(r[c("Day")])].append({begin, end});
     }
 
-    QList<MemberAudit> out;
     for (auto it = members.begin(); it != members.end(); ++it) {
         MemberAudit m = it.value();
         const QHash<QDate, QString> days = statuses.value(it.key());
@@ -181,6 +183,15 @@ QList<MemberAudit> auditStore(AnalysisStore &store)
         }
         out.append(m);
     }
+}
+
+} // namespace
+
+QList<MemberAudit> auditStore(AnalysisStore &store)
+{
+    QList<MemberAudit> out;
+    for (int h : store.households())
+        auditHousehold(store, h, out);
     return out;
 }
 

@@ -228,7 +228,22 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
     }
 }
 
-QList<StoreRow> PostgresStore::readTable(const StoreTable &table)
+QList<int> PostgresStore::households()
+{
+    QList<int> ids;
+    try {
+        pqxx::read_transaction r(m_session->conn);
+        for (const pqxx::row &row :
+             r.exec("SELECT household_id FROM store_households ORDER BY household_id"))
+            ids.append(row[0].as<int>());
+    } catch (const std::exception &e) {
+        throw AdminError(QStringLiteral("Could not read the store %1: %2")
+                             .arg(m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
+    }
+    return ids;
+}
+
+QList<StoreRow> PostgresStore::readTable(const StoreTable &table, int household)
 {
     QStringList cols{QStringLiteral("household_id")};
     for (const StoreColumn &c : table.columns)
@@ -238,8 +253,9 @@ QList<StoreRow> PostgresStore::readTable(const StoreTable &table)
     try {
         pqxx::read_transaction r(m_session->conn);
         const pqxx::result res =
-            r.exec(utf8(QStringLiteral("SELECT %1 FROM %2")
-                            .arg(cols.join(QLatin1Char(',')), pgName(table.name))));
+            r.exec_params(utf8(QStringLiteral("SELECT %1 FROM %2 WHERE household_id = $1")
+                                   .arg(cols.join(QLatin1Char(',')), pgName(table.name))),
+                          household);
         rows.reserve(qsizetype(res.size()));
         for (const pqxx::row &dbRow : res) {
             StoreRow row;

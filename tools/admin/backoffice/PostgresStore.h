@@ -14,7 +14,9 @@ public:
     explicit PostgresStore(const QString &url);
     ~PostgresStore() override;
     Outcome putHousehold(const HouseholdData &household) override;
-    QList<StoreRow> readTable(const StoreTable &table) override;
+    QList<int> households() override;
+    QList<StoreRow> readTable(const StoreTable &table, int household) override;
+    using AnalysisStore::readTable;
 
 private:
     struct Session;

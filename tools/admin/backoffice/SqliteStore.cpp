@@ -128,14 +128,24 @@ AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
     return existed ? Outcome::Replaced : Outcome::Loaded;
 }
 
-QList<StoreRow> SqliteStore::readTable(const StoreTable &table)
+QList<int> SqliteStore::households()
+{
+    QList<int> ids;
+    Statement st(m_db, QStringLiteral("SELECT Household_ID FROM Store_Households "
+                                      "ORDER BY Household_ID"));
+    while (st.step())
+        ids.append(st.raw(0).toInt());
+    return ids;
+}
+
+QList<StoreRow> SqliteStore::readTable(const StoreTable &table, int household)
 {
     QStringList cols{HouseholdColumn};
     for (const StoreColumn &c : table.columns)
         cols.append(quoted(c.name));
-    Statement st(
-        m_db,
-        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoted(table.name)));
+    Statement st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE Household_ID = ?")
+                           .arg(cols.join(QLatin1Char(',')), quoted(table.name)));
+    st.bind(1, household);
     QList<StoreRow> rows;
     while (st.step()) {
         StoreRow row;

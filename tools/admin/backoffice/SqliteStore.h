@@ -11,7 +11,9 @@ class SqliteStore : public AnalysisStore
 public:
     explicit SqliteStore(const QString &path);
     Outcome putHousehold(const HouseholdData &household) override;
-    QList<StoreRow> readTable(const StoreTable &table) override;
+    QList<int> households() override;
+    QList<StoreRow> readTable(const StoreTable &table, int household) override;
+    using AnalysisStore::readTable;
 
     Connection &connection() { return m_db; }
 

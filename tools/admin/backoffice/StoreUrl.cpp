@@ -29,6 +29,14 @@ QString maskedStoreUrl(const QString &url)
     return masked;
 }
 
+QList<StoreRow> AnalysisStore::readTable(const StoreTable &table)
+{
+    QList<StoreRow> rows;
+    for (int h : households())
+        rows += readTable(table, h);
+    return rows;
+}
+
 std::unique_ptr<AnalysisStore> openStore(const QString &url)
 {
     if (isPostgresUrl(url))
