@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 inline const QString ArchivePassword = QStringLiteral("Tr0ub4dor & \"3\"");
 
@@ -51,3 +52,8 @@ protected:
 };
 
 std::string storeKindName(const ::testing::TestParamInfo<StoreKindParam> &info);
+
+inline void PrintTo(StoreKindParam kind, std::ostream *os)
+{
+    *os << (kind == StoreKindParam::Sqlite ? "SQLite" : "PostgreSQL");
+}
