@@ -17,6 +17,12 @@ struct ToolRun
 ToolRun runTool(const QStringList &args)
 {
     QProcess p;
+    // The server's password goes in through the environment, as the staff are
+    // told to do: never on a command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (PostgresServer::instance().running())
+        env.insert(QStringLiteral("PGPASSWORD"), PostgresServer::instance().password());
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(VANTO_ADMIN_EXE), args);
     ToolRun r;
     if (!p.waitForFinished(120000))
@@ -53,8 +59,12 @@ TEST_F(BackOfficeFixture, ToolCollectsAuditsAndExportsIntoBothStores)
     ASSERT_EQ(pack.exitCode, 0) << pack.err.toStdString();
     EXPECT_EQ(QDir(archives).entryList({QStringLiteral("Grp_*.zip")}).size(), 3);
 
-    const QString pgUrl = PostgresServer::instance().createDatabase();
-    ASSERT_FALSE(pgUrl.isEmpty());
+    const QString secretUrl = PostgresServer::instance().createDatabase();
+    ASSERT_FALSE(secretUrl.isEmpty());
+    QString pgUrl = secretUrl;
+    pgUrl.replace(QLatin1Char(':') + PostgresServer::instance().password() + QLatin1Char('@'),
+                  QStringLiteral("@"));
+    ASSERT_FALSE(pgUrl.contains(PostgresServer::instance().password()));
     const QString sqliteUrl =
         QStringLiteral("sqlite:") + archives + QStringLiteral("/survey.sqlite");
     const QStringList stores{sqliteUrl, pgUrl};
@@ -78,7 +88,7 @@ TEST_F(BackOfficeFixture, ToolCollectsAuditsAndExportsIntoBothStores)
                 EXPECT_FALSE(text.contains(PostgresServer::instance().password()));
             }
             if (i == 1) {
-                EXPECT_TRUE(collect.out.contains(QStringLiteral("postgres:***@")))
+                EXPECT_TRUE(collect.out.contains(QStringLiteral("Store: ") + pgUrl))
                     << collect.out.toStdString();
             }
         }
