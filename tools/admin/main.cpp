@@ -38,7 +38,23 @@ const char *const Usage =
     "      and prints the households' login numbers.\n"
     "  vanto-admin list FILE\n"
     "      Prints each household's progress: interview, survey week and the\n"
-    "      days each member has finalized.\n";
+    "      days each member has finalized.\n"
+    "  vanto-admin pack --archive-password-file F --out DIR FILE\n"
+    "      Packs each household of the survey file FILE as its program sends it:\n"
+    "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F.\n"
+    "  vanto-admin collect --archive-password-file F [--store URL] ARCHIVE|DIR...\n"
+    "      Loads the households of the archives (and of the *.zip files of each\n"
+    "      folder) into the analysis store. A household sent again replaces its\n"
+    "      earlier rows; a bad archive is reported and skipped.\n"
+    "  vanto-admin audit [--store URL] [--csv FILE]\n"
+    "      Per household member: days finalized, gaps and overlaps in them, plan\n"
+    "      changes and decision questions answered; as a table and as CSV.\n"
+    "  vanto-admin export [--store URL] --out DIR\n"
+    "      Writes a CSV file per table and GeoJSON of places and GPS tracks.\n"
+    "\n"
+    "  URL is sqlite:PATH (default: survey.sqlite beside the archives for collect,\n"
+    "  in the current folder otherwise) or postgresql://USER@HOST:PORT/DATABASE.\n"
+    "  Keep a PostgreSQL password in ~/.pgpass or PGPASSWORD, not in the URL.\n";
 
 struct UsageError
 {
