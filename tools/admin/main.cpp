@@ -4,10 +4,22 @@
 #include "DemoFolder.h"
 #include "Progress.h"
 #include "SurveyFile.h"
+#include "backoffice/AnalysisStore.h"
+#include "backoffice/Audit.h"
+#include "backoffice/Collect.h"
+#include "backoffice/Export.h"
+#include "backoffice/SurveyPack.h"
+#include "util/Clock.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace vanto::admin;
 
@@ -26,7 +38,23 @@ const char *const Usage =
     "      and prints the households' login numbers.\n"
     "  vanto-admin list FILE\n"
     "      Prints each household's progress: interview, survey week and the\n"
-    "      days each member has finalized.\n";
+    "      days each member has finalized.\n"
+    "  vanto-admin pack --archive-password-file F --out DIR FILE\n"
+    "      Packs each household of the survey file FILE as its program sends it:\n"
+    "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F.\n"
+    "  vanto-admin collect --archive-password-file F [--store URL] ARCHIVE|DIR...\n"
+    "      Loads the households of the archives (and of the *.zip files of each\n"
+    "      folder) into the analysis store. A household sent again replaces its\n"
+    "      earlier rows; a bad archive is reported and skipped.\n"
+    "  vanto-admin audit [--store URL] [--csv FILE]\n"
+    "      Per household member: days finalized, gaps and overlaps in them, plan\n"
+    "      changes and decision questions answered; as a table and as CSV.\n"
+    "  vanto-admin export [--store URL] --out DIR\n"
+    "      Writes a CSV file per table and GeoJSON of places and GPS tracks.\n"
+    "\n"
+    "  URL is sqlite:PATH (default: survey.sqlite beside the archives for collect,\n"
+    "  in the current folder otherwise) or postgresql://USER@HOST:PORT/DATABASE.\n"
+    "  Keep a PostgreSQL password in ~/.pgpass or PGPASSWORD, not in the URL.\n";
 
 struct UsageError
 {
@@ -64,6 +92,134 @@ int runCreate(const QStringList &args, QTextStream &out)
     return 0;
 }
 
+// Options of the back-office commands: "--name value" pairs and the rest.
+struct Options
+{
+    QHash<QString, QString> values;
+    QStringList positional;
+};
+
+Options parseOptions(const QStringList &args, const QStringList &known)
+{
+    Options o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            o.positional.append(a);
+            continue;
+        }
+        if (!known.contains(a))
+            throw UsageError{QStringLiteral("Unknown option %1.").arg(a)};
+        if (i + 1 >= args.size())
+            throw UsageError{QStringLiteral("%1 needs a value.").arg(a)};
+        if (o.values.contains(a))
+            throw UsageError{QStringLiteral("%1 is given twice.").arg(a)};
+        o.values.insert(a, args[++i]);
+    }
+    return o;
+}
+
+const QString PasswordOption = QStringLiteral("--archive-password-file");
+const QString StoreOption = QStringLiteral("--store");
+const QString OutOption = QStringLiteral("--out");
+
+QString passwordFrom(const Options &o)
+{
+    if (!o.values.contains(PasswordOption))
+        throw UsageError{QStringLiteral("%1 is needed.").arg(PasswordOption)};
+    return readPasswordFile(o.values.value(PasswordOption));
+}
+
+// An existing store for reading: a missing SQLite file is an error, not a
+// new empty store.
+std::unique_ptr<AnalysisStore> existingStore(const Options &o)
+{
+    const QString url = o.values.value(StoreOption, QStringLiteral("sqlite:survey.sqlite"));
+    if (!isPostgresUrl(url)) {
+        const QString path =
+            url.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) ? url.mid(7) : url;
+        if (!QFileInfo::exists(path))
+            throw AdminError(QStringLiteral("There is no store %1.").arg(path));
+    }
+    return openStore(url);
+}
+
+int runPack(const QStringList &args, QTextStream &out)
+{
+    const Options o = parseOptions(args, {PasswordOption, OutOption});
+    if (o.positional.size() != 1)
+        throw UsageError{QStringLiteral("pack needs exactly one survey file.")};
+    if (!o.values.contains(OutOption))
+        throw UsageError{QStringLiteral("pack needs --out DIR.")};
+    const QStringList archives = packHouseholds(o.positional.first(), o.values.value(OutOption),
+                                                passwordFrom(o), vanto::Clock::today());
+    for (const QString &a : archives)
+        out << QStringLiteral("Packed %1\n").arg(a);
+    return 0;
+}
+
+int runCollect(const QStringList &args, QTextStream &out)
+{
+    const Options o = parseOptions(args, {PasswordOption, StoreOption});
+    if (o.positional.isEmpty())
+        throw UsageError{QStringLiteral("collect needs at least one archive or folder.")};
+    const QString password = passwordFrom(o);
+    const QStringList archives = collectArchivePaths(o.positional);
+    QString url = o.values.value(StoreOption);
+    if (url.isEmpty()) {
+        const QFileInfo first(o.positional.first());
+        const QString dir = first.isDir() ? first.filePath() : first.path();
+        url = QStringLiteral("sqlite:") + QDir(dir).filePath(QStringLiteral("survey.sqlite"));
+    }
+    std::unique_ptr<AnalysisStore> store = openStore(url);
+    const bool terminal = isatty(fileno(stderr));
+    QTextStream err(stderr);
+    const CollectSummary summary =
+        collectArchives(archives, password, *store, [&](int done, int total, const QString &name) {
+            if (!terminal)
+                return;
+            err << '\r' << progressBar(done, total, name).leftJustified(79).left(79);
+            if (done == total)
+                err << '\n';
+            err.flush();
+        });
+    out << QStringLiteral("Store: %1\n").arg(maskedStoreUrl(url)) << formatSummary(summary);
+    return 0;
+}
+
+int runAudit(const QStringList &args, QTextStream &out)
+{
+    const QString csvOption = QStringLiteral("--csv");
+    const Options o = parseOptions(args, {StoreOption, csvOption});
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("Unexpected %1.").arg(o.positional.first())};
+    const QList<MemberAudit> rows = auditStore(*existingStore(o));
+    out << formatAuditTable(rows);
+    if (o.values.contains(csvOption)) {
+        const QString path = o.values.value(csvOption);
+        QSaveFile f(path);
+        const QByteArray bytes = auditCsv(rows).toUtf8();
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            throw AdminError(QStringLiteral("Could not write %1.").arg(path));
+        out << QStringLiteral("Wrote %1\n").arg(path);
+    }
+    return 0;
+}
+
+int runExport(const QStringList &args, QTextStream &out)
+{
+    const Options o = parseOptions(args, {StoreOption, OutOption});
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("Unexpected %1.").arg(o.positional.first())};
+    if (!o.values.contains(OutOption))
+        throw UsageError{QStringLiteral("export needs --out DIR.")};
+    const QStringList files = exportStore(*existingStore(o), o.values.value(OutOption));
+    out << QStringLiteral("Wrote %1 files to %2\n")
+               .arg(files.size())
+               .arg(o.values.value(OutOption));
+    return 0;
+}
+
 int run(const QStringList &args, QTextStream &out)
 {
     if (args.isEmpty())
@@ -84,6 +240,14 @@ int run(const QStringList &args, QTextStream &out)
         out << formatProgress(readProgress(rest.first()));
         return 0;
     }
+    if (command == QLatin1String("pack"))
+        return runPack(rest, out);
+    if (command == QLatin1String("collect"))
+        return runCollect(rest, out);
+    if (command == QLatin1String("audit"))
+        return runAudit(rest, out);
+    if (command == QLatin1String("export"))
+        return runExport(rest, out);
     if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         out << Usage;
         return 0;
@@ -105,6 +269,9 @@ int main(int argc, char **argv)
         return UsageExit;
     } catch (const AdminError &e) {
         err << "vanto-admin: " << e.message() << "\n";
+        return FailureExit;
+    } catch (const std::exception &e) {
+        err << "vanto-admin: " << e.what() << "\n";
         return FailureExit;
     }
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "HouseholdData.h"
+
+#include <QString>
+#include <memory>
+
+namespace vanto::admin {
+
+// Where the collected households go: one SQLite file or a PostgreSQL
+// database, with the same tables and the same canonical values.
+class AnalysisStore
+{
+public:
+    enum class Outcome
+    {
+        Loaded,   // a new household
+        Replaced, // a household sent again: its earlier rows are gone
+        Unchanged // the same contents as stored: nothing was written
+    };
+
+    virtual ~AnalysisStore() = default;
+
+    // Stores the household's rows in place of any earlier ones, in one
+    // transaction.
+    virtual Outcome putHousehold(const HouseholdData &household) = 0;
+    // The households in the store, in id order.
+    virtual QList<int> households() = 0;
+    // One household's rows of a store table, Household_ID first, in sortRows()
+    // order. Readers go household by household so that memory stays bounded.
+    virtual QList<StoreRow> readTable(const StoreTable &table, int household) = 0;
+    // Every row of a store table, household by household.
+    QList<StoreRow> readTable(const StoreTable &table);
+};
+
+// "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://...").
+// A plain path counts as a SQLite file. Throws AdminError for other schemes
+// and when the store cannot be opened; messages never show a password.
+std::unique_ptr<AnalysisStore> openStore(const QString &url);
+
+// The URL with any password replaced by "***", for messages.
+QString maskedStoreUrl(const QString &url);
+
+bool isPostgresUrl(const QString &url);
+
+} // namespace vanto::admin

@@ -1,0 +1,279 @@
+#include "Audit.h"
+
+#include "Csv.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QTime>
+#include <algorithm>
+
+namespace vanto::admin {
+
+namespace {
+
+using Key = QPair<int, int>; // household, person
+
+struct Columns
+{
+    const StoreTable &table;
+    explicit Columns(const QString &name) : table(storeTable(name)) {}
+    int operator()(const char *column) const { return columnIndex(table, QLatin1String(column)); }
+};
+
+int toInt(const QVariant &v, int fallback = 0)
+{
+    bool ok = false;
+    const int n = v.toString().toInt(&ok);
+    return ok ? n : fallback;
+}
+
+// Minutes after midnight; 23:59:59 is the end of the day.
+int minutesOf(const QString &time)
+{
+    const QTime t = QTime::fromString(time, QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        return -1;
+    if (t == QTime(23, 59, 59))
+        return 1440;
+    return t.hour() * 60 + t.minute();
+}
+
+void sortSpans(QList<DaySpan> &spans)
+{
+    std::stable_sort(spans.begin(), spans.end(), [](const DaySpan &a, const DaySpan &b) {
+        return a.begin < b.begin || (a.begin == b.begin && a.end < b.end);
+    });
+}
+
+} // namespace
+
+int countGaps(QList<DaySpan> spans, int threshold)
+{
+    sortSpans(spans);
+    int covered = 0;
+    int gaps = 0;
+    for (const DaySpan &s : spans) {
+        if (s.begin - covered > threshold)
+            ++gaps;
+        covered = std::max(covered, s.end);
+    }
+    if (1440 - covered > threshold)
+        ++gaps;
+    return gaps;
+}
+
+int countOverlaps(QList<DaySpan> spans)
+{
+    sortSpans(spans);
+    int overlaps = 0;
+    int reach = -1;
+    for (const DaySpan &s : spans) {
+        if (reach >= 0 && s.begin < reach)
+            ++overlaps;
+        reach = std::max(reach, s.end);
+    }
+    return overlaps;
+}
+
+namespace {
+
+// One household at a time, so that memory stays bounded however many there are.
+void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out)
+{
+    QHash<int, QDate> weeks;
+    {
+        const Columns c(QStringLiteral("Groups"));
+        for (const StoreRow &r : store.readTable(c.table, household))
+            weeks.insert(toInt(r[0]),
+                         QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate));
+    }
+    QMap<Key, MemberAudit> members;
+    {
+        const Columns c(QStringLiteral("Users"));
+        for (const StoreRow &r : store.readTable(c.table, household)) {
+            MemberAudit m;
+            m.household = toInt(r[0]);
+            m.person = toInt(r[c("Person_ID")]);
+            m.name =
+                (r[c("First_Name")].toString() + QLatin1Char(' ') + r[c("Last_Name")].toString())
+                    .trimmed();
+            m.week = weeks.value(m.household);
+            members.insert({m.household, m.person}, m);
+        }
+    }
+    // Day statuses by member and date.
+    QHash<Key, QHash<QDate, QString>> statuses;
+    {
+        const Columns c(QStringLiteral("Finalize_Status"));
+        for (const StoreRow &r : store.readTable(c.table, household))
+            statuses[{toInt(r[0]), toInt(r[c("Person_ID")])}].insert(
+                QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
+                r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
+    }
+    QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
+    {
+        const Columns c(QStringLiteral("Answer"));
+        for (const StoreRow &r : store.readTable(c.table, household))
+            answered.insert({{toInt(r[0]), toInt(r[c("person_id")])},
+                             {toInt(r[c("Event_Id")], -1), toInt(r[c("Event_Sequence")], -1)}});
+    }
+
+    const Columns c(QStringLiteral("Schedule"));
+    struct MemberEvents
+    {
+        QMap<int, QSet<int>> versions; // event -> sequences
+        int cancellations = 0;
+        QMap<int, QList<DaySpan>> finalSpans; // day -> spans
+    };
+    QHash<Key, MemberEvents> schedule;
+    for (const StoreRow &r : store.readTable(c.table, household)) {
+        const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
+        MemberEvents &me = schedule[key];
+        me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
+        if (r[c("Type")].toString() == QLatin1String("D"))
+            ++me.cancellations;
+        const QDate week = weeks.value(key.first);
+        if (r[c("Current")].toString() != QLatin1String("1") ||
+            r[c("Activity_Status")].toString() != QLatin1String("F") ||
+            (week.isValid() && r[c("Week_Beg_Date")].toString() != week.toString(Qt::ISODate)))
+            continue;
+        const int begin = minutesOf(r[c("Start")].toString());
+        if (begin < 0)
+            continue; // an event with no time cannot be placed on the day
+        int end = r[c("End")].isNull() ? -1 : minutesOf(r[c("End")].toString());
+        if (end < 0)
+            end = begin + toInt(r[c("Duration")]);
+        me.finalSpans[toInt(r[c("Day")])].append({begin, end});
+    }
+
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        MemberAudit m = it.value();
+        const QHash<QDate, QString> days = statuses.value(it.key());
+        const MemberEvents me = schedule.value(it.key());
+        for (int d = 1; d <= 7; ++d) {
+            const QString status = m.week.isValid() ? days.value(m.week.addDays(d - 1)) : QString();
+            if (status == QLatin1String("F")) {
+                ++m.daysComplete;
+                const QList<DaySpan> spans = me.finalSpans.value(d);
+                m.gaps += countGaps(spans);
+                m.overlaps += countOverlaps(spans);
+            } else if (status == QLatin1String("I")) {
+                ++m.daysIncomplete;
+            } else {
+                ++m.daysNotFinalized;
+            }
+        }
+        m.cancellations = me.cancellations;
+        for (auto ev = me.versions.begin(); ev != me.versions.end(); ++ev) {
+            ++m.events;
+            const int n = int(ev.value().size());
+            m.versions += n;
+            m.maxVersions = std::max(m.maxVersions, n);
+            if (n > 1)
+                ++m.changedEvents;
+            // Each replaced version is the one its decision questions are about.
+            for (int seq : ev.value()) {
+                if (!ev.value().contains(seq + 1))
+                    continue;
+                ++m.questionsAsked;
+                if (answered.contains({it.key(), {ev.key(), seq}}))
+                    ++m.questionsAnswered;
+            }
+        }
+        out.append(m);
+    }
+}
+
+} // namespace
+
+QList<MemberAudit> auditStore(AnalysisStore &store)
+{
+    QList<MemberAudit> out;
+    for (int h : store.households())
+        auditHousehold(store, h, out);
+    return out;
+}
+
+namespace {
+
+QStringList header()
+{
+    return {QStringLiteral("Household_ID"),
+            QStringLiteral("Person_ID"),
+            QStringLiteral("Name"),
+            QStringLiteral("Week"),
+            QStringLiteral("Days_Complete"),
+            QStringLiteral("Days_Incomplete"),
+            QStringLiteral("Days_Not_Finalized"),
+            QStringLiteral("Gaps_Over_10_Min"),
+            QStringLiteral("Overlaps"),
+            QStringLiteral("Events"),
+            QStringLiteral("Versions"),
+            QStringLiteral("Changed_Events"),
+            QStringLiteral("Max_Versions"),
+            QStringLiteral("Cancellations"),
+            QStringLiteral("Questions_Asked"),
+            QStringLiteral("Questions_Answered")};
+}
+
+QStringList cells(const MemberAudit &m)
+{
+    QStringList c{QString::number(m.household), QString::number(m.person), m.name,
+                  m.week.isValid() ? m.week.toString(Qt::ISODate) : QString()};
+    for (int n : {m.daysComplete, m.daysIncomplete, m.daysNotFinalized, m.gaps, m.overlaps,
+                  m.events, m.versions, m.changedEvents, m.maxVersions, m.cancellations,
+                  m.questionsAsked, m.questionsAnswered})
+        c.append(QString::number(n));
+    return c;
+}
+
+} // namespace
+
+QString formatAuditTable(const QList<MemberAudit> &rows)
+{
+    const QStringList titles{
+        QStringLiteral("Household"), QStringLiteral("Person"),    QStringLiteral("Name"),
+        QStringLiteral("Week"),      QStringLiteral("Done"),      QStringLiteral("Begun"),
+        QStringLiteral("Open"),      QStringLiteral("Gaps"),      QStringLiteral("Overlaps"),
+        QStringLiteral("Events"),    QStringLiteral("Versions"),  QStringLiteral("Changed"),
+        QStringLiteral("Max"),       QStringLiteral("Cancelled"), QStringLiteral("Asked"),
+        QStringLiteral("Answered")};
+    QList<QStringList> table{titles};
+    for (const MemberAudit &m : rows) {
+        QStringList c = cells(m);
+        // One line per member: line breaks in a name would break the table.
+        c[2] = c[2].simplified();
+        if (c[2].size() > 24)
+            c[2] = c[2].left(23) + QChar(0x2026);
+        table.append(c);
+    }
+    QList<int> widths(titles.size(), 0);
+    for (const QStringList &r : table)
+        for (qsizetype i = 0; i < r.size(); ++i)
+            widths[i] = std::max(widths[i], int(r[i].size()));
+    QString out;
+    for (const QStringList &r : table) {
+        QStringList padded;
+        for (qsizetype i = 0; i < r.size(); ++i)
+            padded.append(i == 2 || i == 3 ? r[i].leftJustified(widths[i])
+                                           : r[i].rightJustified(widths[i]));
+        QString line = padded.join(QStringLiteral("  "));
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out += line + QLatin1Char('\n');
+    }
+    if (rows.isEmpty())
+        out += QStringLiteral("No households in the store.\n");
+    return out;
+}
+
+QString auditCsv(const QList<MemberAudit> &rows)
+{
+    QString out = csvLine(header());
+    for (const MemberAudit &m : rows)
+        out += csvLine(cells(m));
+    return out;
+}
+
+} // namespace vanto::admin

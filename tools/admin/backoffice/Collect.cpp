@@ -1,0 +1,168 @@
+#include "Collect.h"
+
+#include "HouseholdData.h"
+#include "SurveyArchive.h"
+#include "admin/SurveyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <optional>
+
+namespace vanto::admin {
+
+int CollectSummary::count(CollectResult::Kind kind) const
+{
+    return int(std::count_if(results.begin(), results.end(),
+                             [kind](const CollectResult &r) { return r.kind == kind; }));
+}
+
+QStringList collectArchivePaths(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        const QFileInfo info(name);
+        if (info.isDir()) {
+            QFileInfoList zips =
+                QDir(name).entryInfoList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name);
+            std::stable_sort(zips.begin(), zips.end(), [](const QFileInfo &a, const QFileInfo &b) {
+                return a.lastModified() < b.lastModified();
+            });
+            for (const QFileInfo &z : zips)
+                paths.append(z.filePath());
+        } else if (info.exists()) {
+            paths.append(name);
+        } else {
+            throw AdminError(QStringLiteral("There is no archive or folder %1.").arg(name));
+        }
+    }
+    return paths;
+}
+
+QString readPasswordFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw AdminError(QStringLiteral("Could not read the archive password file %1.").arg(path));
+    QByteArray line = f.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        throw AdminError(QStringLiteral("The archive password file %1 is empty.").arg(path));
+    return QString::fromUtf8(line);
+}
+
+namespace {
+
+// One archive unpacked, checked and read, ready for the store.
+struct Prepared
+{
+    std::optional<HouseholdData> household;
+    QString reason; // why it is skipped
+};
+
+// Read in memory: a household's data never lands unencrypted on the disk.
+Prepared prepare(const QString &archive, const QString &password)
+{
+    Prepared p;
+    try {
+        p.household = readHouseholdImage(extractSurveyImage(archive, password));
+        p.household->archiveName = QFileInfo(archive).fileName();
+    } catch (const ArchiveRejected &e) {
+        p.reason = e.reason();
+    }
+    return p;
+}
+
+} // namespace
+
+CollectSummary collectArchives(const QStringList &archives, const QString &password,
+                               AnalysisStore &store,
+                               const std::function<void(int, int, const QString &)> &progress)
+{
+    CollectSummary summary;
+    const int total = int(archives.size());
+    // The next archives are unpacked and read on other threads while the
+    // store commits the current one: unpacking is mostly key derivation and
+    // inflating, storing mostly waiting for the disk or the server.
+    const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
+    auto start = [&](int i) {
+        return std::async(std::launch::async, prepare, archives[i], password);
+    };
+    std::deque<std::future<Prepared>> pending;
+    int started = 0;
+    for (int i = 0; i < total; ++i) {
+        while (started < total && started <= i + ahead)
+            pending.push_back(start(started++));
+        CollectResult result;
+        result.archive = QFileInfo(archives[i]).fileName();
+        if (progress)
+            progress(i, total, result.archive);
+        Prepared current = pending.front().get();
+        pending.pop_front();
+        if (!current.household) {
+            result.kind = CollectResult::Kind::Skipped;
+            result.reason = current.reason;
+        } else {
+            result.groupId = current.household->groupId;
+            switch (store.putHousehold(*current.household)) {
+            case AnalysisStore::Outcome::Loaded:
+                result.kind = CollectResult::Kind::Loaded;
+                break;
+            case AnalysisStore::Outcome::Replaced:
+                result.kind = CollectResult::Kind::Replaced;
+                break;
+            case AnalysisStore::Outcome::Unchanged:
+                result.kind = CollectResult::Kind::Unchanged;
+                break;
+            }
+        }
+        summary.results.append(result);
+    }
+    if (progress)
+        progress(total, total, QString());
+    return summary;
+}
+
+QString formatSummary(const CollectSummary &summary)
+{
+    using K = CollectResult::Kind;
+    QString out = QStringLiteral("Loaded %1, replaced %2, unchanged %3, skipped %4.\n")
+                      .arg(summary.count(K::Loaded))
+                      .arg(summary.count(K::Replaced))
+                      .arg(summary.count(K::Unchanged))
+                      .arg(summary.count(K::Skipped));
+    for (const CollectResult &r : summary.results) {
+        switch (r.kind) {
+        case K::Loaded:
+            out += QStringLiteral("  loaded    %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            break;
+        case K::Replaced:
+            out += QStringLiteral("  replaced  %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            break;
+        case K::Unchanged:
+            out += QStringLiteral("  unchanged %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            break;
+        case K::Skipped:
+            out += QStringLiteral("  skipped   %1: %2\n").arg(r.archive, r.reason);
+            break;
+        }
+    }
+    return out;
+}
+
+QString progressBar(int done, int total, const QString &name, int width)
+{
+    const int filled = total > 0 ? done * width / total : width;
+    return QStringLiteral("[%1%2] %3/%4 %5")
+        .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('.')))
+        .arg(done, QString::number(total).size())
+        .arg(total)
+        .arg(name);
+}
+
+} // namespace vanto::admin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AnalysisStore.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace vanto::admin {
+
+struct CollectResult
+{
+    QString archive; // file name
+    enum class Kind
+    {
+        Loaded,
+        Replaced,
+        Unchanged,
+        Skipped
+    } kind = Kind::Skipped;
+    int groupId = 0;
+    QString reason; // why it was skipped
+};
+
+struct CollectSummary
+{
+    QList<CollectResult> results;
+    int count(CollectResult::Kind kind) const;
+};
+
+// The archives named: files as they are, folders by their *.zip files, oldest
+// first so that the newest sending of a household wins. Throws AdminError for
+// a name that does not exist.
+QStringList collectArchivePaths(const QStringList &names);
+
+// Reads the archive password: the file's first line, without its line end.
+// Throws AdminError when it is missing or empty; the message never holds it.
+QString readPasswordFile(const QString &path);
+
+// Loads each archive into the store. A bad archive is recorded with its reason
+// and skipped; the others still load. progress(done, total, archive) is called
+// before each archive and once at the end.
+CollectSummary collectArchives(const QStringList &archives, const QString &password,
+                               AnalysisStore &store,
+                               const std::function<void(int, int, const QString &)> &progress = {});
+
+// "Loaded 3, replaced 0, unchanged 0, skipped 1:" and a line per skipped archive.
+QString formatSummary(const CollectSummary &summary);
+
+// A one-line bar for a terminal: "[#####.....]  5/10 name".
+QString progressBar(int done, int total, const QString &name, int width = 30);
+
+} // namespace vanto::admin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AnalysisStore.h"
+
+#include <memory>
+
+namespace vanto::admin {
+
+// The analysis store in a PostgreSQL database: the same tables with lower-case
+// names (so analysts can write them unquoted), bulk rows through COPY.
+class PostgresStore : public AnalysisStore
+{
+public:
+    explicit PostgresStore(const QString &url);
+    ~PostgresStore() override;
+    Outcome putHousehold(const HouseholdData &household) override;
+    QList<int> households() override;
+    QList<StoreRow> readTable(const StoreTable &table, int household) override;
+    using AnalysisStore::readTable;
+
+private:
+    struct Session;
+    std::unique_ptr<Session> m_session;
+    QString m_maskedUrl;
+};
+
+// The store's tables as PostgreSQL DDL.
+QString postgresStoreSchema();
+
+} // namespace vanto::admin

@@ -1,0 +1,162 @@
+#include "SqliteStore.h"
+
+#include "admin/SurveyFile.h"
+
+#include <QStringList>
+
+namespace vanto::admin {
+
+namespace {
+
+QString declared(StoreKind kind)
+{
+    switch (kind) {
+    case StoreKind::Integer:
+        return QStringLiteral("INTEGER");
+    case StoreKind::Real:
+        return QStringLiteral("REAL");
+    case StoreKind::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case StoreKind::Date:
+        return QStringLiteral("DATE");
+    case StoreKind::Time:
+        return QStringLiteral("TIME");
+    case StoreKind::DateTime:
+        return QStringLiteral("DATETIME");
+    case StoreKind::Text:
+        break;
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QVariant bound(const QVariant &v, StoreKind kind)
+{
+    if (v.isNull())
+        return QVariant();
+    switch (kind) {
+    case StoreKind::Integer:
+    case StoreKind::Boolean:
+        return v.toString().toLongLong();
+    case StoreKind::Real:
+        return v.toString().toDouble();
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+QString sqliteStoreSchema()
+{
+    QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS Store_Households (\n"
+                                 "    Household_ID INTEGER PRIMARY KEY,\n"
+                                 "    Fingerprint  TEXT NOT NULL,\n"
+                                 "    Archive      TEXT\n);\n");
+    for (const StoreTable &t : storeTables()) {
+        QStringList cols{QStringLiteral("    Household_ID INTEGER NOT NULL")};
+        for (const StoreColumn &c : t.columns)
+            cols.append(QStringLiteral("    %1 %2").arg(quoted(c.name), declared(c.kind)));
+        sql += QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n%2\n);\n")
+                   .arg(quoted(t.name), cols.join(QStringLiteral(",\n")));
+        sql += QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (Household_ID);\n")
+                   .arg(quoted(t.name + QStringLiteral("_Household")), quoted(t.name));
+    }
+    return sql;
+}
+
+SqliteStore::SqliteStore(const QString &path)
+{
+    try {
+        m_db.open(path, Connection::Mode::Create);
+        m_db.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        Transaction tx(m_db);
+        m_db.exec(sqliteStoreSchema());
+        tx.commit();
+    } catch (const SqliteError &e) {
+        throw AdminError(QStringLiteral("Could not open the store %1: %2").arg(path, e.message()));
+    }
+}
+
+AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
+{
+    Transaction tx(m_db);
+    Statement known(m_db, QStringLiteral("SELECT Fingerprint FROM Store_Households "
+                                         "WHERE Household_ID = ?"));
+    known.bind(1, household.groupId);
+    const bool existed = known.step();
+    if (existed && known.raw(0).toString() == household.fingerprint)
+        return Outcome::Unchanged;
+
+    const QList<StoreTable> &tables = storeTables();
+    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
+        const StoreTable &t = tables[ti];
+        Statement del(m_db,
+                      QStringLiteral("DELETE FROM %1 WHERE Household_ID = ?").arg(quoted(t.name)));
+        del.bind(1, household.groupId);
+        del.run();
+        if (household.tables[ti].isEmpty())
+            continue;
+        QStringList cols{HouseholdColumn};
+        QStringList marks{QStringLiteral("?")};
+        for (const StoreColumn &c : t.columns) {
+            cols.append(quoted(c.name));
+            marks.append(QStringLiteral("?"));
+        }
+        Statement ins(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoted(t.name), cols.join(QLatin1Char(',')),
+                                     marks.join(QLatin1Char(','))));
+        for (const StoreRow &row : household.tables[ti]) {
+            ins.bind(1, household.groupId);
+            for (qsizetype i = 0; i < t.columns.size(); ++i)
+                ins.bind(int(i) + 2, bound(row[i + 1], t.columns[i].kind));
+            ins.run();
+            ins.reset();
+        }
+    }
+    Statement meta(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Households "
+                                        "(Household_ID, Fingerprint, Archive) VALUES (?, ?, ?)"));
+    meta.bind(1, household.groupId);
+    meta.bind(2, household.fingerprint);
+    meta.bind(3, household.archiveName);
+    meta.run();
+    tx.commit();
+    return existed ? Outcome::Replaced : Outcome::Loaded;
+}
+
+QList<int> SqliteStore::households()
+{
+    QList<int> ids;
+    Statement st(m_db, QStringLiteral("SELECT Household_ID FROM Store_Households "
+                                      "ORDER BY Household_ID"));
+    while (st.step())
+        ids.append(st.raw(0).toInt());
+    return ids;
+}
+
+QList<StoreRow> SqliteStore::readTable(const StoreTable &table, int household)
+{
+    QStringList cols{HouseholdColumn};
+    for (const StoreColumn &c : table.columns)
+        cols.append(quoted(c.name));
+    Statement st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE Household_ID = ?")
+                           .arg(cols.join(QLatin1Char(',')), quoted(table.name)));
+    st.bind(1, household);
+    QList<StoreRow> rows;
+    while (st.step()) {
+        StoreRow row;
+        row.reserve(cols.size());
+        row.append(canonicalValue(st.raw(0), StoreKind::Integer));
+        for (qsizetype i = 0; i < table.columns.size(); ++i)
+            row.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
+        rows.append(row);
+    }
+    sortRows(rows, table);
+    return rows;
+}
+
+} // namespace vanto::admin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace vanto::admin {
+
+// Why an archive was not loaded, in words for the survey staff.
+class ArchiveRejected : public std::runtime_error
+{
+public:
+    explicit ArchiveRejected(const QString &reason) : std::runtime_error(reason.toStdString()) {}
+    QString reason() const { return QString::fromStdString(what()); }
+};
+
+inline const QString ArchiveDatabaseName = QStringLiteral("vanto.mdb");
+
+// Packs a survey database into an archive the way the household program
+// sends it: one entry vanto.mdb, deflated, AES-256 with the password.
+// Replaces an existing archive. Throws AdminError.
+void packSurveyArchive(const QString &databasePath, const QString &archivePath,
+                       const QString &password);
+
+// Writes the archive's vanto.mdb to targetPath. Throws ArchiveRejected when
+// the file is no zip archive, holds no vanto.mdb, is not encrypted, the
+// password is wrong or the entry is damaged.
+void extractSurveyDatabase(const QString &archivePath, const QString &password,
+                           const QString &targetPath);
+// The same, into memory.
+QByteArray extractSurveyImage(const QString &archivePath, const QString &password);
+
+} // namespace vanto::admin
