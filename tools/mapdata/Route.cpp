@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace vanto::mapdata {
@@ -26,7 +27,7 @@ double headingChange(const QPointF &a, const QPointF &b, const QPointF &c)
     const QPointF u((b.x() - a.x()) * LonScale, b.y() - a.y());
     const QPointF v((c.x() - b.x()) * LonScale, c.y() - b.y());
     const double turn = std::atan2(u.x() * v.y() - u.y() * v.x(), QPointF::dotProduct(u, v));
-    return std::abs(turn) * 180.0 / M_PI;
+    return std::abs(turn) * 180.0 / std::numbers::pi;
 }
 
 int cornersOf(const QList<RoutePoint> &route)
