@@ -4,7 +4,10 @@
 #include "kit/InputCodes.h"
 #include "kit/MouseRelay.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace qva;
 
@@ -212,4 +215,15 @@ void DailyView::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat())
         emit KeyUp(keyCode(*event), shiftCode(event->modifiers()));
+}
+
+// The wheel scrolls the day wherever the pointer is over it, not only over
+// the narrow scroll bar.
+void DailyView::wheelEvent(QWheelEvent *event)
+{
+    if (!d->scroll->isVisible() || d->scroll->maximum() == 0) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(d->scroll, event);
 }
