@@ -236,10 +236,12 @@ TEST_P(DemoDrives, EachDriveFitsATripOfItsDay)
     }
 }
 
-// A workday in the week, a Monday (yesterday a planned Sunday, Saturday
-// recorded) and a Sunday (yesterday a planned Saturday).
+// A Tuesday (only yesterday, still planned), a workday later in the week, a
+// Monday (yesterday a planned Sunday, Saturday recorded) and a Sunday
+// (yesterday a planned Saturday).
 INSTANTIATE_TEST_SUITE_P(Weekdays, DemoDrives,
-                         ::testing::Values(QDateTime(QDate(2027, 1, 13), QTime(14, 0)),
+                         ::testing::Values(QDateTime(QDate(2027, 1, 12), QTime(0, 5)),
+                                           QDateTime(QDate(2027, 1, 13), QTime(14, 0)),
                                            QDateTime(QDate(2027, 1, 11), QTime(8, 30)),
                                            QDateTime(QDate(2027, 1, 17), QTime(21, 0))),
                          [](const ::testing::TestParamInfo<QDateTime> &info) {
