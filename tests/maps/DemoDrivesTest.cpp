@@ -222,8 +222,10 @@ TEST_P(DemoDrives, EachDriveFitsATripOfItsDay)
             const TripEvent &t = trips[i];
             const Drive &d = ofDay[i];
             SCOPED_TRACE(describe(d).toStdString());
-            EXPECT_GE(d.start().time(), t.start) << "the drive starts before its trip";
-            EXPECT_LE(d.end().time(), t.end) << "the drive ends after its trip";
+            const std::string planned =
+                (t.start.toString() + " - " + t.end.toString()).toStdString();
+            EXPECT_GE(d.start().time(), t.start) << "the drive starts before its trip " << planned;
+            EXPECT_LE(d.end().time(), t.end) << "the drive ends after its trip " << planned;
             for (const auto &[name, at] : {std::pair{t.origin, d.records.first().pos},
                                            std::pair{t.destination, d.records.last().pos}}) {
                 if (const auto place = placePos(name)) {
