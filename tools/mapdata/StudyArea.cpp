@@ -582,6 +582,8 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
     grandma.city = QStringLiteral("Elmridge");
     grandma.pos = QPointF(-121.7224, 38.5931);
     places.append(grandma);
+    // The mid-week household's home, 77 Harbor View Terrace: the catalogue's
+    // "Home" has no coordinates, and the demo's drives start and end here.
     Place okaforHome;
     okaforHome.id = 100003;
     okaforHome.name = QStringLiteral("The Okafors' home");
