@@ -45,8 +45,10 @@ TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
     });
 
     ShowGpsData(QDate(2027, 1, 12), nullptr, {}); // yesterday, a Tuesday
-    EXPECT_EQ(listed, QStringList({"1/12/2027 7:47:00 AM - 1/12/2027 8:09:00 AM",
-                                   "1/12/2027 5:02:00 PM - 1/12/2027 5:26:00 PM"}));
+    // Inside the planned trips (7:45 - 8:10 AM and 5:00 - 5:25 PM), as long
+    // as the drive along the map's roads takes.
+    EXPECT_EQ(listed, QStringList({"1/12/2027 7:47:00 AM - 1/12/2027 7:59:54 AM",
+                                   "1/12/2027 5:04:00 PM - 1/12/2027 5:18:08 PM"}));
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     listed.clear();
     ShowGpsData(QDate(2027, 1, 13), nullptr, {}); // today: nothing recorded yet

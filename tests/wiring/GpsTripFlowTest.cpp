@@ -193,11 +193,12 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
 
     window->cmdShowTrips->click();
 
-    EXPECT_EQ(trips, QStringList({"5/15/2029 7:47:00 AM - 5/15/2029 8:09:00 AM",
-                                  "5/15/2029 5:02:00 PM - 5/15/2029 5:26:00 PM"}));
+    // The drives along the map's roads, inside the planned trips.
+    EXPECT_EQ(trips, QStringList({"5/15/2029 7:49:00 AM - 5/15/2029 8:03:08 AM",
+                                  "5/15/2029 5:02:00 PM - 5/15/2029 5:17:22 PM"}));
     EXPECT_EQ(statusAfterFetch, "Ready");
     EXPECT_EQ(seen, QStringList({"Travel Information", "waiting", "Car", "Ford-Focus", "Tuesday",
-                                 "5:00 PM", "-h20"}));
+                                 "5:00 PM", "-h15"}));
     EXPECT_FALSE(window->lAddGPSTrip) << "cleared when the dialog closed";
     EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(opened, QStringList({"vanto::frmDialogShowTrips", "vanto::entry::frmDialogEvent"}));
@@ -206,10 +207,10 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
                      "|| Vehicle_ID || ' ' || Start || ' ' || Duration || ' ' || Origin || '-' "
                      "|| Destination FROM Schedule WHERE Group_ID = 103 AND Current = 1 AND "
                      "Origin = 'College'"),
-              QVariant("T F2 4 10301 17:00:00 20 College-Home"));
+              QVariant("T F2 4 10301 17:00:00 15 College-Home"));
     EXPECT_EQ(window->DailyViewFinal->Count(), finalBefore + 1) << "the final schedule reloaded";
-    EXPECT_EQ(gpsTrips(), "10301/1 2029-05-15 07:47:00-2029-05-15 08:09:00 #103003, "
-                          "10301/2 2029-05-15 17:02:00-2029-05-15 17:26:00 #103004");
+    EXPECT_EQ(gpsTrips(), "10301/1 2029-05-15 07:49:00-2029-05-15 08:03:08 #103003, "
+                          "10301/2 2029-05-15 17:02:00-2029-05-15 17:17:22 #103004");
 
     // The exchange is logged beside the survey file, without the password.
     QFile log(GpsLogPath());

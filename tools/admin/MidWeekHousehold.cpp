@@ -208,6 +208,16 @@ void writeSchedule(Connection &db, int groupId, const QDate &week, const QDate &
 
 } // namespace
 
+QList<CarDrive> midWeekCarDrives(const QDate &d)
+{
+    QList<CarDrive> out;
+    for (const Step &s : finalDay(Daniel, d))
+        if (s.mode == 2) // Daniel drives the household's car
+            out.append(
+                {stepTime(s.start), stepTime(s.end), QLatin1String(s.from), QLatin1String(s.to)});
+    return out;
+}
+
 void writeMidWeekHousehold(Connection &db, int groupId, const QDateTime &now)
 {
     const QDate today = now.date();

@@ -48,6 +48,11 @@ QString catalogueSql()
     return resourceText(QStringLiteral(":/vanto/catalogue.sql"));
 }
 
+QByteArray demoRoutesJson()
+{
+    return resourceText(QStringLiteral(":/vanto/demo_routes.json")).toUtf8();
+}
+
 HouseholdLogin parseHouseholdLogin(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));

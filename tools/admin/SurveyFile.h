@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -34,5 +35,8 @@ void createSurveyFile(const QString &path, const QList<HouseholdLogin> &househol
 // The schema and catalogue texts built into the tool.
 QString schemaSql();
 QString catalogueSql();
+// The demo household's routes along the map's roads, as the map tool wrote
+// them (data/map/demo_routes.json).
+QByteArray demoRoutesJson();
 
 } // namespace vanto::admin

@@ -174,4 +174,14 @@ void writeTripsJson(const QList<DemoTrip> &trips, const QString &file)
     f.write(QJsonDocument(QJsonObject{{QStringLiteral("traces"), traces}}).toJson());
 }
 
+void writeRoutesJson(const QList<Route> &routes, const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + file.toStdString());
+    // One route a line, so a change of the map shows as a readable diff.
+    f.write(QJsonDocument(QJsonObject{{QStringLiteral("routes"), routesToJson(routes)}})
+                .toJson(QJsonDocument::Indented));
+}
+
 } // namespace vanto::mapdata

@@ -25,4 +25,7 @@ void writeWithStreets(const StudyArea &area, const QList<StreetFeature> &streets
 // The demo trips in the GPS data server's data-file form ("traces").
 void writeTripsJson(const QList<DemoTrip> &trips, const QString &file);
 
+// The demo household's routes (routesToJson) for the survey staff's tool.
+void writeRoutesJson(const QList<Route> &routes, const QString &file);
+
 } // namespace vanto::mapdata

@@ -20,7 +20,11 @@ namespace {
 
 // East-west degrees are shorter than north-south ones at this latitude.
 constexpr double LonScale = 0.782;
-constexpr double MetresPerDegree = 111320.0;
+
+// How fast a car goes on a street, a highway and the freeway.
+constexpr double StreetKmh = 40;
+constexpr double HighwayKmh = 80;
+constexpr double FreewayKmh = 105;
 
 struct Town
 {
@@ -320,13 +324,24 @@ QList<PlazaFeature> plazas()
     };
 }
 
+// A line of the road network and how fast a car goes along it.
+struct RoadLine
+{
+    QPolygonF line;
+    double kmh = 40;
+};
+
 // The road network as a graph: every vertex and every crossing of two lines
-// is a node, so a route can turn from one road onto another.
+// is a node, so a route can turn from one road onto another. Routes are the
+// quickest ones, so a driver takes the highway between the towns.
 class RoadGraph
 {
 public:
-    explicit RoadGraph(const QList<QPolygonF> &lines)
+    explicit RoadGraph(const QList<RoadLine> &roads)
     {
+        QList<QPolygonF> lines;
+        for (const RoadLine &r : roads)
+            lines.append(r.line);
         struct Cut
         {
             double at;
@@ -348,42 +363,75 @@ public:
                         cuts[i].append({a + u, p});
                         cuts[j].append({b + v, p});
                     }
-        for (QList<Cut> &c : cuts) {
+        for (int i = 0; i < cuts.size(); ++i) {
+            QList<Cut> &c = cuts[i];
             std::sort(c.begin(), c.end(), [](const Cut &x, const Cut &y) { return x.at < y.at; });
             for (int k = 0; k + 1 < c.size(); ++k)
-                link(node(c[k].p), node(c[k + 1].p));
+                link(node(c[k].p), node(c[k + 1].p), roads[i].kmh);
         }
     }
 
-    // The shortest way along the roads between the nodes nearest to a and b.
-    QList<QPointF> route(const QPointF &a, const QPointF &b) const
+    // The quickest way along the roads between the nodes nearest to a and b;
+    // each point carries the speed of the stretch that leaves it.
+    QList<RoutePoint> route(const QPointF &a, const QPointF &b) const
     {
+        // A state is a node and the node the car came from, so that a corner
+        // costs its stop and the route does not zigzag through a grid.
+        const qint64 count = m_points.size();
+        const auto state = [count](qint64 node, qint64 cameFrom) {
+            return node * (count + 1) + (cameFrom < 0 ? count : cameFrom);
+        };
         const int from = nearest(a), to = nearest(b);
-        QList<double> dist(m_points.size(), std::numeric_limits<double>::infinity());
-        QList<int> prev(m_points.size(), -1);
-        using Item = std::pair<double, int>;
+        QHash<qint64, double> dist;
+        QHash<qint64, qint64> back; // state -> previous state
+        using Item = std::pair<double, qint64>;
         std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-        dist[from] = 0;
-        open.push({0, from});
+        dist.insert(state(from, -1), 0);
+        open.push({0, state(from, -1)});
+        qint64 reached = -1;
         while (!open.empty()) {
-            auto [d, n] = open.top();
+            auto [d, st] = open.top();
             open.pop();
-            if (d > dist[n])
+            if (d > dist.value(st, std::numeric_limits<double>::infinity()))
                 continue;
-            if (n == to)
+            const int n = int(st / (count + 1));
+            const qint64 came = st % (count + 1);
+            if (n == to) {
+                reached = st;
                 break;
-            for (auto [m, w] : m_edges[n])
-                if (d + w < dist[m]) {
-                    dist[m] = d + w;
-                    prev[m] = n;
-                    open.push({dist[m], m});
+            }
+            for (const Edge &e : m_edges[n]) {
+                if (e.to == came)
+                    continue;
+                const double corner =
+                    came < count ? cornerSeconds(m_points[came], m_points[n], m_points[e.to]) : 0;
+                const qint64 next = state(e.to, n);
+                const double nd = d + corner + e.seconds;
+                if (nd < dist.value(next, std::numeric_limits<double>::infinity())) {
+                    dist.insert(next, nd);
+                    back.insert(next, st);
+                    open.push({nd, next});
                 }
+            }
         }
-        QList<QPointF> path;
-        for (int n = to; n != -1; n = prev[n])
-            path.prepend(m_points[n]);
-        if (path.first() != m_points[from])
-            return {a, b}; // not connected: should not happen with our network
+        if (reached < 0)
+            throw std::runtime_error("the road network does not join two places");
+        QList<int> nodes;
+        for (qint64 st = reached;; st = back.value(st)) {
+            nodes.prepend(int(st / (count + 1)));
+            if (!back.contains(st))
+                break;
+        }
+        QList<RoutePoint> path;
+        int next = -1;
+        for (qsizetype i = nodes.size() - 1; i >= 0; next = nodes[i], --i) {
+            const int n = nodes[i];
+            double kmh = 0;
+            for (const Edge &e : m_edges[n])
+                if (e.to == next)
+                    kmh = std::max(kmh, e.kmh);
+            path.prepend({m_points[n], kmh});
+        }
         return path;
     }
 
@@ -414,18 +462,18 @@ private:
         if (it != m_index.end())
             return *it;
         m_points.append(p);
-        m_edges.append(QList<std::pair<int, double>>());
+        m_edges.append(QList<Edge>());
         m_index.insert(k, int(m_points.size()) - 1);
         return int(m_points.size()) - 1;
     }
 
-    void link(int a, int b)
+    void link(int a, int b, double kmh)
     {
         if (a == b)
             return;
-        const double w = distanceMetres(m_points[a], m_points[b]);
-        m_edges[a].append({b, w});
-        m_edges[b].append({a, w});
+        const double seconds = distanceMetres(m_points[a], m_points[b]) / (kmh / 3.6);
+        m_edges[a].append({b, seconds, kmh});
+        m_edges[b].append({a, seconds, kmh});
     }
 
     int nearest(const QPointF &p) const
@@ -442,47 +490,33 @@ private:
         return best;
     }
 
-public:
-    static double distanceMetres(const QPointF &a, const QPointF &b)
+    struct Edge
     {
-        return std::hypot((a.x() - b.x()) * LonScale, a.y() - b.y()) * MetresPerDegree;
-    }
-
-private:
+        int to;
+        double seconds;
+        double kmh;
+    };
     QList<QPointF> m_points;
-    QList<QList<std::pair<int, double>>> m_edges;
+    QList<QList<Edge>> m_edges;
     QHash<quint64, int> m_index;
 };
 
-// Drives a route at a steady pace, one GPS record every ten seconds.
-QList<TripPoint> drive(const QList<QPointF> &path, const QDateTime &start, double kmh)
+const Place &placeOf(const QList<Place> &places, int id)
 {
-    const double step = kmh / 3.6 * 10.0;
-    QList<TripPoint> out;
-    QDateTime t = start;
-    out.append({t, path.first(), 0});
-    double carry = step;
-    for (int i = 0; i + 1 < path.size(); ++i) {
-        const double len = RoadGraph::distanceMetres(path[i], path[i + 1]);
-        double along = carry;
-        while (along < len) {
-            t = t.addSecs(10);
-            const double speed = kmh + ((out.size() * 7) % 11 - 5);
-            out.append({t, path[i] + (path[i + 1] - path[i]) * (along / len), speed});
-            along += step;
-        }
-        carry = along - len;
-    }
-    out.append({t.addSecs(10), path.last(), 0});
-    return out;
+    for (const Place &p : places)
+        if (p.id == id)
+            return p;
+    throw std::runtime_error("catalogue place " + std::to_string(id) + " is missing");
 }
 
 QPointF placePos(const QList<Place> &places, int id)
 {
-    for (const Place &p : places)
-        if (p.id == id)
-            return p.pos;
-    throw std::runtime_error("catalogue place " + std::to_string(id) + " is missing");
+    return placeOf(places, id).pos;
+}
+
+QString placeName(const QList<Place> &places, int id)
+{
+    return placeOf(places, id).name;
 }
 
 } // namespace
@@ -548,6 +582,15 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
     grandma.city = QStringLiteral("Elmridge");
     grandma.pos = QPointF(-121.7224, 38.5931);
     places.append(grandma);
+    // The mid-week household's home, 77 Harbor View Terrace: the catalogue's
+    // "Home" has no coordinates, and the demo's drives start and end here.
+    Place okaforHome;
+    okaforHome.id = 100003;
+    okaforHome.name = QStringLiteral("The Okafors' home");
+    okaforHome.street = QStringLiteral("Harbor View Terrace");
+    okaforHome.city = QStringLiteral("Marisport");
+    okaforHome.pos = QPointF(-121.6712, 38.5342);
+    places.append(okaforHome);
 
     StudyArea area;
     area.background = background(studyAreaBounds());
@@ -559,11 +602,11 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
     for (const Town &t : Towns)
         area.streets += townStreets(t, places, majorNames);
 
-    QList<QPolygonF> lines;
+    QList<RoadLine> lines;
     for (const StreetFeature &s : area.streets)
-        lines.append(s.line);
+        lines.append({s.line, StreetKmh});
     for (const RoadFeature &r : area.major)
-        lines.append(r.line);
+        lines.append({r.line, r.breakClass == 1 ? FreewayKmh : HighwayKmh});
     const RoadGraph roads(lines);
     const QDate day(2026, 12, 14);
     auto trip = [&](int unit, int trace, int from, int to, QTime at) {
@@ -572,8 +615,10 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
         t.traceId = trace;
         t.from = QString::number(from);
         t.to = QString::number(to);
-        t.points = drive(roads.route(placePos(catalogue, from), placePos(catalogue, to)),
-                         QDateTime(day, at, QTimeZone::utc()), 45);
+        const QList<RoutePoint> route = roads.route(placePos(places, from), placePos(places, to));
+        const QDateTime start(day, at, QTimeZone::utc());
+        const int minutes = int(std::ceil(usualSeconds(route) / 60));
+        t.points = driveRoute(route, start, start.addSecs(60 * minutes));
         area.trips.append(t);
     };
     // Unit 51003: the port to the clinic in Halden, on to the riverside park,
@@ -581,6 +626,20 @@ StudyArea buildStudyArea(const QList<Place> &catalogue)
     trip(51003, 9001, 222, 213, QTime(15, 45));
     trip(51003, 9002, 213, 211, QTime(17, 10));
     trip(51003, 9003, 211, 240, QTime(18, 5));
+
+    // The mid-week household's drives: to the college on workdays, to the
+    // grocery on weekends, and home again.
+    auto route = [&](int from, int to) {
+        const auto name = [&](int id) {
+            return id == okaforHome.id ? QStringLiteral("Home") : placeName(places, id);
+        };
+        area.routes.append(
+            {name(from), name(to), roads.route(placePos(places, from), placePos(places, to))});
+    };
+    for (int away : {208, 230}) {
+        route(okaforHome.id, away);
+        route(away, okaforHome.id);
+    }
     return area;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Route.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPointF>
@@ -52,13 +54,6 @@ struct PlazaFeature // "plazas"
     QPolygonF ring;
 };
 
-struct TripPoint
-{
-    QDateTime utc;
-    QPointF pos;
-    double speed = 0; // km/h
-};
-
 // A demo trip driven along the roads, in the GPS data server's terms.
 struct DemoTrip
 {
@@ -76,6 +71,8 @@ struct StudyArea
     QList<StreetFeature> streets;
     QList<PlazaFeature> plazas;
     QList<DemoTrip> trips;
+    // The demo household's drives, for the survey staff's tool to time.
+    QList<Route> routes;
 };
 
 // The street part of an address: "315 Main Street" -> "Main Street",

@@ -17,7 +17,8 @@ namespace {
 const char *const Usage = "Usage:\n"
                           "  vanto-mapdata DATA_DIR [OUT_DIR]\n"
                           "      Reads DATA_DIR/schema.sql and DATA_DIR/catalogue.sql and writes\n"
-                          "      OUT_DIR/study_area.gpkg and OUT_DIR/demo_trips.json\n"
+                          "      OUT_DIR/study_area.gpkg, OUT_DIR/demo_trips.json and\n"
+                          "      OUT_DIR/demo_routes.json (the demo household's drives)\n"
                           "      (OUT_DIR defaults to DATA_DIR/map).\n"
                           "  vanto-mapdata --dense SEGMENTS FILE\n"
                           "      Writes a map whose street layer is a grid of about SEGMENTS\n"
@@ -56,9 +57,11 @@ int main(int argc, char **argv)
         const StudyArea area = buildStudyArea(places);
         writeStudyArea(area, outDir.filePath(studyAreaFileName()));
         writeTripsJson(area.trips, outDir.filePath(QStringLiteral("demo_trips.json")));
+        writeRoutesJson(area.routes, outDir.filePath(QStringLiteral("demo_routes.json")));
         out << "Wrote " << area.streets.size() << " streets, " << area.major.size()
             << " major roads, " << area.background.size() << " areas, " << area.plazas.size()
-            << " plazas and " << area.trips.size() << " trips to " << outDir.path() << "\n";
+            << " plazas, " << area.trips.size() << " trips and " << area.routes.size()
+            << " routes to " << outDir.path() << "\n";
         return 0;
     } catch (const std::exception &e) {
         err << "vanto-mapdata: " << e.what() << "\n";
