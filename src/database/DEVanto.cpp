@@ -186,6 +186,13 @@ void DEVanto::openConnection()
         // Hold the file for the whole run, so a second copy of the program
         // cannot change the same household's data underneath this one.
         sqlite3_busy_timeout(m_conn.handle(), 200);
+        // A rollback journal, so the file alone holds every committed change
+        // (it is what the household sends and what the staff open), and a
+        // full sync at each commit, so a crash or power cut loses at most the
+        // change being made; saves are single interactive changes, so the
+        // syncs cost nothing a person notices.
+        m_conn.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        m_conn.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         m_conn.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         m_conn.exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
         checkIsSurveyDatabase();
