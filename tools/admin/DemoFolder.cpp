@@ -64,12 +64,14 @@ QString describeDemoFolder(const DemoFolder &folder)
         folder.settingsWritten
             ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
             : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
-    out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
+    // The login window's "Group Id" box takes the household's User_ID; the
+    // Group_ID stays inside the file, so it is named apart for the staff.
+    out += QStringLiteral("\nLog in with the numbers the login window asks for:\n");
     for (const DemoHousehold &h : folder.households)
-        out += QStringLiteral("  %1 / %2 / %3  %4\n")
-                   .arg(h.login.groupId)
+        out += QStringLiteral("  Group Id %1, Password %2  (Group_ID %3 in the file): %4\n")
                    .arg(h.login.userId)
                    .arg(h.login.password)
+                   .arg(h.login.groupId)
                    .arg(h.purpose);
     return out;
 }
