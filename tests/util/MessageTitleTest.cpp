@@ -23,7 +23,8 @@ TEST(MessageTitle, ALongTitleOpensTheTextAndTheBoxTakesTheProgramsName)
          "Text"},
     };
     for (const Case &c : cases) {
-        const ShownMessage shown = fitMessageTitle(QString::fromUtf8(c.title), QStringLiteral("Text"));
+        const ShownMessage shown =
+            fitMessageTitle(QString::fromUtf8(c.title), QStringLiteral("Text"));
         EXPECT_EQ(shown.title.toStdString(), c.shownTitle) << c.title;
         EXPECT_EQ(shown.text.toStdString(), c.shownText) << c.title;
     }
