@@ -65,13 +65,12 @@ QString describeDemoFolder(const DemoFolder &folder)
             ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
             : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
     // The login window's "Group Id" box takes the household's User_ID; the
-    // Group_ID stays inside the file, so it is named apart for the staff.
+    // Group_ID only numbers the household inside the file ("list" shows it).
     out += QStringLiteral("\nLog in with the numbers the login window asks for:\n");
     for (const DemoHousehold &h : folder.households)
-        out += QStringLiteral("  Group Id %1, Password %2  (Group_ID %3 in the file): %4\n")
+        out += QStringLiteral("  Group Id %1, Password %2: %3\n")
                    .arg(h.login.userId)
                    .arg(h.login.password)
-                   .arg(h.login.groupId)
                    .arg(h.purpose);
     return out;
 }
