@@ -4,9 +4,11 @@
 #include "database/DatabaseOpenError.h"
 #include "finalize/frmDialogFinalize.h"
 #include "questions/AskDecisionQuestion.h"
+#include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
 #include "shell/weekly/CalendarHooks.h"
+#include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "util/WidgetPrompter.h"
 
@@ -45,6 +47,7 @@ int main(int argc, char **argv)
         return calendar;
     });
     vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
+    vanto::setCalendarPictureMaker(vanto::weekly::ExampleCalendarPicture);
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

@@ -61,7 +61,7 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
     layout->addWidget(Pages, 1);
     layout->addLayout(buttons);
 
-    setFixedSize(680, 520);
+    setFixedSize(InstructionViewerSize);
     showCurrentPage();
 }
 

@@ -4,8 +4,13 @@
 #include "database/DEVanto.h"
 #include "finalize/frmDialogFinalize.h"
 #include "schedule/HouseholdContext.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
+#include "shell/ShellArt.h"
+#include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "util/ScriptedPrompter.h"
 
@@ -92,7 +97,32 @@ int main(int argc, char **argv)
     }
     QTest::qWait(50);
     ok &= save(calendar, out, QStringLiteral("weekly-calendar.png"));
+
+    // Smaller screens: the week fits without scrolling; the keyboard's
+    // focus mark on a column; help beside the maximized window.
+    for (const QSize &s : {QSize(1024, 768), QSize(1680, 1050)}) {
+        calendar.resize(s);
+        QTest::qWait(50);
+        ok &= save(calendar, out, QStringLiteral("weekly-calendar-%1.png").arg(s.width()));
+    }
+    calendar.resize(1024, 768);
+    calendar.activateWindow();
+    QTest::qWait(50);
+    if (DailyView *tuesday = calendar.DailyViews(2)) {
+        tuesday->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tuesday, Qt::Key_Down);
+        QTest::qWait(50);
+        ok &= save(calendar, out, QStringLiteral("weekly-calendar-keyboard.png"));
+    }
     calendar.hide();
+
+    setCalendarPictureMaker(weekly::ExampleCalendarPicture);
+    {
+        frmDialogScheInst instructions(2, 2);
+        instructions.show();
+        QTest::qWait(50);
+        ok &= save(instructions, out, QStringLiteral("instructions-page-2.png"));
+    }
 
     // The daily calendar of the household in its survey week, on the day it
     // still has to finalize, at a full-screen size and at half of it.

@@ -12,7 +12,7 @@ namespace vanto::weekly {
 constexpr int ColumnWidth = 3015; // the widest a column gets
 // The narrowest column: below it a block's lines no longer hold their
 // texts, so the canvas scrolls instead.
-constexpr int NarrowestColumn = 1500;
+constexpr int NarrowestColumn = 1350;
 constexpr int ColumnHeight = 7275; // before the area gives its height
 constexpr int ColumnGap = 100;
 constexpr int ColumnTop = 120;

@@ -368,6 +368,24 @@ void frmMain::PositionDailyViews()
     placeColumns();
 }
 
+void frmMain::ShowExampleWeek(const QDate &weekBegin)
+{
+    if (!columnsReady())
+        return;
+    for (int d = 1; d <= 7; ++d) {
+        DailyView *column = m_columns[d];
+        column->setActivityDate(weekBegin.addDays(d - 1));
+        column->setDayNumber(d);
+        column->setActivityType(QStringLiteral("T"));
+        column->setToggleViewButton(false);
+        column->setIsTimeScaleFormat(false);
+        column->setVisible(true);
+        m_takesSpace[std::size_t(d)] = true;
+    }
+    placeColumns();
+    SizeCalendarArea();
+}
+
 void frmMain::placeColumns()
 {
     const weekly::ColumnPlacement placed = weekly::placeDayColumns(m_takesSpace, m_columnWidth);

@@ -46,6 +46,10 @@ public:
     // 1..8 and for a column already destroyed.
     DailyView *DailyViews(int i) const;
 
+    // Shows the columns of a week with every day open for planning, without
+    // reading the survey file: the example the instruction pages picture.
+    void ShowExampleWeek(const QDate &weekBegin);
+
     void RefreshSchedule();
     void PositionDailyViews();
     void ResetDailyViews(const QDate &weekBegin, bool ignoreConflicts);
