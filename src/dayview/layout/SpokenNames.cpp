@@ -18,6 +18,8 @@ QString spokenTime(int minutes)
 {
     if (minutes < 0)
         return QStringLiteral("time not known");
+    if (minutes == 24 * 60)
+        return QStringLiteral("midnight");
     const int ofDay = minutes % (24 * 60);
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
@@ -39,8 +41,16 @@ QString spokenEventName(const QString &eventType, const QString &activity, const
             name += QStringLiteral(", %1 minutes").arg(duration);
         return name;
     }
-    return name + QStringLiteral(", ") + spokenTime(begTime) + QStringLiteral(" to ") +
-           spokenTime(endTime);
+    QString when;
+    if (begTime < 0 && endTime < 0)
+        when = QStringLiteral("time not known");
+    else if (endTime < 0)
+        when = QStringLiteral("from ") + spokenTime(begTime);
+    else if (begTime < 0)
+        when = QStringLiteral("until ") + spokenTime(endTime);
+    else
+        when = spokenTime(begTime) + QStringLiteral(" to ") + spokenTime(endTime);
+    return name + QStringLiteral(", ") + when;
 }
 
 } // namespace qva
