@@ -9,6 +9,8 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
+    libcurl4-openssl-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
+    p7zip-full openssl clang libgdal-dev fonts-liberation
 )
 
 missing=()

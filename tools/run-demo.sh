@@ -15,5 +15,64 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "Start it from a desktop session: cd demo && ../build/bin/vanto"
     exit 1
 fi
-cd demo
-exec ../build/bin/vanto
+
+# The demo's GPS data server on a free 127.0.0.1 port, with the recorded
+# trips that vanto-admin wrote; its address goes into demo/vanto.ini and it
+# stops when Vanto ends.
+GPS_SERVER_PID=""
+start_gps_server() {
+    # No request log: the log-in request carries the household's password.
+    local args=(--write-ini demo/vanto.ini)
+    [ -f demo/gps-server.json ] && args+=(--data demo/gps-server.json)
+    /usr/bin/python3 tools/gps-server/gps_server.py "${args[@]}" >demo/gps-server.out 2>&1 &
+    GPS_SERVER_PID=$!
+    for _ in $(seq 50); do
+        grep -q '^listening on' demo/gps-server.out 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "The GPS data server did not start; see demo/gps-server.out."
+}
+stop_gps_server() {
+    if [ -n "$GPS_SERVER_PID" ]; then
+        kill "$GPS_SERVER_PID" 2>/dev/null || true
+        wait "$GPS_SERVER_PID" 2>/dev/null || true
+        GPS_SERVER_PID=""
+    fi
+}
+# The local FTP server that "Send data" uploads to (the [Upload] account and
+# port of demo/vanto.ini); received archives land in demo/received/.
+DEMO_FTP_PID=""
+start_demo_ftp() {
+    mkdir -p demo/received
+    /usr/bin/python3 tools/ftp-server/vanto-ftpd.py --ini demo/vanto.ini \
+        --root demo/received >demo/ftp-server.log 2>&1 &
+    DEMO_FTP_PID=$!
+    for _ in $(seq 50); do
+        grep -q '^PORT ' demo/ftp-server.log 2>/dev/null && break
+        kill -0 "$DEMO_FTP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if grep -q '^PORT ' demo/ftp-server.log; then
+        echo "Send data goes to the local FTP server on 127.0.0.1:$(sed -n 's/^PORT //p' demo/ftp-server.log); archives land in demo/received/."
+    else
+        echo "The local FTP server did not start (see demo/ftp-server.log); Send data will report a connection error."
+    fi
+}
+stop_demo_ftp() {
+    if [ -n "$DEMO_FTP_PID" ]; then
+        kill "$DEMO_FTP_PID" 2>/dev/null || true
+        wait "$DEMO_FTP_PID" 2>/dev/null || true
+        DEMO_FTP_PID=""
+    fi
+}
+stop_servers() {
+    stop_gps_server
+    stop_demo_ftp
+}
+trap stop_servers EXIT
+
+start_gps_server
+start_demo_ftp
+status=0
+(cd demo && ../build/bin/vanto) || status=$?
+exit "$status"

@@ -1,17 +1,32 @@
 // Filling a day view the way the calendars do: Clear, one AddEvent per event
-// of a full day, then a switch of the layout.
+// of a full day, then a switch of the layout; beside it, the least any
+// column of 51 blocks costs: 51 plain child widgets created, placed, shown
+// and deleted again. Each round also runs the posted events, as the event
+// loop would between two fills.
 
 #include "DailyView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
-void fill(DailyView &view, bool overlapping)
+// What the event loop does between two fills. Outside a running loop Qt
+// runs deferred deletes only when asked for them by type.
+void runPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void fill(DailyView &view, int events, bool overlapping)
 {
     view.Clear();
-    for (int n = 0; n < DailyView::MaxEvents; ++n) {
+    for (int n = 0; n < events; ++n) {
         // Overlapping days make every block split its neighbours.
         const int beg = overlapping ? n * 5 : n * 28;
         const int duration = overlapping ? 120 : 28;
@@ -27,26 +42,79 @@ void BM_FillAndSwitch(benchmark::State &state)
 {
     const bool startInTimeScale = state.range(0) != 0;
     const bool overlapping = state.range(1) != 0;
-    DailyView view;
-    view.setMinuteHeight(8);
-    view.setFinalMinHeight(22);
+    const int events = int(state.range(2));
+    QWidget window;
+    window.resize(400, 900);
+    auto *view = new DailyView(&window);
+    view->setMinuteHeight(8);
+    view->setFinalMinHeight(22);
+    window.show();
     for (auto _ : state) {
-        view.setIsTimeScaleFormat(startInTimeScale);
-        fill(view, overlapping);
-        view.setIsTimeScaleFormat(!startInTimeScale);
+        view->setIsTimeScaleFormat(startInTimeScale);
+        fill(*view, events, overlapping);
+        view->setIsTimeScaleFormat(!startInTimeScale);
         // Blocks of the previous round are deleted later; let them go now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runPostedEvents();
     }
-    state.SetItemsProcessed(state.iterations() * DailyView::MaxEvents);
+    state.SetItemsProcessed(state.iterations() * events);
 }
+
+// The floor: the same number of plain widgets where the blocks would go.
+void BM_PlainWidgets(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QWidget window;
+    window.resize(400, 900);
+    auto *area = new QWidget(&window);
+    area->setGeometry(0, 0, 400, 9000);
+    window.show();
+    std::vector<QWidget *> widgets;
+    for (auto _ : state) {
+        for (QWidget *w : widgets)
+            w->deleteLater();
+        widgets.clear();
+        for (int n = 0; n < count; ++n) {
+            auto *w = new QWidget(area);
+            w->setGeometry(2, n * 10, 156, 57);
+            w->show();
+            widgets.push_back(w);
+        }
+        runPostedEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find("/min_time"));
+            times[name] = r.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 } // namespace
 
+BENCHMARK(BM_PlainWidgets)
+    ->ArgName("widgets")
+    ->Arg(51)
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndSwitch)
-    ->ArgNames({"timescale", "overlap"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"timescale", "overlap", "events"})
+    ->Args({0, 0, 10})
+    ->Args({0, 0, 51})
+    ->Args({1, 0, 10})
+    ->Args({1, 0, 51})
+    ->Args({1, 1, 10})
+    ->Args({1, 1, 51})
+    ->MinTime(1.0)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -54,7 +122,23 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double floor = reporter.times["BM_PlainWidgets/widgets:51"];
+    if (floor > 0) {
+        std::printf("\n");
+        const char *variants[] = {"timescale:0/overlap:0", "timescale:1/overlap:0",
+                                  "timescale:1/overlap:1"};
+        for (const char *v : variants) {
+            const std::string name = std::string("BM_FillAndSwitch/") + v;
+            const double full = reporter.times[name + "/events:51"];
+            const double small = reporter.times[name + "/events:10"];
+            if (full > 0 && small > 0)
+                std::printf("%s: 51 events / 51 plain widgets %.2f (at most 2), "
+                            "51 / 10 events %.2f (at most 6)\n",
+                            v, full / floor, full / small);
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -16,6 +16,14 @@ using namespace vanto;
 
 namespace {
 
+// What the event loop does between two fills. Outside a running loop Qt
+// runs deferred deletes only when asked for them by type.
+void runPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 constexpr int Members = 5;
 constexpr int Weeks = 40;
 constexpr int EventsPerWeek = 50;
@@ -123,22 +131,31 @@ void Baseline(benchmark::State &state)
 }
 BENCHMARK(Baseline);
 
-// For information: the same week drawn into eight real day views.
+// The same week drawn into eight real day views on a shown window; each
+// round runs the posted events (deleting the blocks of the round before),
+// as the event loop would.
 void WeekIntoDayViews(benchmark::State &state)
 {
     survey();
-    std::vector<std::unique_ptr<DailyView>> views;
+    QWidget window;
+    window.resize(1600, 900);
+    std::vector<DailyView *> views;
     for (int day = 1; day <= 8; ++day) {
-        views.push_back(std::make_unique<DailyView>());
-        views.back()->setDayNumber(day);
-        views.back()->setActivityType("T");
+        auto *view = new DailyView(&window);
+        view->move((day - 1) * 190, 0);
+        view->setDayNumber(day);
+        view->setActivityType("T");
+        views.push_back(view);
     }
+    if (state.range(0))
+        window.show();
     for (auto _ : state) {
-        for (auto &v : views)
+        for (DailyView *v : views)
             LoadDailyView(*v, true);
+        runPostedEvents();
     }
 }
-BENCHMARK(WeekIntoDayViews);
+BENCHMARK(WeekIntoDayViews)->ArgName("shown")->Arg(0)->Arg(1);
 
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -164,6 +181,15 @@ int main(int argc, char **argv)
     if (reporter.times.count("WeekLoad") && reporter.times.count("Baseline")) {
         const double ratio = reporter.times["WeekLoad"] / reporter.times["Baseline"];
         std::printf("\nweek load / baseline query: %.2f (target: at most 5)\n", ratio);
+    }
+    if (reporter.times.count("WeekIntoDayViews/shown:0") && reporter.times.count("Baseline")) {
+        const double ratio =
+            reporter.times["WeekIntoDayViews/shown:0"] / reporter.times["Baseline"];
+        const double shown =
+            reporter.times["WeekIntoDayViews/shown:1"] / reporter.times["Baseline"];
+        std::printf("week into day views / baseline query: %.2f (target: at most 5); "
+                    "on a shown window, painted: %.2f\n",
+                    ratio, shown);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,12 @@
 #include "VantoApplication.h"
 
+#include "MapWiring.h"
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
+#include "entry/event/ShowEventDialog.h"
+#include "entry/repeat/RepeatSplitDialogs.h"
 #include "finalize/frmDialogFinalize.h"
+#include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
@@ -10,6 +14,7 @@
 #include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
+#include "upload/frmDialogUpload.h"
 #include "util/WidgetPrompter.h"
 
 #include <QPointer>
@@ -39,6 +44,11 @@ int main(int argc, char **argv)
 
     vanto::DialogDecisionQuestions questions;
     vanto::setDecisionQuestions(&questions);
+    vanto::entry::ActivityInformationDialog eventDialog;
+    vanto::setEventDialog(&eventDialog);
+    vanto::installInterviewRunner();
+    vanto::installMapWindows();
+
     // The calendar is built, then loaded: its load may open the daily
     // calendar or end the program before it is shown.
     vanto::setWeeklyCalendarFactory([] {
@@ -46,7 +56,11 @@ int main(int argc, char **argv)
         calendar->Load();
         return calendar;
     });
-    vanto::weekly::calendarHooks().showDailyCalendar = vanto::finalize::ShowDailyCalendar;
+    auto &calendar = vanto::weekly::calendarHooks();
+    calendar.showDailyCalendar = vanto::finalize::ShowDailyCalendar;
+    calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
+    calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
+    calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
     vanto::setCalendarPictureMaker(vanto::weekly::ExampleCalendarPicture);
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;

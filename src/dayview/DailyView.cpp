@@ -105,39 +105,85 @@ void DailyView::changed(const char *name)
     emit PropertyChanged(QString::fromLatin1(name));
 }
 
-// Puts every part where the layout says, converting twips to pixels.
+// Puts every part where the layout says, converting twips to pixels. Parts
+// already where they belong are not touched again.
 void DailyView::sync()
 {
     const int dpi = logicalDpiY();
     const DayLayout &l = d->layout;
     const bool timeScale = l.isTimeScaleFormat();
+    auto &a = d->applied;
+    const bool all = !a.valid;
     d->syncing = true;
-    resize(twipsToPixels(QRect(QPoint(), l.controlSize()), dpi).size());
-    d->button->setGeometry(twipsToPixels(l.button(), dpi));
-    d->button->setVisible(l.toggleViewButton());
-    d->button->setText(timeScale ? QStringLiteral("View List") : QStringLiteral("View Calendar"));
-    d->button->setToolTip(timeScale ? QStringLiteral("View activities in list format")
-                                    : QStringLiteral("View activities in calendar format"));
-    d->frame->setGeometry(twipsToPixels(l.frame(), dpi));
-    d->frame->setCaptionHeight(l.viewport().y());
-    d->viewport->setGeometry(twipsToPixels(l.viewport(), dpi));
-    d->area->setGeometry(twipsToPixels(l.eventsArea(), dpi));
-    d->scroll->setGeometry(twipsToPixels(l.scrollBar(), dpi));
-    d->scroll->setVisible(l.scrollBarVisible());
-    d->scroll->setRange(0, l.scrollBarVisible() ? l.scrollMax() : 0);
-    d->scroll->setValue(l.scrollValue());
-    d->scroll->raise();
-
-    d->strip->setGeometry(twipsToPixels(l.timeScale(), dpi));
-    d->strip->setVisible(timeScale);
-    std::vector<QLine> lines;
-    for (int h = 0; h < TimeScale::Hours; ++h) {
-        d->labels[std::size_t(h)]->setGeometry(twipsToPixels(l.hourLabel(h), dpi));
-        lines.push_back(l.hourLine(h));
+    if (all || a.control != l.controlSize())
+        resize(twipsToPixels(QRect(QPoint(), l.controlSize()), dpi).size());
+    if (all || a.button != l.button())
+        d->button->setGeometry(twipsToPixels(l.button(), dpi));
+    if (all || a.buttonVisible != l.toggleViewButton())
+        d->button->setVisible(l.toggleViewButton());
+    if (all || a.timeScale != timeScale) {
+        d->button->setText(timeScale ? QStringLiteral("View List")
+                                     : QStringLiteral("View Calendar"));
+        d->button->setToolTip(timeScale ? QStringLiteral("View activities in list format")
+                                        : QStringLiteral("View activities in calendar format"));
     }
-    d->area->setHourLines(lines, timeScale);
+    if (all || a.frame != l.frame())
+        d->frame->setGeometry(twipsToPixels(l.frame(), dpi));
+    if (all || a.captionHeight != l.viewport().y())
+        d->frame->setCaptionHeight(l.viewport().y());
+    if (all || a.viewport != l.viewport())
+        d->viewport->setGeometry(twipsToPixels(l.viewport(), dpi));
+    if (all || a.area != l.eventsArea())
+        d->area->setGeometry(twipsToPixels(l.eventsArea(), dpi));
+    if (all || a.scroll != l.scrollBar())
+        d->scroll->setGeometry(twipsToPixels(l.scrollBar(), dpi));
+    if (all || a.scrollVisible != l.scrollBarVisible())
+        d->scroll->setVisible(l.scrollBarVisible());
+    const int scrollMax = l.scrollBarVisible() ? l.scrollMax() : 0;
+    if (all || a.scrollMax != scrollMax || a.scrollValue != l.scrollValue()) {
+        d->scroll->setRange(0, scrollMax);
+        d->scroll->setValue(l.scrollValue());
+        d->scroll->raise();
+    }
+
+    if (all || a.strip != l.timeScale())
+        d->strip->setGeometry(twipsToPixels(l.timeScale(), dpi));
+    if (all || a.timeScale != timeScale)
+        d->strip->setVisible(timeScale);
+    a.labels.resize(TimeScale::Hours);
+    a.lines.resize(TimeScale::Hours);
+    bool linesMoved = all || a.timeScale != timeScale;
+    for (int h = 0; h < TimeScale::Hours; ++h) {
+        const QRect label = l.hourLabel(h);
+        if (all || a.labels[std::size_t(h)] != label) {
+            d->labels[std::size_t(h)]->setGeometry(twipsToPixels(label, dpi));
+            a.labels[std::size_t(h)] = label;
+        }
+        const QLine line = l.hourLine(h);
+        if (a.lines[std::size_t(h)] != line) {
+            a.lines[std::size_t(h)] = line;
+            linesMoved = true;
+        }
+    }
+    if (linesMoved)
+        d->area->setHourLines(a.lines, timeScale);
     for (std::size_t i = 0; i < d->blocks.size(); ++i)
         d->blocks[i]->setTwipsGeometry(l.block(int(i)).rect);
+
+    a.valid = true;
+    a.control = l.controlSize();
+    a.button = l.button();
+    a.buttonVisible = l.toggleViewButton();
+    a.timeScale = timeScale;
+    a.frame = l.frame();
+    a.captionHeight = l.viewport().y();
+    a.viewport = l.viewport();
+    a.area = l.eventsArea();
+    a.scroll = l.scrollBar();
+    a.scrollVisible = l.scrollBarVisible();
+    a.scrollMax = scrollMax;
+    a.scrollValue = l.scrollValue();
+    a.strip = l.timeScale();
     d->syncing = false;
 }
 

@@ -21,13 +21,25 @@ bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
     if (!IgnoreConflict && d->layout.conflict(TimeSpan{BegTime, EndTime}))
         return false;
 
+    // A block put aside by Clear is taken again before a new one is made:
+    // making and destroying widgets is most of what a fill would cost.
     QuivaEvent *templateBlock = d->blocks.front();
-    auto *block = new QuivaEvent(d->area);
-    block->loadState(templateBlock->saveState());
-    block->setTwipsGeometry(templateBlock->twipsGeometry());
+    QuivaEvent *block = nullptr;
+    const bool reused = !d->spare.empty();
+    if (reused) {
+        block = d->spare.back();
+        d->spare.pop_back();
+        // Blocks stack in the order they were added; a new one is on top.
+        block->raise();
+    } else {
+        block = new QuivaEvent(d->area);
+        // Key input goes to the view, which passes it on to the host.
+        block->setFocusPolicy(Qt::NoFocus);
+        connectBlock(block);
+    }
+    // Its place comes from the layout once the event is in it.
+    block->copyStateFrom(*templateBlock);
     block->setObjectName(QStringLiteral("Events(%1)").arg(d->blocks.size()));
-    // Key input goes to the view, which passes it on to the host.
-    block->setFocusPolicy(Qt::NoFocus);
     // Travel blocks are flat and borderless, activity blocks bordered and 3-D.
     const bool travel = EventType == QLatin1String("T");
     block->setBorderStyle(travel ? 0 : 1);
@@ -47,10 +59,8 @@ bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
     block->setAccessibleName(
         spokenEventName(EventType, Activity, Location, BegTime, EndTime, Duration));
     block->setAccessibleDescription(Description);
-    block->raise();
     block->setDuration(Duration);
     d->blocks.push_back(block);
-    connectBlock(block);
 
     d->layout.addEvent(TimeSpan{BegTime, EndTime}, Duration, block->ErrorTime());
     sync();
@@ -62,14 +72,15 @@ bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
 void DailyView::Clear()
 {
     Unselect();
-    // Blocks go later, not at once: Clear may run inside a block's own click.
+    // Blocks are hidden and kept for the next fill rather than destroyed:
+    // Clear may run inside a block's own click, and the next fill takes
+    // them again.
     while (d->blocks.size() > 1) {
         QuivaEvent *block = d->blocks.back();
         d->blocks.pop_back();
-        block->disconnect(this);
         block->hide();
         block->setObjectName(QString());
-        block->deleteLater();
+        d->spare.push_back(block);
     }
     d->layout.clear();
     sync();
@@ -220,20 +231,30 @@ bool DailyView::HasGap(int Threshold) const
 // A block's click or button release selects it before the host hears of it.
 void DailyView::connectBlock(QuivaEvent *block)
 {
+    // A block put aside by Clear is no event of the day any more.
     auto indexOf = [this, block] {
-        const auto it = std::find(d->blocks.begin(), d->blocks.end(), block);
-        return int(it - d->blocks.begin());
+        const auto it = std::find(d->blocks.begin() + 1, d->blocks.end(), block);
+        return it == d->blocks.end() ? -1 : int(it - d->blocks.begin());
     };
     connect(block, &QuivaEvent::Click, this, [this, indexOf] {
-        selectEvent(indexOf());
+        const int index = indexOf();
+        if (index < 0)
+            return;
+        selectEvent(index);
         emit Click();
     });
     connect(block, &QuivaEvent::MouseUp, this,
             [this, indexOf](int button, int shift, float x, float y) {
-                selectEvent(indexOf());
+                const int index = indexOf();
+                if (index < 0)
+                    return;
+                selectEvent(index);
                 emit MouseUp(button, shift, x, y);
             });
-    connect(block, &QuivaEvent::DblClick, this, &DailyView::DblClick);
+    connect(block, &QuivaEvent::DblClick, this, [this, indexOf] {
+        if (indexOf() >= 0)
+            emit DblClick();
+    });
 }
 
 // Clicks beside the blocks end the selection; those on the control's own

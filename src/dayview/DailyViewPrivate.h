@@ -26,6 +26,8 @@ struct DailyView::Private
     std::array<QLabel *, qva::TimeScale::Hours> labels{};
     // Element 0 is the hidden template every block is copied from.
     std::vector<QuivaEvent *> blocks;
+    // Blocks put aside by Clear, hidden, for the next fill to take again.
+    std::vector<QuivaEvent *> spare;
 
     QDate activityDate{1899, 12, 30};
     quint32 foreColor = qva::OleColor::SysButtonText;
@@ -45,4 +47,17 @@ struct DailyView::Private
     int storedCount = 0;
 
     bool syncing = false;
+
+    // What sync last applied, in twips: parts whose place did not change
+    // are left alone, so adding one event costs one block's placing.
+    struct Applied
+    {
+        bool valid = false;
+        QSize control;
+        QRect button, frame, viewport, area, scroll, strip;
+        bool buttonVisible = false, scrollVisible = false, timeScale = false;
+        int scrollMax = -1, scrollValue = -1, captionHeight = -1;
+        std::vector<QRect> labels;
+        std::vector<QLine> lines;
+    } applied;
 };

@@ -4,17 +4,14 @@
 
 namespace qva {
 
-BlockLine::BlockLine(QWidget *parent) : QLabel(parent)
+void paintBlockLine(QPainter &p, const QRect &r, const QString &text, const QColor &colour)
 {
-    setTextFormat(Qt::PlainText);
-}
-
-void BlockLine::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    if (text.isEmpty() || r.isEmpty())
+        return;
+    // drawText clips to the rectangle by itself.
+    p.setPen(colour);
+    const QString shown = p.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
 }
 
 } // namespace qva

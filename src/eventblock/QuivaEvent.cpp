@@ -3,13 +3,18 @@
 #include "BlockLine.h"
 #include "BlockText.h"
 #include "QuivaEventPrivate.h"
+#include "TravelMarks.h"
 #include "kit/InputCodes.h"
-#include "kit/MouseRelay.h"
 #include "kit/Twips.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 using namespace qva;
@@ -17,31 +22,6 @@ using namespace qva;
 QuivaEvent::QuivaEvent(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     setFocusPolicy(Qt::ClickFocus);
-    // Children are stacked in creation order: the grey band at the bottom,
-    // then the arrow, then the transparent text lines.
-    d->travelBackground = new TravelBackground(this);
-    d->travelBackground->setObjectName(QStringLiteral("ShapeTravelBackground"));
-    d->arrow = new TravelArrow(this);
-    d->arrow->setObjectName(QStringLiteral("ImageArrow"));
-    for (int i = 0; i < LineCount; ++i) {
-        auto *label = new BlockLine(this);
-        label->setObjectName(QStringLiteral("LabelLine(%1)").arg(i + 1));
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, resolveColor(d->lineColours[i], pal));
-        label->setPalette(pal);
-        auto *relay = new MouseRelay(label);
-        connect(relay, &MouseRelay::Click, this, &QuivaEvent::Click);
-        connect(relay, &MouseRelay::DblClick, this, &QuivaEvent::DblClick);
-        connect(relay, &MouseRelay::MouseUp, this, &QuivaEvent::MouseUp);
-        d->lines[i] = label;
-    }
-    auto *surface = new MouseRelay(this);
-    connect(surface, &MouseRelay::Click, this, &QuivaEvent::Click);
-    connect(surface, &MouseRelay::DblClick, this, &QuivaEvent::DblClick);
-    connect(surface, &MouseRelay::MouseDown, this, &QuivaEvent::MouseDown);
-    connect(surface, &MouseRelay::MouseMove, this, &QuivaEvent::MouseMove);
-    connect(surface, &MouseRelay::MouseUp, this, &QuivaEvent::MouseUp);
-
     // Until EventType says travel, a block is drawn bordered and 3-D.
     d->borderStyle = 1;
     d->appearance = 1;
@@ -54,12 +34,16 @@ QuivaEvent::~QuivaEvent() = default;
 
 void QuivaEvent::changed(const char *name)
 {
-    emit PropertyChanged(QString::fromLatin1(name));
+    // Filling a day sets a dozen properties per block; nobody listens then.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QuivaEvent::PropertyChanged);
+    if (isSignalConnected(signal))
+        emit PropertyChanged(QString::fromLatin1(name));
 }
 
 void QuivaEvent::setLine(int line, const QString &text)
 {
-    d->lines[line - 1]->setText(text);
+    d->lineTexts[std::size_t(line - 1)] = text;
+    update();
 }
 
 void QuivaEvent::checkTimes()
@@ -72,9 +56,6 @@ void QuivaEvent::showColours()
 {
     d->backColor = d->selected ? OleColor::SysInfoBackground : OleColor::White;
     d->lineColours[2] = OleColor::Blue;
-    QPalette pal = d->lines[2]->palette();
-    pal.setColor(QPalette::WindowText, resolveColor(OleColor::Blue, pal));
-    d->lines[2]->setPalette(pal);
     update();
 }
 
@@ -279,9 +260,6 @@ QString QuivaEvent::ToolTipText() const
 void QuivaEvent::setToolTipText(const QString &value)
 {
     d->toolTipText = value;
-    for (QLabel *line : d->lines)
-        line->setToolTip(value);
-    d->arrow->setToolTip(value);
     changed("ToolTipText");
 }
 
@@ -346,7 +324,7 @@ QString QuivaEvent::lineText(int line) const
 {
     if (line < 1 || line > LineCount)
         return QString();
-    return d->lines[std::size_t(line - 1)]->text();
+    return d->lineTexts[std::size_t(line - 1)];
 }
 
 quint32 QuivaEvent::lineColor(int line) const
@@ -373,18 +351,124 @@ void QuivaEvent::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
+    const QPalette pal = palette();
     if (d->backStyle == 1)
-        p.fillRect(r, resolveColor(d->backColor, palette()));
-    if (d->borderStyle == 0 || r.width() < 2 || r.height() < 2)
-        return;
-    if (d->appearance == 1) {
-        // A soft raised card: light top-left edge, shaded bottom-right edge.
-        QPalette pal = palette();
-        pal.setColor(QPalette::Light, QColor(255, 255, 255));
-        pal.setColor(QPalette::Dark, QColor(150, 150, 150));
-        qDrawShadeRect(&p, r, pal, false, 1, 0, nullptr);
-    } else {
-        p.setPen(resolveColor(d->foreColor, palette()));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, resolveColor(d->backColor, pal));
+    if (d->borderStyle != 0 && r.width() >= 2 && r.height() >= 2) {
+        if (d->appearance == 1) {
+            // A soft raised card: light top-left edge, shaded bottom-right edge.
+            QPalette card = pal;
+            card.setColor(QPalette::Light, QColor(255, 255, 255));
+            card.setColor(QPalette::Dark, QColor(150, 150, 150));
+            qDrawShadeRect(&p, r, card, false, 1, 0, nullptr);
+        } else {
+            p.setPen(resolveColor(d->foreColor, pal));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
     }
+    // Stacked as they always were: the grey band, the arrow, then the lines.
+    if (d->bandShown)
+        paintTravelBackground(p, d->bandPixels, pal);
+    if (d->arrangedAsTravel)
+        paintTravelArrow(p, d->arrowPixels, logicalDpiX());
+    for (int i = 0; i < LineCount; ++i) {
+        if (d->lineShown[std::size_t(i)])
+            paintBlockLine(p, d->linePixels[std::size_t(i)], d->lineTexts[std::size_t(i)],
+                           resolveColor(d->lineColours[std::size_t(i)], pal));
+    }
+}
+
+// The topmost shown line under a point of the block, or -1 for the surface.
+// The travel marks let clicks through to the block beneath them.
+int QuivaEvent::partAt(const QPoint &pixel) const
+{
+    for (int i = LineCount - 1; i >= 0; --i) {
+        if (d->lineShown[std::size_t(i)] && d->linePixels[std::size_t(i)].contains(pixel))
+            return i;
+    }
+    return -1;
+}
+
+QRect QuivaEvent::partRect(int part) const
+{
+    return part < 0 ? rect() : d->linePixels[std::size_t(part)];
+}
+
+QString QuivaEvent::toolTipAt(const QPoint &pixel) const
+{
+    if (partAt(pixel) >= 0 && !d->toolTipText.isEmpty())
+        return d->toolTipText;
+    return toolTip();
+}
+
+bool QuivaEvent::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        d->capHeight = -1;
+        if (d->placed)
+            applyGeometry();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// Mouse input in twips of the part it belongs to: a line reports only
+// clicks and button releases, the surface everything.
+void QuivaEvent::mousePressEvent(QMouseEvent *event)
+{
+    d->pressedPart = partAt(event->position().toPoint());
+    d->afterDoubleClick = false;
+    if (d->pressedPart < 0) {
+        const QPointF at = event->position();
+        emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
+                       pixelsToTwips(at.x(), logicalDpiX()), pixelsToTwips(at.y(), logicalDpiY()));
+    }
+    event->accept();
+}
+
+void QuivaEvent::mouseMoveEvent(QMouseEvent *event)
+{
+    if (d->pressedPart < 0) {
+        const QPointF at = event->position();
+        emit MouseMove(buttonsCode(event->buttons()), shiftCode(event->modifiers()),
+                       pixelsToTwips(at.x(), logicalDpiX()), pixelsToTwips(at.y(), logicalDpiY()));
+    }
+    event->accept();
+}
+
+void QuivaEvent::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        d->afterDoubleClick = true;
+        emit DblClick();
+    }
+    event->accept();
+}
+
+void QuivaEvent::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QRect part = partRect(d->pressedPart);
+    const QPointF at = event->position() - QPointF(part.topLeft());
+    // The host may destroy or rebuild things in its handlers; read what
+    // decides the Click before raising MouseUp.
+    const bool click = event->button() == Qt::LeftButton && !d->afterDoubleClick &&
+                       part.contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        d->afterDoubleClick = false;
+    const QPointer<QuivaEvent> alive(this);
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
+                 pixelsToTwips(at.x(), logicalDpiX()), pixelsToTwips(at.y(), logicalDpiY()));
+    if (click && alive)
+        emit Click();
+    event->accept();
 }

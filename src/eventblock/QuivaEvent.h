@@ -110,12 +110,18 @@ public:
     QRect arrowGeometry() const;
     QRect travelBackgroundGeometry() const;
     bool travelMarksVisible() const;
+    // The tool tip at a point of the block (pixels): a line shows
+    // ToolTipText when there is one, the rest the block's own tool tip.
+    QString toolTipAt(const QPoint &pixel) const;
 
     // Saved state: the keys in their order; values equal to their default
     // are left out when saving and taken for missing keys when loading.
     static QStringList persistedKeys();
     QVariantMap saveState() const;
     void loadState(const QVariantMap &state);
+    // Takes every stored property of another block, as loading its saved
+    // state would, without the round trip.
+    void copyStateFrom(const QuivaEvent &other);
 
 signals:
     void Click();
@@ -134,6 +140,11 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 public:
     // The stored values behind the properties; opaque to users of the block.
@@ -148,5 +159,7 @@ private:
     void arrange();
     void applyGeometry();
     void setLine(int line, const QString &text);
+    int partAt(const QPoint &pixel) const;
+    QRect partRect(int part) const;
     void changed(const char *name);
 };

@@ -14,6 +14,10 @@ QRect QuivaEvent::twipsGeometry() const
 
 void QuivaEvent::setTwipsGeometry(const QRect &twips)
 {
+    // A day view places every block after each change of its layout; most
+    // stay where they are.
+    if (twips == d->twips && d->placed)
+        return;
     const bool resized = twips.size() != d->twips.size();
     d->twips = twips;
     if (resized)
@@ -46,31 +50,33 @@ void QuivaEvent::arrange()
     arrangeBlock(d->parts, d->arrangedAsTravel, d->twips.width(), d->twips.height());
 }
 
-// Places the block and its parts in pixels from their twips.
+// Places the block in pixels from its twips, and works out where its parts
+// are drawn.
 void QuivaEvent::applyGeometry()
 {
     const int dpi = logicalDpiY();
-    const QRect own(QPoint(0, 0), d->twips.size());
     d->applying = true;
     setGeometry(twipsToPixels(d->twips, dpi));
+    d->placed = true;
     const bool travel = d->arrangedAsTravel;
-    d->arrow->setGeometry(twipsToPixels(d->parts.arrow, dpi));
-    d->arrow->setVisible(travel);
-    d->travelBackground->setGeometry(twipsToPixels(d->parts.travelBackground, dpi));
-    d->travelBackground->setVisible(travel && !d->parts.travelBackground.isEmpty());
+    d->arrowPixels = twipsToPixels(d->parts.arrow, dpi);
+    d->bandPixels = twipsToPixels(d->parts.travelBackground, dpi);
+    d->bandShown = travel && !d->parts.travelBackground.isEmpty();
     // A line cut off by the block's bottom edge is drawn only while its
     // capitals still show; a sliver of letter tops helps nobody.
     // Decided in twips, so blocks of one height look alike whatever their
     // pixel rounding.
     const int onePixel = qRound(pixelsToTwips(1, dpi));
+    if (d->capHeight < 0)
+        d->capHeight = fontMetrics().capHeight();
+    const int capitals = qRound(pixelsToTwips(d->capHeight, dpi));
     for (int i = 0; i < LineCount; ++i) {
-        QLabel *line = d->lines[i];
-        const QRect r = d->parts.lines[i];
-        line->setGeometry(twipsToPixels(r, dpi));
-        const int capitals = qRound(pixelsToTwips(line->fontMetrics().capHeight(), dpi));
-        line->setVisible(d->twips.height() - r.y() >= capitals + onePixel);
+        const QRect r = d->parts.lines[std::size_t(i)];
+        d->linePixels[std::size_t(i)] = twipsToPixels(r, dpi);
+        d->lineShown[std::size_t(i)] = d->twips.height() - r.y() >= capitals + onePixel;
     }
     d->applying = false;
+    update();
 }
 
 // A host that sizes the block in pixels gets its twips worked back from them.

@@ -5,7 +5,8 @@
 #include "TravelMarks.h"
 #include "kit/OleColor.h"
 
-#include <QLabel>
+#include <QRect>
+#include <QString>
 #include <array>
 
 struct QuivaEvent::Private
@@ -40,18 +41,35 @@ struct QuivaEvent::Private
     QString begText;
     QString endText;
 
-    std::array<QLabel *, QuivaEvent::LineCount> lines{};
+    // The six text lines are painted by the block itself: a block made of
+    // child widgets costs more to create than the data it shows.
+    std::array<QString, QuivaEvent::LineCount> lineTexts{};
     std::array<quint32, QuivaEvent::LineCount> lineColours{
         qva::OleColor::DarkRed, qva::OleColor::Black, qva::OleColor::Blue,
         qva::OleColor::Black,   qva::OleColor::Black, qva::OleColor::Black};
-    qva::TravelArrow *arrow = nullptr;
-    qva::TravelBackground *travelBackground = nullptr;
+
+    // Where the parts were last placed, in pixels of the block, and which
+    // of them show.
+    std::array<QRect, QuivaEvent::LineCount> linePixels{};
+    std::array<bool, QuivaEvent::LineCount> lineShown{};
+    QRect arrowPixels;
+    QRect bandPixels;
+    bool bandShown = false;
+
+    // The part a mouse button went down on: a line 0..5, or -1 for the
+    // block's own surface. Releases and moves belong to it, as they would
+    // to the widget that took the press.
+    int pressedPart = -1;
+    bool afterDoubleClick = false;
 
     qva::BlockGeometry parts = qva::BlockGeometry::design();
     QRect twips{0, 0, 2340, 1530};
     // The type the parts were last arranged for.
     bool arrangedAsTravel = false;
     bool applying = false;
+    bool placed = false;
+    // The font's capital height in pixels; -1 until measured for the font.
+    int capHeight = -1;
 
     bool travel() const { return eventType == QLatin1String("T"); }
 };

@@ -97,3 +97,44 @@ void QuivaEvent::loadState(const QVariantMap &state)
         key.write(*d, *this, state.value(QString::fromLatin1(key.name), key.fallback));
     update();
 }
+
+void QuivaEvent::copyStateFrom(const QuivaEvent &other)
+{
+    // The stored properties only, as loadState(other.saveState()) takes them.
+    Private &to = *d;
+    const Private &from = *other.d;
+    to.enabled = from.enabled;
+    to.begTime = from.begTime;
+    to.endTime = from.endTime;
+    to.activity = from.activity;
+    to.groupId = from.groupId;
+    to.personId = from.personId;
+    to.location = from.location;
+    to.accompany = from.accompany;
+    to.travelMode = from.travelMode;
+    to.backColor = from.backColor;
+    to.foreColor = from.foreColor;
+    to.backStyle = from.backStyle;
+    to.eventId = from.eventId;
+    to.eventSeq = from.eventSeq;
+    to.description = from.description;
+    to.toolTipText = from.toolTipText;
+    to.selected = from.selected;
+    to.errorTime = from.errorTime;
+    to.initialTime = from.initialTime;
+    to.eventType = from.eventType;
+    to.duration = from.duration;
+    to.borderStyle = from.borderStyle;
+    to.appearance = from.appearance;
+    if (font() != other.font())
+        setFont(other.font());
+    // A block taken again starts from the other's place and empty lines,
+    // exactly like a new one; the widget is placed at the next
+    // setTwipsGeometry.
+    to.lineTexts = from.lineTexts;
+    to.lineColours = from.lineColours;
+    to.twips = from.twips;
+    arrange();
+    to.placed = false;
+    update();
+}

@@ -7,22 +7,17 @@
 
 namespace qva {
 
-TravelArrow::TravelArrow(QWidget *parent) : QWidget(parent)
+void paintTravelArrow(QPainter &p, const QRect &r, int dpi)
 {
-    // Clicks on the marks belong to the block beneath them.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TravelArrow::paintEvent(QPaintEvent *)
-{
-    // Designed as 10 x 100 pixels at 96 DPI: a 2-pixel shaft and an
-    // arrowhead the full width of the picture.
-    const qreal scale = logicalDpiX() / 96.0;
-    const qreal w = width();
-    const qreal h = height();
+    // A 2-pixel shaft and an arrowhead the full width of the picture.
+    const qreal scale = dpi / 96.0;
+    const qreal w = r.width();
+    const qreal h = r.height();
     const qreal headHeight = 8 * scale;
     const qreal shaft = 2 * scale;
-    QPainter p(this);
+    p.save();
+    p.translate(r.topLeft());
+    p.setClipRect(QRect(QPoint(0, 0), r.size()));
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(w / 2 - shaft / 2, 0, shaft, h - headHeight), Qt::black);
     QPainterPath head;
@@ -31,17 +26,12 @@ void TravelArrow::paintEvent(QPaintEvent *)
     head.lineTo(w / 2, h);
     head.closeSubpath();
     p.fillPath(head, Qt::black);
+    p.restore();
 }
 
-TravelBackground::TravelBackground(QWidget *parent) : QWidget(parent)
+void paintTravelBackground(QPainter &p, const QRect &r, const QPalette &palette)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TravelBackground::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), resolveColor(OleColor::LightGrey, palette()));
+    p.fillRect(r, resolveColor(OleColor::LightGrey, palette));
 }
 
 } // namespace qva

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include <QRect>
+
+class QPainter;
+class QPalette;
 
 namespace qva {
 
 // The picture left of a travel block's text: a thin vertical line ending in
-// a downward arrowhead, drawn to fit the picture's size.
-class TravelArrow : public QWidget
-{
-public:
-    explicit TravelArrow(QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
+// a downward arrowhead, drawn to fit the rectangle (pixels). Designed as
+// 10 x 100 pixels at 96 DPI.
+void paintTravelArrow(QPainter &p, const QRect &r, int dpi);
 
 // The borderless grey band behind a travel block's text.
-class TravelBackground : public QWidget
-{
-public:
-    explicit TravelBackground(QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
+void paintTravelBackground(QPainter &p, const QRect &r, const QPalette &palette);
 
 } // namespace qva

@@ -93,7 +93,12 @@ bool FindFinalizeStatus(Recordset &rows, const QDate &date)
 
 QString DayFinalizeStatus(const QDate &date)
 {
-    Recordset &rows = DEVanto::instance().command(QStringLiteral("Finalize_Status"));
+    return DayFinalizeStatus(DEVanto::instance(), date);
+}
+
+QString DayFinalizeStatus(DEVanto &db, const QDate &date)
+{
+    Recordset &rows = db.command(QStringLiteral("Finalize_Status"));
     if (FindFinalizeStatus(rows, date))
         return NullToStr(rows.value(QStringLiteral("Day_Finalize_Status")), QString());
     return QString();

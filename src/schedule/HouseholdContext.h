@@ -6,6 +6,7 @@
 
 namespace vanto {
 
+class DEVanto;
 class ItemSink;
 class Recordset;
 
@@ -63,6 +64,8 @@ qint16 FirstIncompleteMember();
 // Finds the Finalize_Status row of a date; the found row becomes current.
 bool FindFinalizeStatus(Recordset &rows, const QDate &date);
 // "" not begun, "I" begun, "F" finalized.
+QString DayFinalizeStatus(DEVanto &db, const QDate &date);
+// The same on the program's database.
 QString DayFinalizeStatus(const QDate &date);
 
 } // namespace vanto

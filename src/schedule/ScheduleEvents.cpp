@@ -69,7 +69,12 @@ bool scanFor(Recordset &rows, int eventId, int eventSeq)
 
 QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activityType)
 {
-    DEVanto &db = DEVanto::instance();
+    return DayEvents(DEVanto::instance(), rows, dayNumber, activityType);
+}
+
+QVector<DayEvent> DayEvents(DEVanto &db, Recordset &rows, int dayNumber,
+                            const QString &activityType)
+{
     if (!rows.isOpen())
         rows.open();
     if (rows.recordCount() > 0 && rows.editMode() != Recordset::EditMode::None)

@@ -27,6 +27,9 @@ struct DayEvent
 // The current events of the member's day and schedule ("T" planned, "F"
 // final) in the Schedule rows' order. Stores a pending edit of the rows and
 // reads them again first. Rows with a Null in a compared column never show.
+QVector<DayEvent> DayEvents(DEVanto &db, Recordset &rows, int dayNumber,
+                            const QString &activityType);
+// The same on the program's database.
 QVector<DayEvent> DayEvents(Recordset &rows, int dayNumber, const QString &activityType);
 
 // Places the rows on the version selEventId/selEventSeq of the member's

@@ -72,6 +72,9 @@ TEST_P(Demo, LoginsAndSettings)
     QSettings settings(folder.settingsPath, QSettings::IniFormat);
     EXPECT_EQ(settings.value("GpsServer/Host").toString(), "127.0.0.1");
     EXPECT_EQ(settings.value("Upload/Host").toString(), "127.0.0.1");
+    EXPECT_EQ(settings.value("Upload/Port").toInt(), 2121) << "the demo's local FTP server";
+    EXPECT_FALSE(settings.value("Upload/Password").toString().isEmpty());
+    EXPECT_FALSE(settings.value("Upload/ArchivePassword").toString().isEmpty());
 }
 
 TEST_P(Demo, HouseholdReadyToPlanItsWeek)

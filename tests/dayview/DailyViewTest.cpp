@@ -117,6 +117,35 @@ TEST(DailyViewEvents, BlockCarriesTheEventAndItsLook)
     EXPECT_EQ(block->twipsGeometry(), view.eventGeometry(1));
 }
 
+TEST(DailyViewEvents, AFillAfterClearShowsOnlyTheNewEvents)
+{
+    DailyView view;
+    view.AddEvent(3, 1, QStringLiteral("A"), QStringLiteral("Working"), QStringLiteral("1001"), 480,
+                  1020, 540, QStringLiteral("Office"), QStringLiteral("Colleagues"), QString(),
+                  true);
+    view.findChild<QuivaEvent *>(QStringLiteral("Events(1)"))->setSelected(true);
+    view.Clear();
+    view.AddEvent(7, 2, QStringLiteral("T"), QStringLiteral("To work"), QStringLiteral("0"), 450,
+                  475, 25, QStringLiteral("Home"), QStringLiteral("Alone"), QStringLiteral("Bus"),
+                  true);
+    const auto blocks = view.findChildren<QuivaEvent *>();
+    int shown = 0;
+    for (const QuivaEvent *b : blocks)
+        shown += b->isVisibleTo(&view) ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    auto *block = view.findChild<QuivaEvent *>(QStringLiteral("Events(1)"));
+    ASSERT_NE(block, nullptr) << "Events(1) missing";
+    EXPECT_EQ(block->EventID(), 7);
+    EXPECT_FALSE(block->Selected());
+    EXPECT_EQ(block->lineText(1), QStringLiteral("Bus"));
+    EXPECT_EQ(block->lineText(2), QStringLiteral("Alone"));
+    EXPECT_EQ(block->lineText(3), QString());
+    EXPECT_EQ(block->lineText(5), QString());
+    EXPECT_TRUE(block->travelMarksVisible());
+    EXPECT_EQ(block->twipsGeometry(), view.eventGeometry(1));
+    EXPECT_EQ(view.findChild<QuivaEvent *>(QStringLiteral("Events(2)")), nullptr);
+}
+
 TEST(DailyViewEvents, PartsArePlacedInPixelsFromTheirTwips)
 {
     DailyView view;

@@ -20,12 +20,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&block));
     }
 
-    QPoint onLine(int line) const
+    // A line's place in pixels of the block, from its twips.
+    QRect linePixels(int line) const
     {
-        const QWidget *label =
-            block.findChild<QWidget *>(QStringLiteral("LabelLine(%1)").arg(line));
-        return label->geometry().center();
+        const QRect t = block.lineGeometry(line);
+        const double perPixel = 1440.0 / block.logicalDpiY();
+        const int left = qRound(t.x() / perPixel);
+        const int top = qRound(t.y() / perPixel);
+        return QRect(left, top, qRound((t.x() + t.width()) / perPixel) - left,
+                     qRound((t.y() + t.height()) / perPixel) - top);
     }
+    QPoint onLine(int line) const { return linePixels(line).center(); }
     // Below the last line, where only the block's own surface is.
     QPoint onSurface() const { return QPoint(block.width() / 2, block.height() - 3); }
 
@@ -56,8 +61,7 @@ TEST_F(QuivaEventInput, ClickOnALineRaisesClickAndMouseUpInTheLinesCoordinates)
     EXPECT_EQ(clicks.size(), 1);
     ASSERT_EQ(ups.size(), 1);
     const double perPixel = 1440.0 / block.logicalDpiY();
-    const QWidget *label = block.findChild<QWidget *>(QStringLiteral("LabelLine(3)"));
-    EXPECT_NEAR(ups.at(0).at(3).toFloat(), (at.y() - label->y()) * perPixel, 0.5);
+    EXPECT_NEAR(ups.at(0).at(3).toFloat(), (at.y() - linePixels(3).y()) * perPixel, 0.5);
 }
 
 TEST_F(QuivaEventInput, DoubleClickFollowsOneClick)

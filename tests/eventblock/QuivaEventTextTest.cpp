@@ -182,18 +182,23 @@ TEST(QuivaEventNotice, EveryPropertySetIsReportedByName)
     }
 }
 
-TEST(QuivaEventNotice, ToolTipReachesEveryPartThatShowsOne)
+TEST(QuivaEventNotice, ToolTipTextShowsOnTheLinesAndTheBlocksOwnTipElsewhere)
 {
     QuivaEvent block;
+    block.setTwipsGeometry(QRect(0, 0, 2340, 1530));
+    block.setToolTip(QStringLiteral("Lunch"));
     block.setToolTipText(QStringLiteral("Lunch with Ann"));
+    const double perPixel = 1440.0 / block.logicalDpiY();
     for (int line = 1; line <= 6; ++line) {
-        auto *label = block.findChild<QWidget *>(QStringLiteral("LabelLine(%1)").arg(line));
-        ASSERT_NE(label, nullptr) << "LabelLine(" << line << ") missing";
-        EXPECT_EQ(label->toolTip(), QStringLiteral("Lunch with Ann"));
+        const QRect t = block.lineGeometry(line);
+        const QPoint centre(qRound((t.x() + t.width() / 2) / perPixel),
+                            qRound((t.y() + t.height() / 2) / perPixel));
+        EXPECT_EQ(block.toolTipAt(centre), QStringLiteral("Lunch with Ann")) << "line " << line;
     }
-    auto *arrow = block.findChild<QWidget *>(QStringLiteral("ImageArrow"));
-    ASSERT_NE(arrow, nullptr) << "ImageArrow missing";
-    EXPECT_EQ(arrow->toolTip(), QStringLiteral("Lunch with Ann"));
+    EXPECT_EQ(block.toolTipAt(QPoint(block.width() / 2, block.height() - 1)),
+              QStringLiteral("Lunch"));
+    block.setToolTipText(QString());
+    EXPECT_EQ(block.toolTipAt(QPoint(block.width() / 2, 2)), QStringLiteral("Lunch"));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ protected:
         weekly::calendarHooks().showDailyCalendar = [](int, QWidget *) {};
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         window = std::make_unique<frmMain>();
+        window->Load();
         window->show();
     }
 

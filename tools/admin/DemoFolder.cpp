@@ -1,11 +1,14 @@
 #include "DemoFolder.h"
 
+#include "DemoGpsData.h"
+#include "DemoUploadSettings.h"
 #include "SurveyFile.h"
 #include "util/Clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace vanto::admin {
@@ -16,15 +19,21 @@ bool writeSettings(const QString &path)
 {
     if (QFileInfo::exists(path))
         return false;
-    // Host names only: the accounts and passwords are the installation's
-    // own and never shipped in a demo.
     QSettings s(path, QSettings::IniFormat);
     s.setValue(QStringLiteral("GpsServer/Host"), QStringLiteral("127.0.0.1"));
-    s.setValue(QStringLiteral("Upload/Host"), QStringLiteral("127.0.0.1"));
+    writeDemoUploadSettings(s);
     s.sync();
     if (s.status() != QSettings::NoError)
         throw AdminError(QStringLiteral("Could not write %1.").arg(path));
     return true;
+}
+
+void writeGpsData(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(QJsonDocument(demoGpsData(Clock::now())).toJson(QJsonDocument::Compact)) < 0)
+        throw AdminError(QStringLiteral("Could not write %1.").arg(path));
 }
 
 } // namespace
@@ -54,16 +63,18 @@ DemoFolder makeDemoFolder(const QString &dir)
             QStringLiteral("Could not fill in %1: %2").arg(folder.databasePath, e.message()));
     }
     folder.settingsWritten = writeSettings(folder.settingsPath);
+    folder.gpsDataPath = QDir(dir).filePath(QStringLiteral("gps-server.json"));
+    writeGpsData(folder.gpsDataPath);
     return folder;
 }
 
 QString describeDemoFolder(const DemoFolder &folder)
 {
     QString out = QStringLiteral("Made %1 with three demo households.\n").arg(folder.databasePath);
-    out +=
-        folder.settingsWritten
-            ? QStringLiteral("Wrote placeholder server settings to %1.\n").arg(folder.settingsPath)
-            : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
+    out += folder.settingsWritten
+               ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
+                     .arg(folder.settingsPath)
+               : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
     // The login window's "Group Id" box takes the household's User_ID; the
     // Group_ID only numbers the household inside the file ("list" shows it).
     out += QStringLiteral("\nLog in with the numbers the login window asks for:\n");

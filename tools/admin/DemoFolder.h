@@ -11,14 +11,15 @@ struct DemoFolder
 {
     QString databasePath;
     QString settingsPath;
+    QString gpsDataPath;          // the demo GPS data server's data file
     bool settingsWritten = false; // false: an existing settings file was kept
     QList<DemoHousehold> households;
 };
 
 // Makes dir (if needed) with vanto.mdb holding the demo households, dated
-// relative to the program's clock, and a vanto.ini with placeholder server
-// settings. Refuses when dir already has a vanto.mdb; an existing vanto.ini is
-// kept as it is.
+// relative to the program's clock, a vanto.ini for the local demo servers
+// and the GPS data server's data file. Refuses when dir already has a
+// vanto.mdb; an existing vanto.ini is kept as it is.
 DemoFolder makeDemoFolder(const QString &dir);
 
 // The login numbers and purpose of each demo household, for the staff.

@@ -8,6 +8,8 @@ namespace qva {
 
 DayLayout::DayLayout()
 {
+    // The template and a full day: filling never moves the blocks.
+    m_blocks.reserve(EventList::Capacity + 1);
     // The hour labels exist from the start; they get their heights once the
     // host sets FinalMinHeight.
     buildTimeScale();

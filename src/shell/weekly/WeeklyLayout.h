@@ -19,6 +19,10 @@ constexpr int ColumnTop = 120;
 constexpr int ColumnLeft = 120; // of the first column, on the area and the canvas
 constexpr int CanvasRightEdge = 200;
 constexpr int CanvasBottomEdge = 500;
+// The tool strip: the summary of the selected event and the tool buttons.
+constexpr int SummaryWidth = 3075;
+constexpr int ToolWidth = 1500;
+constexpr int ToolHeight = 1155;
 // Below this size the area is being built or minimized; nothing is moved.
 constexpr int SmallestAreaWidth = 4000;
 constexpr int SmallestAreaHeight = 2400;

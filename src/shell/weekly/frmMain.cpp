@@ -172,7 +172,8 @@ void frmMain::buildToolStrip()
     TextSelEventDesc->setObjectName(QStringLiteral("TextSelEventDesc"));
     TextSelEventDesc->setReadOnly(true);
     TextSelEventDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextSelEventDesc->setFixedSize(px(3075) + 40, px(1155));
+    // Room for the scroll bar beside the summary's text.
+    TextSelEventDesc->setFixedSize(px(weekly::SummaryWidth) + 40, px(weekly::ToolHeight));
     TextSelEventDesc->setPlaceholderText(QStringLiteral("Click an activity to see it here."));
     strip->addWidget(TextSelEventDesc);
 
@@ -185,7 +186,7 @@ void frmMain::buildToolStrip()
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setFixedSize(px(1500), px(1155));
+        b->setFixedSize(px(weekly::ToolWidth), px(weekly::ToolHeight));
         strip->addWidget(b);
         return b;
     };

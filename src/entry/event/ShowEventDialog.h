@@ -1,0 +1,35 @@
+#pragma once
+
+#include "schedule/views/EventDialog.h"
+
+#include <QString>
+
+class DailyView;
+
+namespace vanto {
+
+class Recordset;
+
+namespace entry {
+
+// Opens the Activity Information dialog for a day view: a new activity
+// ("A") or travel ("T") of the view's day, or ("") the view's selected
+// event. Afterwards reloads the views the save touched.
+void ShowEventDialog(Recordset &rows, DailyView &view, const QString &eventType);
+
+// The name of the control a day view stands for: its control array's name
+// for the weekly calendar's columns ("DailyViews"), else its own.
+QString viewControlName(const DailyView &view);
+
+// The dialog behind the program's EventDialog seam.
+class ActivityInformationDialog : public EventDialog
+{
+public:
+    void ShowEventDialog(Recordset &rows, DailyView &view, const QString &eventType) override
+    {
+        entry::ShowEventDialog(rows, view, eventType);
+    }
+};
+
+} // namespace entry
+} // namespace vanto

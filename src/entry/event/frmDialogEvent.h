@@ -1,0 +1,141 @@
+#pragma once
+
+#include "GpsTripPrefill.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace vanto {
+
+class Recordset;
+
+namespace entry {
+
+struct EventValues;
+struct SaveDecision;
+
+// Activity Information: creates or edits one activity or travel event. It
+// never edits a stored row: it prepares one pending Schedule row (a new
+// event, or a copy of the current version numbered one higher) and stores it
+// only when every check of OK has passed.
+class frmDialogEvent : public QDialog
+{
+    Q_OBJECT
+public:
+    // rows: the Schedule rows; when editing, their current row is the version
+    // being changed.
+    explicit frmDialogEvent(Recordset &rows, QWidget *parent = nullptr);
+    ~frmDialogEvent() override;
+
+    QString CurrentView;
+    QString EventType = QStringLiteral("A");
+    qint16 CurDay = 8;
+    bool IsNew = false;
+    QString EventStatus = QStringLiteral("T");
+    bool ScheduleChanged = false;
+    qint16 PrevSchedDay = 0;
+    qint16 CurSchedDay = 0;
+    bool lCmdOKClicked = false;
+    // A GPS-recorded trip to prefill the travel from (set before showing).
+    std::optional<GpsTripPrefill> GpsTrip;
+
+    // The first activation: builds the pending row and shows it. Runs once;
+    // showing the dialog runs it when the opener has not. False when no
+    // pending row could be made (the member was told why).
+    bool Activate();
+
+    // The buttons' actions.
+    void OKButton_Click();
+    void CancelButton_Click();
+    void CommandSelectActivity_Click();
+    void CommandSelectLocations_Click();
+
+    QGroupBox *FrameActivityInfo;
+    QGroupBox *FrameTravelInfo;
+    QGroupBox *FrameInvolved;
+    QGroupBox *FrameActivityTime;
+    QGroupBox *FrameActivityDuration;
+    QGroupBox *Frame1;
+    QGroupBox *Frame5;
+    QWidget *PictureVehicle;
+    QLineEdit *TextDescription;
+    QLineEdit *txtOrigin;
+    QLineEdit *txtDestination;
+    QComboBox *ComboDay;
+    QComboBox *ComboBegHr;
+    QComboBox *ComboBegMin;
+    QComboBox *ComboEndHr;
+    QComboBox *ComboEndMin;
+    QComboBox *ComboDurationHr;
+    QComboBox *ComboDurationMin;
+    QComboBox *ComboTravelHr;
+    QComboBox *ComboTravelMin;
+    QComboBox *ComboTravelDurationHr;
+    QComboBox *ComboTravelDurationMin;
+    QComboBox *DataComboTravelMode;
+    QComboBox *ComboVehicle;
+    QRadioButton *OptionBegAM;
+    QRadioButton *OptionBegPM;
+    QRadioButton *OptionEndAM;
+    QRadioButton *OptionEndPM;
+    QRadioButton *OptionTravelAM;
+    QRadioButton *OptionTravelPM;
+    QRadioButton *OptionTimeKnown;
+    QRadioButton *OptionTimeUnknown;
+    QLabel *LabelSelectedActivity;
+    QLabel *LabelLocationSelected;
+    QListWidget *ListInvolved;
+    QPushButton *CommandSelectActivity;
+    QPushButton *CommandSelectLocations;
+    QPushButton *OKButton;
+    QPushButton *CancelButton;
+    QPushButton *Help_Button;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildActivityFrame();
+    void buildTravelFrame();
+    void buildInvolvedFrame();
+    void placeSharedControls();
+    void fillLists();
+    void fillVehicleList();
+    void fillModeList();
+    bool buildPendingRow();
+    void showRow();
+    void showDuration(const QVariant &minutes, QComboBox *hours, QComboBox *mins);
+    void showTimeKnown(bool known);
+    void writeBoundTexts();
+    void writeControls();
+    void refreshActivityLabel();
+    void refreshLocationLabel();
+    void updateVehicleSelector();
+    void prefillFromTrip(const GpsTripPrefill &trip);
+    int selectedMode() const;
+    bool householdHasVehicles() const;
+    bool storeAndAsk(const SaveDecision &decision);
+    void finish(bool saved);
+
+    Recordset &m_rows;
+    std::unique_ptr<Recordset> m_pending;
+    int m_oldBookmark = -1;
+    bool m_firstActivation = true;
+    int m_vehicleRows = 0;
+};
+
+} // namespace entry
+} // namespace vanto

@@ -1,0 +1,365 @@
+#include "GpsClient.h"
+
+#include "GpsText.h"
+#include "database/DEVanto.h"
+#include "schedule/HouseholdContext.h"
+#include "util/Prompter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUrl>
+#include <curl/curl.h>
+
+namespace vanto {
+
+namespace {
+
+// A body larger than this is not a GPS answer.
+constexpr qint64 MaxBody = qint64(1) << 30;
+
+struct Transfer
+{
+    GpsStatus *status = nullptr;
+    QByteArray body;
+    qint64 contentLength = 0;
+    bool sawStatusLine = false;
+    bool tooLarge = false;
+    QElapsedTimer idle; // restarted by every byte that arrives
+};
+
+size_t onHeader(char *data, size_t size, size_t n, void *user)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const QByteArray line = QByteArray(data, qsizetype(size * n)).trimmed();
+    t->idle.restart();
+    if (line.startsWith("HTTP/")) {
+        // A new answer (after a 100 or a redirect) starts over.
+        t->sawStatusLine = true;
+        t->contentLength = 0;
+        t->body.clear();
+        t->status->showStatus(QStringLiteral("HttpQueryInfo"));
+    } else if (line.toLower().startsWith("content-length:")) {
+        t->contentLength = line.mid(15).trimmed().toLongLong();
+    } else if (line.isEmpty()) {
+        t->status->showStatus(QStringLiteral("Ready"));
+        t->status->resetProgress(t->contentLength);
+        t->status->showStatus(QStringLiteral("InternetReadFile"));
+    }
+    return size * n;
+}
+
+size_t onBody(char *data, size_t size, size_t n, void *user)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const qint64 bytes = qint64(size * n);
+    t->idle.restart();
+    if (t->body.size() + bytes > MaxBody) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->body.append(data, bytes);
+    if (t->contentLength > 0)
+        t->status->advanceProgress(bytes);
+    return size * n;
+}
+
+void letWindowsPaint()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+struct GlobalCurl
+{
+    GlobalCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~GlobalCurl() { curl_global_cleanup(); }
+};
+
+} // namespace
+
+struct GpsClient::Impl
+{
+    CURL *easy = nullptr;
+    CURLM *multi = nullptr;
+};
+
+GpsClient::GpsClient() : d(new Impl)
+{
+    static GlobalCurl global;
+    d->easy = curl_easy_init();
+    d->multi = curl_multi_init();
+}
+
+GpsClient::~GpsClient()
+{
+    if (d->easy)
+        curl_easy_cleanup(d->easy);
+    if (d->multi)
+        curl_multi_cleanup(d->multi);
+    delete d;
+}
+
+GpsClient &GpsClient::instance()
+{
+    static GpsClient client;
+    return client;
+}
+
+void GpsClient::setSettings(const GpsSettings &settings)
+{
+    m_settings = settings;
+    m_haveSettings = true;
+}
+
+const GpsSettings &GpsClient::settings()
+{
+    if (!m_haveSettings)
+        setSettings(GpsSettings::fromInstallation());
+    return m_settings;
+}
+
+void GpsClient::setStatus(GpsStatus *status)
+{
+    m_status = status ? status : &m_noStatus;
+}
+
+void GpsClient::setExchangeLog(std::function<void(const QByteArray &)> log)
+{
+    m_log = std::move(log);
+}
+
+void GpsClient::reset()
+{
+    m_loginTried = m_loggedIn = false;
+    m_userId.clear();
+    m_password.clear();
+    m_haveSettings = false;
+    if (d->easy)
+        curl_easy_cleanup(d->easy);
+    d->easy = curl_easy_init();
+}
+
+GpsReply GpsClient::request(const QString &path)
+{
+    GpsReply reply;
+    GpsStatus &status = *m_status;
+    if (m_busy) {
+        reply.failure = gpsTr("Another request to the GPS data server is still running.");
+        return reply;
+    }
+    m_busy = true;
+    struct Unbusy
+    {
+        bool &b;
+        ~Unbusy() { b = false; }
+    } unbusy{m_busy};
+
+    status.showStatus(QStringLiteral("InternetOpen"));
+    if (!d->easy || !d->multi) {
+        status.showStatus(QStringLiteral("InternetOpen failed."));
+        reply.failure = QStringLiteral("InternetOpen failed.");
+        return reply;
+    }
+    status.showStatus(QStringLiteral("Ready"));
+    status.showStatus(QStringLiteral("InternetQueryOption"));
+    const GpsSettings &cfg = settings();
+    status.setBusy(true);
+    letWindowsPaint();
+    status.showStatus(QStringLiteral("InternetConnect"));
+
+    const QByteArray url = (cfg.address + path).toUtf8();
+    const QByteArray agent("vb wininet");
+    const QByteArray webUser = cfg.webUser.toUtf8(), webPassword = cfg.webPassword.toUtf8();
+    const QByteArray caFile = cfg.caFile.toUtf8();
+    curl_slist *headers = nullptr;
+    for (const char *h : {"Accept-Language: en", "Connection: Keep-Alive",
+                          "Content-Type: application/x-www-form-urlencoded",
+                          "Cache-Control: no-cache", "Pragma: no-cache", "Expect:"})
+        headers = curl_slist_append(headers, h);
+
+    int authResends = 0;
+    bool proxyResent = false;
+    bool withAuth = false, withProxyAuth = false;
+    for (;;) {
+        CURL *e = d->easy;
+        // A reset keeps the cookies and the open connection of the run.
+        curl_easy_reset(e);
+        Transfer t;
+        t.status = &status;
+        curl_easy_setopt(e, CURLOPT_URL, url.constData());
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+        curl_easy_setopt(e, CURLOPT_USERAGENT, agent.constData());
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(cfg.timeoutMs));
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        if (!caFile.isEmpty())
+            curl_easy_setopt(e, CURLOPT_CAINFO, caFile.constData());
+        if (withAuth) {
+            curl_easy_setopt(e, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+            curl_easy_setopt(e, CURLOPT_USERNAME, webUser.constData());
+            curl_easy_setopt(e, CURLOPT_PASSWORD, webPassword.constData());
+        }
+        if (withProxyAuth) {
+            curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, webUser.constData());
+            curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, webPassword.constData());
+        }
+        status.showStatus(QStringLiteral("HttpOpenRequest"));
+        status.showStatus(QStringLiteral("HttpSendRequest"));
+        letWindowsPaint();
+
+        curl_multi_add_handle(d->multi, e);
+        t.idle.start();
+        int running = 1;
+        bool timedOut = false;
+        while (running) {
+            curl_multi_perform(d->multi, &running);
+            if (!running)
+                break;
+            curl_multi_poll(d->multi, nullptr, 0, 20, nullptr);
+            letWindowsPaint();
+            if (t.idle.elapsed() > cfg.timeoutMs) {
+                timedOut = true;
+                break;
+            }
+        }
+        CURLcode code = CURLE_OK;
+        int left = 0;
+        while (CURLMsg *m = curl_multi_info_read(d->multi, &left))
+            if (m->msg == CURLMSG_DONE && m->easy_handle == e)
+                code = m->data.result;
+        curl_multi_remove_handle(d->multi, e);
+        if (timedOut)
+            code = CURLE_OPERATION_TIMEDOUT;
+
+        if (code != CURLE_OK || t.tooLarge) {
+            long connected = 0;
+            curl_easy_getinfo(e, CURLINFO_PRIMARY_PORT, &connected);
+            const bool connectFailed = code == CURLE_COULDNT_CONNECT ||
+                                       code == CURLE_COULDNT_RESOLVE_HOST ||
+                                       code == CURLE_COULDNT_RESOLVE_PROXY ||
+                                       (code == CURLE_OPERATION_TIMEDOUT && connected == 0);
+            reply.failure =
+                (connectFailed ? QStringLiteral("InternetConnect call failed; Error code: ")
+                               : QStringLiteral("HttpSendRequest call failed; Error code: ")) +
+                QString::number(int(code)) + QLatin1Char('.');
+            status.showStatus(reply.failure);
+            break;
+        }
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
+        if (reply.status == 401 && authResends < MaxAuthResends) {
+            ++authResends;
+            withAuth = true;
+            continue;
+        }
+        if (reply.status == 407 && !proxyResent) {
+            proxyResent = true;
+            withProxyAuth = true;
+            continue;
+        }
+        if (reply.status == 401) {
+            reply.failure = gpsTr("The GPS data server refused the web account (HTTP 401).");
+            status.showStatus(reply.failure);
+            break;
+        }
+        reply.sent = true;
+        reply.body = std::move(t.body);
+        break;
+    }
+    curl_slist_free_all(headers);
+    status.resetProgress(0);
+    status.setBusy(false);
+    if (reply.failure.isEmpty())
+        status.showStatus(QStringLiteral("Ready"));
+    return reply;
+}
+
+QString GpsLoginPath(const QString &userId, const QString &password)
+{
+    return QStringLiteral("/users.pl?op=userlogin&unickname=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(userId)) + QStringLiteral("&upasswd=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(password));
+}
+
+QString GpsLogoutPath()
+{
+    return QStringLiteral("/users.pl?op=userclose");
+}
+
+void GpsClient::LoadGpsCredentials()
+{
+    QVariant user, password;
+    Statement st(
+        DEVanto::instance().ConnectionVanto(),
+        QStringLiteral("SELECT TARN_UserID, TARN_Password FROM Groups WHERE Group_ID = ?"));
+    st.bind(1, household().CurrentGroupId);
+    if (st.step()) {
+        user = st.raw(0);
+        password = st.raw(1);
+    }
+    if (user.isNull() || password.isNull()) {
+        msgBox(gpsTr("No EDCU User ID or Password found!"), MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(gpsTr("Please use the menu 'Change EDCU Info' to input the required information if "
+                     "you want to see GPS data."),
+               MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    m_userId = user.toString();
+    m_password = password.toString();
+}
+
+bool GpsClient::GpsServerLogin()
+{
+    LoadGpsCredentials();
+    const GpsReply r = request(GpsLoginPath(m_userId, m_password));
+    // An error page is no login: only an answer of the server counts.
+    if (!r.sent || r.status < 200 || r.status > 299) {
+        msgBox(gpsTr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
+                   gpsTr("You may not have an active Internet connection.") +
+                   QStringLiteral("\r\n") + gpsTr("Or the server may have a problem."),
+               MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (m_log)
+        m_log(r.body);
+    if (r.body.contains("Nickname")) {
+        msgBox(gpsTr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
+                   gpsTr("The EDCU ID or Password may be not correct.") + QStringLiteral("\r\n") +
+                   gpsTr("Please go to the menu 'Change EDCU Info to input the correct "
+                         "information.'"),
+               MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void GpsClient::GpsServerLogout()
+{
+    request(GpsLogoutPath());
+}
+
+bool GpsClient::EnsureLoggedIn()
+{
+    if (m_loginTried && m_loggedIn)
+        return true;
+    m_loggedIn = GpsServerLogin();
+    m_loginTried = true;
+    household().GpsLoginTried = true;
+    return m_loggedIn;
+}
+
+void GpsClient::LogoutAtExit()
+{
+    if (!m_loggedIn)
+        return;
+    GpsServerLogout();
+    m_loggedIn = false;
+}
+
+} // namespace vanto

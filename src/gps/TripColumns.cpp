@@ -1,0 +1,79 @@
+#include "TripColumns.h"
+
+#include "database/Recordset.h"
+
+#include <QDateTime>
+
+namespace vanto {
+
+namespace {
+
+const char *const Fields[] = {"Group_ID",  "Vehicle_ID", "Trip_ID",         "Start_Time",
+                              "End_Time",  "Trace_ID",   "Start_Lon",       "End_Lon",
+                              "Start_Lat", "End_Lat",    "Start_Speed",     "End_Speed",
+                              "make",      "model",      "Manufacture_Year"};
+
+} // namespace
+
+TripColumns::TripColumns(Recordset &rows, QObject *parent)
+    : QAbstractTableModel(parent), m_rows(rows)
+{
+    mapFields();
+    connect(&rows, &QAbstractItemModel::modelAboutToBeReset, this, &TripColumns::beginResetModel);
+    connect(&rows, &QAbstractItemModel::modelReset, this, [this] {
+        mapFields();
+        endResetModel();
+    });
+    connect(&rows, &QAbstractItemModel::dataChanged, this,
+            [this] { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); });
+}
+
+const QStringList &TripColumns::headings()
+{
+    static const QStringList h = {
+        QStringLiteral("Group_ID"),     QStringLiteral("Vehicle_ID"),  QStringLiteral("Trip_ID"),
+        QStringLiteral("Start_Time"),   QStringLiteral("End_Time"),    QStringLiteral("Trace_ID"),
+        QStringLiteral("Start_Lon"),    QStringLiteral("End_Lon"),     QStringLiteral("Start_Lat"),
+        QStringLiteral("End_Lat"),      QStringLiteral("Start_Speed"), QStringLiteral("End_Speed"),
+        QStringLiteral("Vehicle Make"), QStringLiteral("model"),       QStringLiteral("Year ")};
+    return h;
+}
+
+void TripColumns::mapFields()
+{
+    m_fields.clear();
+    for (const char *f : Fields)
+        m_fields.append(m_rows.isOpen() ? m_rows.fieldIndex(QLatin1String(f)) : -1);
+}
+
+int TripColumns::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_rows.isOpen() ? 0 : m_rows.recordCount();
+}
+
+int TripColumns::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_fields.size());
+}
+
+QVariant TripColumns::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    const int field = m_fields.value(index.column(), -1);
+    if (field < 0)
+        return QVariant();
+    const QVariant v = m_rows.data(m_rows.index(index.row(), field), role);
+    if (role == Qt::DisplayRole && v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    return v;
+}
+
+QVariant TripColumns::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+        return headings().value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace vanto

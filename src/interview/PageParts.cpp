@@ -1,0 +1,76 @@
+#include "PageParts.h"
+
+#include "shell/Help.h"
+#include "shell/WidgetNames.h"
+#include "util/Prompter.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace vanto {
+
+QLabel *pageHeading(const QString &text)
+{
+    auto *l = new QLabel(text);
+    setBold(l, 12);
+    setTextColor(l, labelBlue());
+    return l;
+}
+
+QLabel *wrappedLabel(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setWordWrap(true);
+    return l;
+}
+
+QTableWidget *pageGrid(const char *name, const QStringList &headers)
+{
+    auto *t = named(new QTableWidget(0, int(headers.size())), name);
+    t->setHorizontalHeaderLabels(headers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+QTableWidgetItem *gridItem(const QVariant &v, bool editable)
+{
+    auto *it = new QTableWidgetItem(v.isNull() ? QString() : v.toString());
+    if (!editable)
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    return it;
+}
+
+qint32 selectedGridId(const QTableWidget *t)
+{
+    const int row = t->currentRow();
+    if (row < 0 || !t->item(row, 0))
+        return -1;
+    return t->item(row, 0)->data(Qt::UserRole).toInt();
+}
+
+void showSaveError(const QString &title, const QString &description)
+{
+    msgBox(description, MsgButtons::Ok, MsgIcon::Warning, title);
+    msgBox(QCoreApplication::translate(
+               "frmDialogInterview",
+               "If you do not want to answer some questions (or they do not apply to you), please "
+               "select 'Undisclosed/NA'. Otherwise, please fill out the boxes properly."),
+           MsgButtons::Ok, MsgIcon::Information);
+}
+
+QPushButton *helpButton(QWidget *page, const char *name, int contextId)
+{
+    auto *b =
+        named(new QPushButton(QCoreApplication::translate("frmDialogInterview", "Help")), name);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, page, [contextId] { ShowHelpTopic(contextId); });
+    return b;
+}
+
+} // namespace vanto

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace vanto {
+
+// A recorded trip as the tracking map shows it: its points in order, its
+// stored start and end (used for origin and destination when it has no
+// points), and the words written at both ends.
+struct MapTrip
+{
+    struct Point
+    {
+        QDateTime time;
+        double longitude = 0;
+        double latitude = 0;
+    };
+
+    QList<Point> points;
+    QDateTime startTime;
+    QDateTime endTime;
+    double startLongitude = 0;
+    double startLatitude = 0;
+    double endLongitude = 0;
+    double endLatitude = 0;
+    QString originWord = QStringLiteral("Origin");
+    QString destinationWord = QStringLiteral("Destination");
+};
+
+} // namespace vanto

@@ -1,0 +1,60 @@
+#include "GpsServerProcess.h"
+
+#include "admin/DemoFolder.h"
+#include "database/DEVanto.h"
+#include "gps/GpsClient.h"
+#include "gps/ShowGpsData.h"
+#include "schedule/HouseholdContext.h"
+#include "shell/ShellHooks.h"
+#include "util/Clock.h"
+#include "util/ScriptedPrompter.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QTableView>
+
+using namespace vanto;
+
+// The demo's mid-week household fetches the trips its car recorded, and
+// they are the drives its days hold.
+TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
+{
+    QTemporaryDir dir;
+    Clock::set(QDateTime(QDate(2027, 1, 13), QTime(14, 0))); // a Wednesday
+    const admin::DemoFolder folder = admin::makeDemoFolder(dir.path());
+    QFile f(folder.gpsDataPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    GpsServerProcess server(QJsonDocument::fromJson(f.readAll()).object());
+
+    DEVanto db(folder.databasePath);
+    DEVanto::setInstance(&db);
+    db.openConnection();
+    ScriptedPrompter prompts;
+    resetHousehold();
+    household().CurrentGroupId = 103;
+    GpsClient::instance().reset();
+    GpsSettings s;
+    s.address = server.address();
+    GpsClient::instance().setSettings(s);
+    QStringList listed;
+    setModalRunner([&listed](QDialog &d) {
+        QAbstractItemModel *m = d.findChild<QTableView *>("DataGrid1")->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            listed << m->index(r, 3).data().toString() + " - " + m->index(r, 4).data().toString();
+        return 0;
+    });
+
+    ShowGpsData(QDate(2027, 1, 12), nullptr, {}); // yesterday, a Tuesday
+    EXPECT_EQ(listed, QStringList({"1/12/2027 7:47:00 AM - 1/12/2027 8:09:00 AM",
+                                   "1/12/2027 5:02:00 PM - 1/12/2027 5:26:00 PM"}));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    listed.clear();
+    ShowGpsData(QDate(2027, 1, 13), nullptr, {}); // today: nothing recorded yet
+    EXPECT_EQ(prompts.lastText(), "No records were found.");
+
+    resetShellHooks();
+    resetHousehold();
+    GpsClient::instance().reset();
+    Clock::reset();
+    DEVanto::setInstance(nullptr);
+}
