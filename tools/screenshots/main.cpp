@@ -108,9 +108,10 @@ int main(int argc, char **argv)
     calendar.resize(1024, 768);
     calendar.activateWindow();
     QTest::qWait(50);
-    if (DailyView *tuesday = calendar.DailyViews(2)) {
-        tuesday->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tuesday, Qt::Key_Down);
+    if (DailyView *monday = calendar.DailyViews(1)) {
+        monday->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(monday, Qt::Key_Down);
+        QTest::keyClick(monday, Qt::Key_Down);
         QTest::qWait(50);
         ok &= save(calendar, out, QStringLiteral("weekly-calendar-keyboard.png"));
     }
