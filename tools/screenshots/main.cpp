@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QuivaEvent.h>
@@ -114,6 +115,20 @@ int main(int argc, char **argv)
         QTest::keyClick(monday, Qt::Key_Down);
         QTest::qWait(50);
         ok &= save(calendar, out, QStringLiteral("weekly-calendar-keyboard.png"));
+
+        // F1 on the maximized calendar: help at the screen's right edge,
+        // below the menu and the tool strip (a picture of the whole screen).
+        calendar.showMaximized();
+        QTest::qWait(300);
+        monday->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(monday, Qt::Key_F1);
+        QTest::qWait(300);
+        if (QScreen *screen = calendar.screen()) {
+            const QString path = QDir(out).filePath(QStringLiteral("help-beside-calendar.png"));
+            ok &= screen->grabWindow(0).save(path);
+            std::printf("%s\n", qPrintable(path));
+        }
+        CloseHelp();
     }
     calendar.hide();
 
