@@ -1,6 +1,7 @@
 #include "VantoApplication.h"
 
 #include "MapWiring.h"
+#include "ProgramWiring.h"
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
 #include "entry/event/ShowEventDialog.h"
@@ -62,6 +63,9 @@ int main(int argc, char **argv)
     calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
     calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
     vanto::setCalendarPictureMaker(vanto::weekly::ExampleCalendarPicture);
+    // The GPS data of the daily calendar, its trips into the Activity
+    // Information dialog, and the log-out at exit.
+    vanto::ProgramWiring wiring;
 
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);

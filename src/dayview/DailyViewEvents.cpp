@@ -6,7 +6,10 @@
 #include "layout/SpokenNames.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 using namespace qva;
@@ -317,4 +320,15 @@ void DailyView::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat())
         emit KeyUp(keyCode(*event), shiftCode(event->modifiers()));
+}
+
+// The wheel scrolls the day wherever the pointer is over it, not only over
+// the narrow scroll bar.
+void DailyView::wheelEvent(QWheelEvent *event)
+{
+    if (!d->scroll->isVisible() || d->scroll->maximum() == 0) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(d->scroll, event);
 }

@@ -215,9 +215,9 @@ void frmDialogFinalize::buildControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     auto *ready = new QLabel(tr("Ready"), StatusBar1);
-    ready->setObjectName(QStringLiteral("StatusPanelReady"));
+    ready->setObjectName(QStringLiteral("Panel1"));
     auto *connection = new QLabel(tr("Connection Status"), StatusBar1);
-    connection->setObjectName(QStringLiteral("StatusPanelConnection"));
+    connection->setObjectName(QStringLiteral("Panel2"));
     StatusBar1->addWidget(ready, 1);
     StatusBar1->addPermanentWidget(connection);
 

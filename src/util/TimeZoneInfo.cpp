@@ -8,16 +8,12 @@ namespace vanto {
 
 namespace {
 
-QDateTime shiftedFields(const QDateTime &value, qint64 minutes)
+// The value with its clock fields replaced, keeping how it is marked.
+QDateTime withFields(const QDateTime &value, const QDateTime &fields)
 {
-    if (!value.isValid())
-        return value;
-    // Shift on a UTC copy so a daylight-saving change in between cannot
-    // add or remove an hour.
-    const QDateTime shifted = QDateTime(value.date(), value.time(), Qt::UTC).addSecs(minutes * 60);
     if (value.timeSpec() == Qt::TimeZone)
-        return QDateTime(shifted.date(), shifted.time(), value.timeZone());
-    return QDateTime(shifted.date(), shifted.time(), value.timeSpec(), value.offsetFromUtc());
+        return QDateTime(fields.date(), fields.time(), value.timeZone());
+    return QDateTime(fields.date(), fields.time(), value.timeSpec(), value.offsetFromUtc());
 }
 
 } // namespace
@@ -31,8 +27,10 @@ qint16 TimeZoneBias()
 QString TimeZoneName()
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    return ZoneText(TrimAtNul(zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)),
-                    zone.standardTimeOffset(Clock::now()));
+    QString name = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
+    if (name.isEmpty())
+        name = QString::fromUtf8(zone.id());
+    return ZoneText(TrimAtNul(name), zone.standardTimeOffset(Clock::now()));
 }
 
 QString ZoneText(const QString &name, int eastSeconds)
@@ -54,14 +52,23 @@ QString TrimAtNul(const QString &text)
     return nul < 0 ? text : text.left(nul);
 }
 
+// The offset in force at that moment, daylight saving included: a GPS unit
+// records true UTC, so a summer trip converted with the standard offset
+// alone would land an hour off.
 QDateTime LocalToUtc(const QDateTime &local)
 {
-    return shiftedFields(local, TimeZoneBias());
+    if (!local.isValid())
+        return local;
+    const QDateTime inZone(local.date(), local.time(), QTimeZone::systemTimeZone());
+    return withFields(local, inZone.toUTC());
 }
 
 QDateTime UtcToLocal(const QDateTime &utc)
 {
-    return shiftedFields(utc, -TimeZoneBias());
+    if (!utc.isValid())
+        return utc;
+    const QDateTime inUtc(utc.date(), utc.time(), Qt::UTC);
+    return withFields(utc, inUtc.toTimeZone(QTimeZone::systemTimeZone()));
 }
 
 } // namespace vanto

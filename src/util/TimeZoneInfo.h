@@ -18,8 +18,9 @@ QString ZoneText(const QString &name, int eastSeconds);
 // The text up to its first NUL character; all of it when it has none.
 QString TrimAtNul(const QString &text);
 
-// Wall-clock arithmetic on the date and time fields: the result keeps the
-// time representation of the value given.
+// Converts the date and time fields between the computer's zone and UTC with
+// the offset in force at that moment; the result keeps the time
+// representation of the value given.
 QDateTime LocalToUtc(const QDateTime &local);
 QDateTime UtcToLocal(const QDateTime &utc);
 

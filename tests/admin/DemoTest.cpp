@@ -139,8 +139,12 @@ TEST_P(Demo, HouseholdInTheMiddleOfItsWeek)
 {
     const QDate week = value("SELECT Schedule_Begin FROM Groups WHERE Group_ID = 103").toDate();
     EXPECT_EQ(week, runningSurveyWeek(today()));
-    EXPECT_LT(week, today().addDays(-1));
     const QDate yesterday = today().addDays(-1);
+    // Yesterday, the day to finalize, is a day of the survey week.
+    EXPECT_LE(week, yesterday);
+    EXPECT_GT(week.addDays(7), yesterday);
+    // On a Tuesday no day lies before yesterday, so nothing is final yet.
+    const int daysFinalized = int(week.daysTo(yesterday));
     for (int person : {1, 2}) {
         SCOPED_TRACE(person);
         Statement days(db, QStringLiteral("SELECT Day_Finalize_Date FROM Finalize_Status WHERE "
@@ -170,12 +174,13 @@ TEST_P(Demo, HouseholdInTheMiddleOfItsWeek)
         }
     }
     // One any-day plan was carried out and moved into a final day.
+    const int moved = daysFinalized > 0 ? 1 : 0;
     EXPECT_EQ(count("SELECT * FROM Schedule a JOIN Schedule b ON a.Group_ID = b.Group_ID AND "
                     "a.Event_ID = b.Event_ID AND b.Event_Sequence = a.Event_Sequence + 1 WHERE "
                     "a.Group_ID = 103 AND a.Day = 8 AND a.Current = 0 AND b.Day < 8 AND "
                     "b.Activity_Status = 'F' AND b.Current = 1"),
-              1);
-    EXPECT_EQ(count("SELECT * FROM Answer WHERE Group_Id = 103 AND Question_Grp_ID = 9"), 1);
+              moved);
+    EXPECT_EQ(count("SELECT * FROM Answer WHERE Group_Id = 103 AND Question_Grp_ID = 9"), moved);
 }
 
 // A finalized day has no gap and no overlap from midnight to midnight.
@@ -209,7 +214,9 @@ TEST_P(Demo, FinalizedDaysAreComplete)
         EXPECT_EQ(reached, 1440);
         ++checked;
     }
-    EXPECT_GT(checked, 0);
+    // Every day before yesterday, for both members.
+    const QDate week = value("SELECT Schedule_Begin FROM Groups WHERE Group_ID = 103").toDate();
+    EXPECT_EQ(checked, 2 * int(week.daysTo(today().addDays(-1))));
 }
 
 // Every event row refers to catalogue rows and is stored as the program does.
@@ -253,8 +260,8 @@ TEST_P(Demo, EventRowsAreWellFormed)
     }
 }
 
-// Monday and Tuesday start the running week a week earlier; Sunday's next
-// survey week is tomorrow.
+// Monday starts the running week a week earlier, so that yesterday is in it;
+// Sunday's next survey week is tomorrow.
 INSTANTIATE_TEST_SUITE_P(Weekdays, Demo,
                          ::testing::Values(QDateTime(QDate(2027, 1, 11), QTime(8, 30)),
                                            QDateTime(QDate(2027, 1, 12), QTime(0, 5)),

@@ -3,8 +3,10 @@
 #include "QuivaEvent.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,20 @@ protected:
     QSignalSpy doubleClicks{&view, &DailyView::DblClick};
     QSignalSpy ups{&view, &DailyView::MouseUp};
 };
+
+TEST_F(DailyViewInput, TheWheelOverABlockScrollsTheDay)
+{
+    view.setIsTimeScaleFormat(true);
+    ASSERT_TRUE(view.scrollBarVisible());
+    const QPoint over = centreOf(block(1));
+    const int before = view.scrollBarValue();
+    QWheelEvent down(QPointF(over), QPointF(view.mapToGlobal(over)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // A real wheel event reaches the view from the block beneath the
+    // pointer, which leaves it alone.
+    QApplication::sendEvent(&view, &down);
+    EXPECT_GT(view.scrollBarValue(), before);
+}
 
 TEST_F(DailyViewInput, ClickSelectsTheBlockAndTellsTheHost)
 {

@@ -77,9 +77,9 @@ TEST_F(GpsClientTest, TripsOfADayAskForItsUtcWindowAndTheHouseholdsUnits)
     EXPECT_EQ(GpsTripsPath(QDate(2002, 11, 13), GpsUnitList(12)),
               "/EDCUdata.pl?op=rawdata&utcstart=2002-11-13%2008:00:01&utcstop=2002-11-14%2007:"
               "59:59&edcunumbers=12,7&get_traceids=1");
-    // Summer days use the standard-time offset as well.
+    // A summer day is seven hours behind: the units record true UTC.
     EXPECT_EQ(GpsTripsPath(QDate(2003, 7, 1), "1"),
-              "/EDCUdata.pl?op=rawdata&utcstart=2003-7-1%2008:00:01&utcstop=2003-7-2%2007:59:59&"
+              "/EDCUdata.pl?op=rawdata&utcstart=2003-7-1%2007:00:01&utcstop=2003-7-2%2006:59:59&"
               "edcunumbers=1&get_traceids=1");
 }
 

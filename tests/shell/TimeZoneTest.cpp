@@ -29,7 +29,7 @@ TEST_F(TimeZoneTest, TheBiasIsTheStandardOffsetInSummerAndWinter)
     EXPECT_FALSE(TimeZoneName().isEmpty());
 }
 
-TEST_F(TimeZoneTest, ConversionsShiftTheClockFieldsByTheBias)
+TEST_F(TimeZoneTest, ConversionsUseTheOffsetInForceAtThatMoment)
 {
     struct Case
     {
@@ -40,9 +40,12 @@ TEST_F(TimeZoneTest, ConversionsShiftTheClockFieldsByTheBias)
         {QDateTime(QDate(2002, 11, 13), QTime(0, 0)), QDateTime(QDate(2002, 11, 13), QTime(8, 0))},
         {QDateTime(QDate(2002, 11, 12), QTime(20, 30)),
          QDateTime(QDate(2002, 11, 13), QTime(4, 30))},
-        // Across the spring change the fields still move by eight hours.
+        // Half an hour before the spring change: still standard time.
         {QDateTime(QDate(2002, 4, 7), QTime(1, 30)), QDateTime(QDate(2002, 4, 7), QTime(9, 30))},
-        {QDateTime(QDate(2002, 7, 1), QTime(12, 0)), QDateTime(QDate(2002, 7, 1), QTime(20, 0))},
+        // Summer: seven hours, as the GPS units record true UTC.
+        {QDateTime(QDate(2002, 7, 1), QTime(12, 0)), QDateTime(QDate(2002, 7, 1), QTime(19, 0))},
+        {QDateTime(QDate(2002, 7, 1), QTime(23, 59, 59)),
+         QDateTime(QDate(2002, 7, 2), QTime(6, 59, 59))},
     };
     for (const Case &c : cases) {
         const QDateTime utc = LocalToUtc(c.local);

@@ -14,8 +14,10 @@ QDate nextSurveyWeek(const QDate &today)
 
 QDate runningSurveyWeek(const QDate &today)
 {
+    // On a Monday yesterday still belongs to last week; from Tuesday on,
+    // yesterday and today both lie in this week.
     const QDate monday = weekBeginOf(today);
-    return today.dayOfWeek() <= Qt::Tuesday ? monday.addDays(-7) : monday;
+    return today.dayOfWeek() == Qt::Monday ? monday.addDays(-7) : monday;
 }
 
 } // namespace vanto::admin

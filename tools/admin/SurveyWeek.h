@@ -11,9 +11,9 @@ QDate weekBeginOf(const QDate &d);
 // interview today.
 QDate nextSurveyWeek(const QDate &today);
 
-// The Monday of a survey week that is under way today and already has at
-// least one day before yesterday, so that day can be shown as finalized.
-// On a Monday or Tuesday that is the previous week's Monday.
+// The Monday of a survey week that is under way today and holds yesterday,
+// the day still to be finalized. On a Monday that is the previous week's
+// Monday; from Wednesday on the days before yesterday are finalized.
 QDate runningSurveyWeek(const QDate &today);
 
 } // namespace vanto::admin
