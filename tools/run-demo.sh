@@ -9,6 +9,8 @@ if [ ! -f demo/vanto.mdb ]; then
     ./build/bin/vanto-admin demo demo
 else
     ./build/bin/vanto-admin list demo/vanto.mdb
+    echo "Log in with the household's user id as the Group Id (1001, 1002 or 1003);"
+    echo "the passwords are 1234, 2345 and 3456."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Vanto is a desktop program and there is no display here (DISPLAY is not set)."

@@ -9,9 +9,11 @@
 #include "finalize/frmDialogFinalize.h"
 #include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
+#include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
 #include "shell/weekly/CalendarHooks.h"
+#include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
 #include "util/WidgetPrompter.h"
@@ -60,6 +62,7 @@ int main(int argc, char **argv)
     calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
     calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
     calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
+    vanto::setCalendarPictureMaker(vanto::weekly::ExampleCalendarPicture);
     // The GPS data of the daily calendar, its trips into the Activity
     // Information dialog, and the log-out at exit.
     vanto::ProgramWiring wiring;

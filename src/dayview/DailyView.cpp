@@ -23,7 +23,8 @@ QFont designFont(const char *family, qreal points, bool bold = false)
 
 DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab as well as by a click: the keys choose its events.
+    setFocusPolicy(Qt::StrongFocus);
     d->font = font();
     setFont(designFont("Arial", 6.75));
 
@@ -90,6 +91,7 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
 
     // A new view without saved state.
     d->frame->setCaption(dayCaption(d->activityDate));
+    updateAccessibleNames();
     d->layout.setFinalMinHeight(10);
     d->layout.setMinuteHeight(8);
     d->layout.resize(QSize(2400, 11520));
@@ -222,6 +224,7 @@ void DailyView::setActivityDate(const QDate &date)
 {
     d->activityDate = date;
     d->frame->setCaption(dayCaption(date));
+    updateAccessibleNames();
     changed("ActivityDate");
 }
 

@@ -154,8 +154,12 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Up and Down (Home, End) select the event above or below the selected
+    // one and raise Click, as a click on that block would.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 public:
@@ -167,6 +171,9 @@ private:
 
     void sync();
     void selectEvent(int index);
+    bool stepSelection(int key);
+    void scrollToBlock(int index);
+    void updateAccessibleNames();
     void connectBlock(QuivaEvent *block);
     void connectBackground();
     void changed(const char *name);

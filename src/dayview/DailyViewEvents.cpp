@@ -3,11 +3,14 @@
 #include "DailyViewPrivate.h"
 #include "kit/InputCodes.h"
 #include "kit/MouseRelay.h"
+#include "layout/SpokenNames.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 using namespace qva;
 
@@ -56,12 +59,16 @@ bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
     block->setAccompany(Accompany);
     block->setTravelMode(TravelMode);
     block->setToolTip(Description);
+    block->setAccessibleName(
+        spokenEventName(EventType, Activity, Location, BegTime, EndTime, Duration));
+    block->setAccessibleDescription(Description);
     block->setDuration(Duration);
     d->blocks.push_back(block);
 
     d->layout.addEvent(TimeSpan{BegTime, EndTime}, Duration, block->ErrorTime());
     sync();
     block->show();
+    updateAccessibleNames();
     return true;
 }
 
@@ -80,6 +87,7 @@ void DailyView::Clear()
     }
     d->layout.clear();
     sync();
+    updateAccessibleNames();
 }
 
 int DailyView::Count() const
@@ -92,6 +100,7 @@ void DailyView::Unselect()
     if (d->selIndex > 0)
         d->blocks[std::size_t(d->selIndex)]->setSelected(false);
     d->selIndex = -1;
+    updateAccessibleNames();
 }
 
 void DailyView::selectEvent(int index)
@@ -102,6 +111,84 @@ void DailyView::selectEvent(int index)
     d->selEventId = block->EventID();
     d->selEventSeq = block->EventSeq();
     block->setSelected(true);
+    updateAccessibleNames();
+}
+
+// The column is read out by its day and, when one is selected, its event.
+void DailyView::updateAccessibleNames()
+{
+    QString name = spokenDayName(d->activityDate);
+    QString description;
+    if (d->selIndex > 0) {
+        const QuivaEvent *block = d->blocks[std::size_t(d->selIndex)];
+        name += QStringLiteral(", ") + block->accessibleName();
+        description = block->accessibleDescription();
+    } else {
+        const int n = int(d->blocks.size()) - 1;
+        description = n == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(n);
+    }
+    if (name == accessibleName() && description == accessibleDescription())
+        return;
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+// The blocks from the top of the column down, then left to right.
+bool DailyView::stepSelection(int key)
+{
+    std::vector<int> order;
+    for (int i = 1; i < int(d->blocks.size()); ++i)
+        order.push_back(i);
+    if (order.empty())
+        return false;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const QRect ra = d->layout.block(a).rect;
+        const QRect rb = d->layout.block(b).rect;
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    const auto at = std::find(order.begin(), order.end(), d->selIndex);
+    const int pos = at == order.end() ? -1 : int(at - order.begin());
+    const int last = int(order.size()) - 1;
+    int next = pos;
+    switch (key) {
+    case Qt::Key_Up:
+        next = pos < 0 ? last : qMax(0, pos - 1);
+        break;
+    case Qt::Key_Down:
+        next = pos < 0 ? 0 : qMin(last, pos + 1);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = last;
+        break;
+    default:
+        return false;
+    }
+    selectEvent(order[std::size_t(next)]);
+    scrollToBlock(order[std::size_t(next)]);
+    return true;
+}
+
+void DailyView::scrollToBlock(int index)
+{
+    if (!d->layout.scrollBarVisible())
+        return;
+    const QRect block = d->layout.block(index).rect;
+    const int shown = d->layout.viewport().height();
+    int value = d->layout.scrollValue();
+    if (block.top() < value)
+        value = block.top();
+    else if (block.bottom() > value + shown)
+        value = block.bottom() - shown;
+    value = qBound(0, value, d->layout.scrollMax());
+    if (value != d->layout.scrollValue())
+        setScrollBarValue(value);
 }
 
 int DailyView::SelEventID() const
@@ -209,6 +296,24 @@ void DailyView::keyPressEvent(QKeyEvent *event)
     emit KeyDown(keyCode(*event), shiftCode(event->modifiers()));
     if (const int ascii = keyAscii(*event))
         emit KeyPress(ascii);
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (stepSelection(event->key())) {
+            emit Click();
+            return;
+        }
+    }
+}
+
+void DailyView::focusInEvent(QFocusEvent *event)
+{
+    d->frame->setFocusShown(true);
+    QWidget::focusInEvent(event);
+}
+
+void DailyView::focusOutEvent(QFocusEvent *event)
+{
+    d->frame->setFocusShown(false);
+    QWidget::focusOutEvent(event);
 }
 
 void DailyView::keyReleaseEvent(QKeyEvent *event)

@@ -32,6 +32,12 @@ void CalendarFrame::setCaptionHeight(int twips)
     update();
 }
 
+void CalendarFrame::setFocusShown(bool shown)
+{
+    m_focusShown = shown;
+    update();
+}
+
 void CalendarFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -41,6 +47,10 @@ void CalendarFrame::paintEvent(QPaintEvent *)
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(back.darker(135));
     p.drawRoundedRect(outline, 3, 3);
+    if (m_focusShown) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    }
     const int band = twipsToPixels(m_captionHeight, logicalDpiY());
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());

@@ -17,6 +17,8 @@ public:
     void setBackColor(quint32 colour);
     // Height of the caption band, in twips.
     void setCaptionHeight(int twips);
+    // A focus mark around the frame while its view has the keyboard focus.
+    void setFocusShown(bool shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -25,6 +27,7 @@ private:
     QString m_caption;
     quint32 m_backColor;
     int m_captionHeight = 240;
+    bool m_focusShown = false;
 };
 
 // The scrolled area that holds the blocks; in the time-scale layout it

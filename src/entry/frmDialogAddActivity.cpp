@@ -5,6 +5,7 @@
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 
@@ -24,6 +25,7 @@ frmDialogAddActivity::frmDialogAddActivity(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDialogAddActivity"));
+    setHelpTopic(this, 1770);
     setWindowTitle(tr("Add an activity not in the list"));
 
     Label1 = named(new QLabel(tr("1.")), "Label1");

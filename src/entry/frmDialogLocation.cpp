@@ -5,6 +5,7 @@
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 
@@ -45,6 +46,7 @@ frmDialogLocation::frmDialogLocation(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDialogLocation"));
+    setHelpTopic(this, 850);
     setWindowTitle(tr("Locations"));
 
     LabelHowMuch =

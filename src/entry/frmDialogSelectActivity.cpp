@@ -8,6 +8,7 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/ActivityTreeView.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/ShellHooks.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
@@ -27,6 +28,7 @@ frmDialogSelectActivity::frmDialogSelectActivity(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDialogSelectActivity"));
+    setHelpTopic(this, 2040);
     setWindowTitle(tr("Select Activity"));
 
     LabelActivityList = named(new QLabel(tr("Activity List")), "LabelActivityList");

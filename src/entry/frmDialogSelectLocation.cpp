@@ -7,6 +7,7 @@
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 
@@ -46,6 +47,7 @@ frmDialogSelectLocation::frmDialogSelectLocation(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDialogSelectLocation"));
+    setHelpTopic(this, IsInterviewRunning() ? 1850 : 1860);
     setWindowTitle(tr("Select Location"));
 
     LabelLocationList = named(new QLabel(tr("Location List")), "LabelLocationList");

@@ -11,6 +11,8 @@
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
+#include "shell/HelpPlacement.h"
 #include "shell/RemoveCloseCommand.h"
 #include "shell/ShellHooks.h"
 #include "util/Prompter.h"
@@ -97,6 +99,7 @@ QLabel *viewLabel(const char *name, const QString &text, QWidget *parent)
 frmDialogFinalize::frmDialogFinalize(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDialogFinalize"));
+    setHelpTopic(this, HelpDailyCalendar);
     setWindowTitle(tr("Daily Calendar"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +132,7 @@ void frmDialogFinalize::buildControls()
 {
     PictureTop = new QWidget(m_area);
     PictureTop->setObjectName(QStringLiteral("PictureTop"));
+    keepClearOfHelp(PictureTop);
     TextSelEventDesc = new QPlainTextEdit(PictureTop);
     TextSelEventDesc->setObjectName(QStringLiteral("TextSelEventDesc"));
     TextSelEventDesc->setReadOnly(true);
@@ -239,6 +243,7 @@ void frmDialogFinalize::buildControls()
 void frmDialogFinalize::buildMenus()
 {
     MenuBar = new QMenuBar(this);
+    keepClearOfHelp(MenuBar);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     auto item = [](QMenu *menu, const char *name, const QString &caption, const char *keys) {
         QAction *a = menu->addAction(caption);

@@ -1,6 +1,7 @@
 #include "PageParts.h"
 
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 
@@ -69,6 +70,8 @@ QPushButton *helpButton(QWidget *page, const char *name, int contextId)
     auto *b =
         named(new QPushButton(QCoreApplication::translate("frmDialogInterview", "Help")), name);
     b->setAutoDefault(false);
+    // The page's topic is also what F1 opens while the page is in front.
+    setHelpTopic(page, contextId);
     QObject::connect(b, &QPushButton::clicked, page, [contextId] { ShowHelpTopic(contextId); });
     return b;
 }

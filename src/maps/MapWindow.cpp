@@ -7,6 +7,7 @@
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/ShellHooks.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
@@ -34,6 +35,7 @@ MapWindow::MapWindow(const QString &caption, const QString &lastButton, QWidget 
 {
     setWindowTitle(caption);
     setModal(true);
+    setHelpTopic(this, MapHelpTopic);
 
     Toolbar1 = named(new QToolBar, "Toolbar1");
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -9,6 +9,7 @@
 #include "database/Sqlite.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/RemoveCloseCommand.h"
 #include "shell/ShellHooks.h"
 #include "shell/WidgetNames.h"
@@ -161,6 +162,7 @@ void frmDialogQuestion::createTemplates()
 void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequence)
 {
     QuestionId = questionId;
+    setHelpTopic(this, helpTopicOf(questionId));
     EventId = eventId;
     EventSeq = qint16(eventSequence);
 

@@ -1,9 +1,12 @@
 #include "Help.h"
 
+#include "HelpKey.h"
+#include "HelpPlacement.h"
 #include "HelpWindow.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace vanto {
 
@@ -12,11 +15,23 @@ namespace {
 QPointer<QWidget> helpOwner;
 QPointer<HelpWindow> helpWindow;
 
+void placeBeside(HelpWindow &help, QWidget *explained)
+{
+    if (!explained)
+        return;
+    QScreen *screen = explained->screen();
+    if (!screen)
+        return;
+    help.setGeometry(placeHelpWindow(screen->availableGeometry(), explained->frameGeometry(),
+                                     helpClearTop(explained), help.size()));
+}
+
 } // namespace
 
 void InitHelp(QWidget *owner)
 {
     helpOwner = owner;
+    InstallApplicationKeys();
 }
 
 void ShowHelpTopic(int contextId)
@@ -32,6 +47,13 @@ void ShowHelpTopic(int contextId)
         helpWindow->setParent(host, Qt::Window);
     }
     helpWindow->showTopic(contextId);
+    // Where the member moved an open help window, it stays.
+    if (!helpWindow->isVisible()) {
+        QWidget *explained = QApplication::activeWindow();
+        if (!explained || explained == helpWindow)
+            explained = host;
+        placeBeside(*helpWindow, explained ? explained->window() : nullptr);
+    }
     helpWindow->show();
     helpWindow->raise();
     helpWindow->activateWindow();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,6 +84,16 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 void HelpWindow::showTopic(int topic)
 {
     HelpBrowser->setSource(HelpTopicUrl(topic));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes help as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QUrl HelpWindow::currentPage() const

@@ -23,6 +23,9 @@ public:
     QToolButton *CommandBack;
     QToolButton *CommandForward;
     QToolButton *CommandClose;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace vanto

@@ -140,7 +140,8 @@ QWidget *lineWidget(const Line &line)
 {
     auto *label = new QLabel;
     if (line.look == Look::Picture) {
-        label->setPixmap(WeeklyCalendarPicture(QSize(630, 350)));
+        label->setObjectName(QStringLiteral("PictureCalendar"));
+        label->setPixmap(WeeklyCalendarPicture(InstructionPictureSize));
         label->setAlignment(Qt::AlignCenter);
         return label;
     }

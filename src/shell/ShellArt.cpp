@@ -206,13 +206,30 @@ QPixmap CalendarIcon(int size)
     return pm;
 }
 
+namespace {
+CalendarPictureMaker &pictureMaker()
+{
+    static CalendarPictureMaker maker;
+    return maker;
+}
+} // namespace
+
+void setCalendarPictureMaker(CalendarPictureMaker maker)
+{
+    pictureMaker() = std::move(maker);
+}
+
+CalendarPictureMaker calendarPictureMaker()
+{
+    return pictureMaker();
+}
+
 QPixmap WeeklyCalendarPicture(const QSize &size)
 {
-    const QString shot = QStringLiteral(":/images/weekly-calendar.png");
-    if (QFile::exists(shot)) {
-        const QPixmap pm(shot);
+    if (pictureMaker()) {
+        const QPixmap pm = pictureMaker()(size);
         if (!pm.isNull())
-            return pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            return pm;
     }
     return drawnWeek(size);
 }

@@ -61,7 +61,7 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
     layout->addWidget(Pages, 1);
     layout->addLayout(buttons);
 
-    setFixedSize(680, 520);
+    setFixedSize(InstructionViewerSize);
     showCurrentPage();
 }
 
@@ -73,6 +73,13 @@ void frmDialogScheInst::showCurrentPage()
     CommandNext->setEnabled(true);
     CommandFinish->setDefault(m_steps.canFinish());
     CommandNext->setDefault(!m_steps.canFinish());
+    // Return presses the button with the focus: on the last page that must
+    // be Finish, the button drawn as the default, not the Next just pressed.
+    QWidget *focus = focusWidget();
+    if (m_steps.canFinish() && (focus == CommandNext || focus == CommandBack || !focus))
+        CommandFinish->setFocus(Qt::OtherFocusReason);
+    else if (!m_steps.canFinish() && (focus == CommandFinish || !focus))
+        CommandNext->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vanto

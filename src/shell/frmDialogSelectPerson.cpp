@@ -1,6 +1,7 @@
 #include "frmDialogSelectPerson.h"
 
 #include "Help.h"
+#include "HelpKey.h"
 #include "WidgetNames.h"
 
 #include "database/DEVanto.h"
@@ -19,6 +20,7 @@ frmDialogSelectPerson::frmDialogSelectPerson(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmDialogSelectPerson"));
+    setHelpTopic(this, 1760);
     setWindowTitle(QStringLiteral("Select Household Member"));
 
     Label1 = named(new QLabel(QStringLiteral("Click on the name of the person who is about to "

@@ -59,4 +59,11 @@ QString inputBox(const QString &prompt, const QString &title, const QString &def
     return prompter().input(title.isEmpty() ? appTitle() : title, prompt, defaultText);
 }
 
+ShownMessage fitMessageTitle(const QString &title, const QString &text)
+{
+    if (title.size() <= LongestShownTitle)
+        return {title, text};
+    return {appTitle(), title + QStringLiteral("\r\n\r\n") + text};
+}
+
 } // namespace vanto

@@ -57,4 +57,15 @@ QString inputBox(const QString &prompt, const QString &title = QString(),
 // The program's name, used as the title of boxes that give none.
 QString appTitle();
 
+// What a message box shows. Window managers cut a title wider than the
+// small box under it, so a long title becomes the first line of the text
+// and the box is titled with the program's name.
+struct ShownMessage
+{
+    QString title;
+    QString text;
+};
+constexpr int LongestShownTitle = 40;
+ShownMessage fitMessageTitle(const QString &title, const QString &text);
+
 } // namespace vanto

@@ -30,7 +30,20 @@ QString TimeZoneName()
     QString name = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
     if (name.isEmpty())
         name = QString::fromUtf8(zone.id());
-    return TrimAtNul(name);
+    return ZoneText(TrimAtNul(name), zone.standardTimeOffset(Clock::now()));
+}
+
+QString ZoneText(const QString &name, int eastSeconds)
+{
+    if (!name.trimmed().isEmpty())
+        return name;
+    // A zone the system cannot name still has an offset the member can
+    // compare with the clock on the wall.
+    const int minutes = qAbs(eastSeconds) / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(eastSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString TrimAtNul(const QString &text)

@@ -10,8 +10,11 @@ namespace vanto {
 
 // Minutes to add to local standard time to get UTC (480 eight hours west).
 qint16 TimeZoneBias();
-// The standard-time name of the computer's time zone.
+// The standard-time name of the computer's time zone; for a zone without a
+// name, its standard offset from UTC ("UTC-08:00").
 QString TimeZoneName();
+// The name shown for a zone: its name, or its offset when it has none.
+QString ZoneText(const QString &name, int eastSeconds);
 // The text up to its first NUL character; all of it when it has none.
 QString TrimAtNul(const QString &text);
 

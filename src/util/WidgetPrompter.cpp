@@ -22,8 +22,9 @@ MsgAnswer WidgetPrompter::message(const QString &title, const QString &text, Msg
                                   MsgButtons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(displayText(text));
+    const ShownMessage shown = fitMessageTitle(title, text);
+    box.setWindowTitle(shown.title);
+    box.setText(displayText(shown.text));
     switch (icon) {
     case MsgIcon::Information:
         box.setIcon(QMessageBox::Information);

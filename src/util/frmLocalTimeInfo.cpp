@@ -83,11 +83,13 @@ frmLocalTimeInfo::frmLocalTimeInfo(QWidget *parent)
     rows->addWidget(txtTimeZone, 1, 1);
     rows->setColumnStretch(1, 1);
 
-    Label4 = named(new QLabel(QStringLiteral(
-                       "If either of the two is not correct, please go to Windows system: "
-                       "'Start'->'Setting'->'Control Panel', open the 'Date and Time' form, and "
-                       "change the Time or Time Zone information to the correct ones.\n"
-                       "If they are correct, just click 'OK' to exit this form.")),
+    // The member's desktop is a Linux one: its own settings window, not
+    // another system's Start menu, sets the clock and the zone.
+    Label4 = named(new QLabel(tr("If either of the two is not correct, please open the settings "
+                                 "of your desktop (for example Settings -> Date & Time, or System "
+                                 "Settings -> Date & Time), and change the Time or Time Zone "
+                                 "information to the correct ones.\n"
+                                 "If they are correct, just click 'OK' to exit this form.")),
                    "Label4");
     Label4->setWordWrap(true);
 

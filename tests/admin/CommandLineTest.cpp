@@ -32,7 +32,7 @@ TEST(CommandLine, ExitStatusAndMessages)
         {{"list", dir.filePath("nothing.mdb")}, 1, "does not exist"},
         {{"list"}, 2, "Usage:"},
         {{"demo"}, 2, "Usage:"},
-        {{"demo", demo}, 0, "103 / 1003 / 3456"},
+        {{"demo", demo}, 0, "Group Id 1003, Password 3456"},
         {{"demo", demo}, 1, "already exists"},
         {{"list", demo + "/vanto.mdb"}, 0, "Household 103 (user id 1003): interview finished"},
     };

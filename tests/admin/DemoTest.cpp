@@ -65,7 +65,9 @@ TEST_P(Demo, LoginsAndSettings)
                             .arg(h.login.password)),
                   1);
     const QString described = describeDemoFolder(folder);
-    EXPECT_TRUE(described.contains("101 / 1001 / 1234")) << described.toStdString();
+    // Printed as the login window asks: its "Group Id" box takes User_ID.
+    EXPECT_TRUE(described.contains("Group Id 1001, Password 1234")) << described.toStdString();
+    EXPECT_FALSE(described.contains("Group Id 101,")) << described.toStdString();
     EXPECT_TRUE(folder.settingsWritten);
     QSettings settings(folder.settingsPath, QSettings::IniFormat);
     EXPECT_EQ(settings.value("GpsServer/Host").toString(), "127.0.0.1");

@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 #include "QuivaEvent.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +170,51 @@ TEST_F(DailyViewInput, ClearInsideTheHostsHandlerIsSafe)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view.Count(), 1);
     EXPECT_EQ(view.SelEventID(), -1);
+}
+
+TEST_F(DailyViewInput, ArrowKeysSelectEventsAndTellTheHost)
+{
+    add(13, 300, 360); // added last, drawn first: it starts earliest
+    EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus) << "Tab must reach the column";
+    QSignalSpy keys{&view, &DailyView::KeyDown};
+    const struct
+    {
+        Qt::Key key;
+        int selected;
+    } steps[] = {
+        {Qt::Key_Down, 13}, {Qt::Key_Down, 11}, {Qt::Key_Down, 12}, {Qt::Key_Down, 12},
+        {Qt::Key_Up, 11},   {Qt::Key_Home, 13}, {Qt::Key_End, 12},
+    };
+    view.Unselect();
+    clicks.clear();
+    for (const auto &s : steps) {
+        QTest::keyClick(&view, s.key);
+        EXPECT_EQ(view.SelEventID(), s.selected) << "after key " << int(s.key);
+    }
+    EXPECT_EQ(clicks.size(), int(std::size(steps))) << "each step raises Click";
+    EXPECT_EQ(keys.size(), int(std::size(steps))) << "KeyDown still reaches the host";
+    view.Unselect();
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(view.SelEventID(), 12) << "Up from no selection takes the last";
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.SelEventID(), 12) << "other keys leave the selection";
+}
+
+TEST_F(DailyViewInput, TheColumnAndItsBlocksHaveSpokenNames)
+{
+    view.setActivityDate(QDate(2026, 12, 21));
+    view.Unselect();
+    QAccessibleInterface *column = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->text(QAccessible::Name), "Monday 12/21/26");
+    EXPECT_EQ(column->text(QAccessible::Description), "2 events");
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(block(1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(QAccessible::Name), "1001 at Home, 8:00 AM to 9:00 AM");
+    EXPECT_EQ(first->text(QAccessible::Description), "Event 11");
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(column->text(QAccessible::Name), "Monday 12/21/26, 1001 at Home, 8:00 AM to 9:00 AM");
+    EXPECT_EQ(column->text(QAccessible::Description), "Event 11");
 }
 
 } // namespace

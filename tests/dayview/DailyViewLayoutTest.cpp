@@ -1,4 +1,5 @@
 #include "DayLayout.h"
+#include "SpokenNames.h"
 #include "TimeScale.h"
 
 #include <gtest/gtest.h>
@@ -301,3 +302,30 @@ TEST(DailyViewFrame, ToggleButtonMakesRoomAboveTheFrame)
 }
 
 } // namespace
+
+TEST(DailyViewSpokenNames, WhatAScreenReaderSays)
+{
+    EXPECT_EQ(qva::spokenDayName(QDate(2026, 12, 21)), "Monday 12/21/26");
+    EXPECT_EQ(qva::spokenDayName(QDate(1899, 12, 30)), "Any Day");
+    const struct
+    {
+        const char *type, *activity, *location;
+        int beg, end, duration;
+        const char *spoken;
+    } cases[] = {
+        {"A", "Working", "the usual workplace", 495, 1020, 525,
+         "Working at the usual workplace, 8:15 AM to 5:00 PM"},
+        {"A", "Haircut", "", -1, -1, 30, "Haircut, time not known"},
+        {"A", "Shopping", "Mall", 600, -1, 0, "Shopping at Mall, from 10:00 AM"},
+        {"A", "Class", "School", -1, 660, 0, "Class at School, until 11:00 AM"},
+        {"A", "Night shift", "Plant", 0, 1440, 1440, "Night shift at Plant, 12:00 AM to midnight"},
+        {"A", "Lunch", "Cafe", 720, 780, 60, "Lunch at Cafe, 12:00 PM to 1:00 PM"},
+        {"T", "Car (driver)", "", 470, -1, 25, "Car (driver), 7:50 AM, 25 minutes"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(qva::spokenEventName(QString::fromUtf8(c.type), QString::fromUtf8(c.activity),
+                                       QString::fromUtf8(c.location), c.beg, c.end, c.duration)
+                      .toStdString(),
+                  c.spoken);
+    }
+}

@@ -1,4 +1,7 @@
 #include "EntryFixture.h"
+#include "entry/frmDialogLocation.h"
+#include "entry/frmDialogSelectLocation.h"
+#include "shell/HelpKey.h"
 
 #include "entry/frmDialogAddActivity.h"
 #include "entry/frmDialogSelectActivity.h"
@@ -327,6 +330,31 @@ TEST_F(SelectActivityTest, TextsAndHelp)
     frmDialogAddActivity add;
     control<QPushButton>(&add, "cmd_Help_AddAct")->click();
     EXPECT_EQ(helpPage(), "1770.html");
+}
+
+TEST_F(SelectActivityTest, F1OpensTheTopicOfEachEntryDialog)
+{
+    frmDialogSelectActivity selectActivity;
+    frmDialogAddActivity addActivity;
+    frmDialogSelectLocation selectLocation;
+    frmDialogLocation location;
+    const struct
+    {
+        QWidget *window;
+        int topic;
+    } cases[] = {
+        {&selectActivity, 2040}, {&addActivity, 1770}, {&selectLocation, 1860}, {&location, 850}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(helpTopicFor(c.window), c.topic) << c.window->objectName().toStdString();
+        for (QWidget *child : c.window->findChildren<QWidget *>()) {
+            if (child->focusPolicy() != Qt::NoFocus && child->window() == c.window) {
+                EXPECT_EQ(helpTopicFor(child), c.topic)
+                    << c.window->objectName().toStdString() << " from "
+                    << child->objectName().toStdString();
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

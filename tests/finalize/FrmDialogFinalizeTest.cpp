@@ -1,4 +1,5 @@
 #include "FinalizeFixture.h"
+#include "shell/HelpKey.h"
 
 #include "finalize/FinalizeLayout.h"
 #include "util/Twips.h"
@@ -358,4 +359,11 @@ TEST_F(FrmDialogFinalizeTest, TheWindowFollowsItsSize)
     QApplication::processEvents();
     EXPECT_GE(area->width(), twipsToPixels(10530 / 2, dpi) - 1);
     EXPECT_GE(area->height(), twipsToPixels(8235 / 2 - 400, dpi) - 1);
+}
+
+TEST_F(FrmDialogFinalizeTest, F1OpensTheDailyCalendarsTopic)
+{
+    frmDialogFinalize &w = open(3);
+    EXPECT_EQ(helpTopicFor(&w), 1720);
+    EXPECT_EQ(helpTopicFor(w.DailyViewToday), 1720) << "from a column with the focus";
 }

@@ -1,5 +1,7 @@
 #include "InterviewFixture.h"
 
+#include "shell/HelpKey.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTabBar>
@@ -301,6 +303,33 @@ TEST_F(InterviewDialogTest, PageThatCannotBeStoredStaysWithTheDepartMessages)
     next();
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(scalar("SELECT City FROM Groups WHERE Group_ID = 12").toString(), "Halden");
+}
+
+TEST_F(InterviewDialogTest, F1OnAPageOpensTheTopicOfItsHelpButton)
+{
+    open();
+    const struct
+    {
+        const char *button;
+        int topic;
+    } pages[] = {{"CommandHelpHousehold", 720},  {"CommandHelpLocations", 770},
+                 {"CommandHelpVehicles", 760},   {"CommandHelpMembers", 940},
+                 {"CommandHelpMemberInfo", 750}, {"CommandHelpAct0", 950}};
+    for (const auto &p : pages) {
+        // Anything on the page with the focus finds the page's topic.
+        QWidget *page = c<QWidget>(p.button)->parentWidget();
+        while (page && page->property("HelpTopic").isNull())
+            page = page->parentWidget();
+        ASSERT_NE(page, nullptr) << p.button;
+        EXPECT_EQ(helpTopicFor(c<QWidget>(p.button)), p.topic) << p.button;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->focusPolicy() != Qt::NoFocus && w->property("HelpTopic").isNull()) {
+                EXPECT_EQ(helpTopicFor(w), p.topic)
+                    << p.button << " from " << w->objectName().toStdString();
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

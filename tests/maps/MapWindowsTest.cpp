@@ -8,6 +8,7 @@
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/HelpWindow.h"
 #include "shell/ShellHooks.h"
 #include "util/Twips.h"
@@ -263,6 +264,7 @@ TEST_F(MapWindowsTest, HelpOpensTheMapTopic)
 {
     frmImage m;
     ASSERT_TRUE(m.loadMap());
+    EXPECT_EQ(helpTopicFor(&m), 860) << "F1 opens the same topic";
     m.ActionHelp->trigger();
     ASSERT_NE(CurrentHelpWindow(), nullptr);
     EXPECT_TRUE(CurrentHelpWindow()->isVisible());

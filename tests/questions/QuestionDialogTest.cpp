@@ -1,4 +1,5 @@
 #include "QuestionFixture.h"
+#include "shell/HelpKey.h"
 
 #include "questions/AskDecisionQuestion.h"
 #include "questions/QuestionRules.h"
@@ -284,6 +285,17 @@ TEST_F(QuestionDialogTest, StaticTextsAndHelpByPhrase)
     control<QPushButton>(&q, "CommandHelp")->click();
     ASSERT_TRUE(CurrentHelpWindow());
     EXPECT_TRUE(CurrentHelpWindow()->currentPage().toString().endsWith("2330.html"));
+}
+
+TEST_F(QuestionDialogTest, F1OpensTheTopicOfTheQuestionShown)
+{
+    addSingleChoiceQuestion();
+    for (int question : {1, 20}) {
+        frmDialogQuestion q;
+        q.BuildQuestion(question, 5, 1);
+        EXPECT_EQ(helpTopicFor(&q), questions::helpTopicOf(question)) << question;
+        EXPECT_GT(helpTopicFor(&q), 0) << question;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/frmWelcomeScreen.h"
 #include "util/frmLocalTimeInfo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -63,6 +64,23 @@ TEST_F(ScreensTest, InstructionPagesGoOnWithNextAndEndOnlyWithFinish)
     EXPECT_TRUE(d.isVisible()) << "only Finish leaves the pages";
     next->click();
     finish->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(ScreensTest, ReturnReadsOnToTheLastPageAndThenFinishes)
+{
+    frmDialogScheInst d(0, 5);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (int page = 1; page <= 5; ++page) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(d.InstructionIndex(), page);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(&d, "CommandFinish"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "Return on the last page pressed Next";
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }

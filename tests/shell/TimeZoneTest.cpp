@@ -65,4 +65,24 @@ TEST_F(TimeZoneTest, ANameIsCutAtItsFirstNul)
     EXPECT_EQ(TrimAtNul(QString()), "");
 }
 
+TEST_F(TimeZoneTest, AZoneWithoutANameShowsItsOffsetFromUtc)
+{
+    struct Case
+    {
+        const char *name;
+        int eastSeconds;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Pacific Standard Time", -8 * 3600, "Pacific Standard Time"},
+        {"", -8 * 3600, "UTC-08:00"},
+        {"  ", 5 * 3600 + 1800, "UTC+05:30"},
+        {"", 0, "UTC+00:00"},
+        {"", -(3 * 3600 + 1800), "UTC-03:30"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ZoneText(QString::fromUtf8(c.name), c.eastSeconds).toStdString(), c.shown)
+            << c.eastSeconds;
+}
+
 } // namespace

@@ -75,10 +75,11 @@ QString describeDemoFolder(const DemoFolder &folder)
                ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
                      .arg(folder.settingsPath)
                : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
-    out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
+    // The login window's "Group Id" box takes the household's User_ID; the
+    // Group_ID only numbers the household inside the file ("list" shows it).
+    out += QStringLiteral("\nLog in with the numbers the login window asks for:\n");
     for (const DemoHousehold &h : folder.households)
-        out += QStringLiteral("  %1 / %2 / %3  %4\n")
-                   .arg(h.login.groupId)
+        out += QStringLiteral("  Group Id %1, Password %2: %3\n")
                    .arg(h.login.userId)
                    .arg(h.login.password)
                    .arg(h.purpose);

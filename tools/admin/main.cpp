@@ -32,6 +32,7 @@ const char *const Usage =
     "Usage:\n"
     "  vanto-admin create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
     "      Makes a new survey database with one login row per household.\n"
+    "      USERID is the number the household types as its Group Id.\n"
     "      Never overwrites FILE.\n"
     "  vanto-admin demo DIR\n"
     "      Makes DIR/vanto.mdb with three demo households and DIR/vanto.ini,\n"

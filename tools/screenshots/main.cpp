@@ -4,8 +4,13 @@
 #include "database/DEVanto.h"
 #include "finalize/frmDialogFinalize.h"
 #include "schedule/HouseholdContext.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
+#include "shell/ShellArt.h"
+#include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
+#include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "util/ScriptedPrompter.h"
 
@@ -13,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QuivaEvent.h>
@@ -92,7 +98,47 @@ int main(int argc, char **argv)
     }
     QTest::qWait(50);
     ok &= save(calendar, out, QStringLiteral("weekly-calendar.png"));
+
+    // Smaller screens: the week fits without scrolling; the keyboard's
+    // focus mark on a column; help beside the maximized window.
+    for (const QSize &s : {QSize(1024, 768), QSize(1680, 1050)}) {
+        calendar.resize(s);
+        QTest::qWait(50);
+        ok &= save(calendar, out, QStringLiteral("weekly-calendar-%1.png").arg(s.width()));
+    }
+    calendar.resize(1024, 768);
+    calendar.activateWindow();
+    QTest::qWait(50);
+    if (DailyView *monday = calendar.DailyViews(1)) {
+        monday->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(monday, Qt::Key_Down);
+        QTest::keyClick(monday, Qt::Key_Down);
+        QTest::qWait(50);
+        ok &= save(calendar, out, QStringLiteral("weekly-calendar-keyboard.png"));
+
+        // F1 on the maximized calendar: help at the screen's right edge,
+        // below the menu and the tool strip (a picture of the whole screen).
+        calendar.showMaximized();
+        QTest::qWait(300);
+        monday->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(monday, Qt::Key_F1);
+        QTest::qWait(300);
+        if (QScreen *screen = calendar.screen()) {
+            const QString path = QDir(out).filePath(QStringLiteral("help-beside-calendar.png"));
+            ok &= screen->grabWindow(0).save(path);
+            std::printf("%s\n", qPrintable(path));
+        }
+        CloseHelp();
+    }
     calendar.hide();
+
+    setCalendarPictureMaker(weekly::ExampleCalendarPicture);
+    {
+        frmDialogScheInst instructions(2, 2);
+        instructions.show();
+        QTest::qWait(50);
+        ok &= save(instructions, out, QStringLiteral("instructions-page-2.png"));
+    }
 
     // The daily calendar of the household in its survey week, on the day it
     // still has to finalize, at a full-screen size and at half of it.

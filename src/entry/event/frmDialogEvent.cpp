@@ -3,6 +3,7 @@
 #include "database/Recordset.h"
 #include "schedule/views/TimeCombos.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
 
 #include <QButtonGroup>
@@ -307,6 +308,7 @@ void frmDialogEvent::buildInvolvedFrame()
 void frmDialogEvent::placeSharedControls()
 {
     const bool trip = EventType != QLatin1String("A");
+    setHelpTopic(this, trip ? 1910 : 1550);
     QGroupBox *frame = trip ? FrameTravelInfo : FrameActivityInfo;
     auto *g = static_cast<QGridLayout *>(frame->layout());
     g->addWidget(TextDescription, trip ? 4 : 2, 1);

@@ -4,21 +4,31 @@
 
 namespace vanto::weekly {
 
-ColumnPlacement placeDayColumns(const std::array<bool, 8> &takesSpace)
+ColumnPlacement placeDayColumns(const std::array<bool, 8> &takesSpace, int columnWidth)
 {
     ColumnPlacement p;
     int x = ColumnLeft;
     for (int d = 1; d <= 7; ++d) {
         p.left[std::size_t(d)] = x;
         if (takesSpace[std::size_t(d)])
-            x += ColumnWidth + ColumnGap;
+            x += columnWidth + ColumnGap;
     }
     p.canvasWidth = x + CanvasRightEdge;
     return p;
 }
 
+int fittedColumnWidth(int areaWidth, int vScrollWidth, int dayColumns)
+{
+    // The any-day column and the frame's left edge, then the canvas: its
+    // left edge, one column and gap per day, its right edge.
+    const int fixed = ColumnLeft + CanvasRightEdge + ColumnLeft + CanvasRightEdge +
+                      dayColumns * ColumnGap + vScrollWidth;
+    const int width = (areaWidth - fixed) / (dayColumns + 1);
+    return qBound(NarrowestColumn, width, ColumnWidth);
+}
+
 AreaLayout layoutCalendarArea(int areaWidth, int areaHeight, int hScrollHeight, int vScrollWidth,
-                              int canvasWidth)
+                              int canvasWidth, int columnWidth)
 {
     AreaLayout l;
     if (areaHeight < SmallestAreaHeight || areaWidth < SmallestAreaWidth)
@@ -30,7 +40,7 @@ AreaLayout layoutCalendarArea(int areaWidth, int areaHeight, int hScrollHeight, 
         qMax(ColumnHeight / 2, areaHeight - hScrollHeight - ColumnTop - CanvasBottomEdge);
     l.canvasHeight = canvasHeightFor(l.columnHeight);
 
-    const int left = ColumnLeft + ColumnWidth + CanvasRightEdge;
+    const int left = ColumnLeft + columnWidth + CanvasRightEdge;
     const int width = areaWidth - vScrollWidth - left;
     const int height = areaHeight - hScrollHeight;
     l.anyDay = QPoint(ColumnLeft, ColumnTop);

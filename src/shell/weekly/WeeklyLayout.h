@@ -9,7 +9,10 @@
 // columns on a canvas that scrolls inside a frame to its right.
 namespace vanto::weekly {
 
-constexpr int ColumnWidth = 3015;
+constexpr int ColumnWidth = 3015; // the widest a column gets
+// The narrowest column: below it a block's lines no longer hold their
+// texts, so the canvas scrolls instead.
+constexpr int NarrowestColumn = 1350;
 constexpr int ColumnHeight = 7275; // before the area gives its height
 constexpr int ColumnGap = 100;
 constexpr int ColumnTop = 120;
@@ -31,7 +34,13 @@ struct ColumnPlacement
     std::array<int, 8> left{};
     int canvasWidth = 0;
 };
-ColumnPlacement placeDayColumns(const std::array<bool, 8> &takesSpace);
+ColumnPlacement placeDayColumns(const std::array<bool, 8> &takesSpace,
+                                int columnWidth = ColumnWidth);
+
+// The width of every column (the "(Any Day)" column and dayColumns day
+// columns) so that all of them fit the area's width without scrolling:
+// ColumnWidth where there is room, narrower down to NarrowestColumn.
+int fittedColumnWidth(int areaWidth, int vScrollWidth, int dayColumns);
 
 // The canvas height for columns of a height.
 constexpr int canvasHeightFor(int columnHeight)
@@ -57,6 +66,6 @@ struct AreaLayout
 // areaWidth/areaHeight: the calendar area; hScrollHeight/vScrollWidth: the
 // scroll bars' thickness; canvasWidth from placeDayColumns.
 AreaLayout layoutCalendarArea(int areaWidth, int areaHeight, int hScrollHeight, int vScrollWidth,
-                              int canvasWidth);
+                              int canvasWidth, int columnWidth = ColumnWidth);
 
 } // namespace vanto::weekly

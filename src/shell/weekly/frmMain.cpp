@@ -11,6 +11,8 @@
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
+#include "shell/HelpPlacement.h"
 #include "shell/RemoveCloseCommand.h"
 #include "shell/ShellHooks.h"
 #include "shell/Startup.h"
@@ -25,6 +27,7 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -33,6 +36,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vanto {
 
@@ -54,6 +58,7 @@ QString longDate(const QDate &d)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    setHelpTopic(this, HelpWeeklyCalendar);
     setWindowTitle(QStringLiteral("Weekly Calendar"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -63,6 +68,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     layout->setSpacing(0);
     buildToolStrip();
     layout->addWidget(PictureTop);
+    keepClearOfHelp(PictureTop);
     m_area = new QWidget(central);
     m_area->setObjectName(QStringLiteral("CalendarArea"));
     // The area gets its size from the window's layout after the window's own
@@ -95,6 +101,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
             [this](int v) { Picture2->move(Picture2->x(), -px(v)); });
     buildMenus();
     RemoveCloseCommand(this);
+    m_columnWidth = weekly::ColumnWidth;
     LoadDayColumns();
     // The size it returns to when the member un-maximizes it.
     resize(1280, 800);
@@ -290,6 +297,12 @@ void frmMain::LoadDayColumns()
     anyDay->setToggleViewButton(false);
     anyDay->setDayNumber(8);
     anyDay->move(twipsToPixels(QPoint(weekly::ColumnLeft, weekly::ColumnTop), logicalDpiY()));
+    // Tab goes through the columns in the order they are drawn.
+    QWidget *previous = ComboZoom;
+    for (int i : {8, 1, 2, 3, 4, 5, 6, 7}) {
+        setTabOrder(previous, m_columns[i]);
+        previous = m_columns[i];
+    }
 }
 
 void frmMain::connectColumn(int i)
@@ -339,21 +352,47 @@ void frmMain::PositionDailyViews()
         plans[std::size_t(d)] = weekly::columnPlan(DayFinalizeStatus(week.addDays(d - 1)));
         takesSpace[std::size_t(d)] = plans[std::size_t(d)].takesSpace;
     }
-    const weekly::ColumnPlacement placed = weekly::placeDayColumns(takesSpace);
+    m_takesSpace = takesSpace;
     for (int d = 1; d <= 7; ++d) {
         DailyView *column = m_columns[d];
         const weekly::ColumnPlan &plan = plans[std::size_t(d)];
         column->setActivityDate(week.addDays(d - 1));
         column->setDayNumber(d);
         column->setIsTimeScaleFormat(false);
-        column->move(
-            twipsToPixels(QPoint(placed.left[std::size_t(d)], weekly::ColumnTop), logicalDpiY()));
         column->setActivityType(plan.activityType);
         if (plan.clearToggle)
             column->setToggleViewButton(false);
         if (plan.timeScale)
             column->setIsTimeScaleFormat(true);
         column->setVisible(plan.visible);
+    }
+    placeColumns();
+}
+
+void frmMain::ShowExampleWeek(const QDate &weekBegin)
+{
+    if (!columnsReady())
+        return;
+    for (int d = 1; d <= 7; ++d) {
+        DailyView *column = m_columns[d];
+        column->setActivityDate(weekBegin.addDays(d - 1));
+        column->setDayNumber(d);
+        column->setActivityType(QStringLiteral("T"));
+        column->setToggleViewButton(false);
+        column->setIsTimeScaleFormat(false);
+        column->setVisible(true);
+        m_takesSpace[std::size_t(d)] = true;
+    }
+    placeColumns();
+    SizeCalendarArea();
+}
+
+void frmMain::placeColumns()
+{
+    const weekly::ColumnPlacement placed = weekly::placeDayColumns(m_takesSpace, m_columnWidth);
+    for (int d = 1; d <= 7; ++d) {
+        m_columns[d]->move(
+            twipsToPixels(QPoint(placed.left[std::size_t(d)], weekly::ColumnTop), logicalDpiY()));
     }
     m_canvasWidth = placed.canvasWidth;
 }
@@ -375,6 +414,7 @@ void frmMain::ResetDailyViews(const QDate &, bool ignoreConflicts)
         LoadDailyView(*m_columns[i], ignoreConflicts);
     TextSelEventDesc->clear();
     SelectedDay = -1;
+    showSelectedDay();
 }
 
 void frmMain::askToUpdate(const QDate &date)
@@ -419,14 +459,23 @@ void frmMain::SelectDay(int i)
         return;
     DailyView *chosen = m_columns[i];
     SelectedDay = qint16(chosen->DayNumber());
-    chosen->setBackColor(InfoBackground);
     for (int k = 1; k <= 8; ++k) {
-        if (k == i)
-            continue;
-        m_columns[k]->Unselect();
-        m_columns[k]->setBackColor(ButtonFace);
+        if (k != i)
+            m_columns[k]->Unselect();
     }
+    showSelectedDay();
     DescribeSelectedEvent(*chosen, *TextSelEventDesc);
+}
+
+void frmMain::showSelectedDay()
+{
+    if (!columnsReady())
+        return;
+    for (int k = 1; k <= 8; ++k) {
+        const quint32 colour = k == SelectedDay ? InfoBackground : ButtonFace;
+        if (m_columns[k]->BackColor() != colour)
+            m_columns[k]->setBackColor(colour);
+    }
 }
 
 bool frmMain::hasSelectedEvent() const
@@ -490,6 +539,7 @@ void frmMain::DeleteSelectedActivity()
     CancelSelectedEvent(*DailyViews(SelectedDay));
     TextSelEventDesc->clear();
     SelectedDay = -1;
+    showSelectedDay();
 }
 
 void frmMain::RepeatSelectedEvent()
@@ -551,6 +601,7 @@ void frmMain::runDailyCalendarFrom(int day)
         RefreshDailyView(*column);
         RefreshDailyView(*m_columns[AnyDayIndex]);
         SelectedDay = qint16(d + 1);
+        showSelectedDay();
     }
     hideFinalizedDays(days);
 }
@@ -632,13 +683,20 @@ void frmMain::arrangeCalendarArea()
     if (!columnsReady())
         return;
     const int dpi = logicalDpiY();
+    const int areaWidth = twips(m_area->width());
+    const int vScrollWidth = twips(VScroll1->sizeHint().width());
+    if (areaWidth >= weekly::SmallestAreaWidth) {
+        const int shownDays = int(std::count(m_takesSpace.begin() + 1, m_takesSpace.end(), true));
+        m_columnWidth = weekly::fittedColumnWidth(areaWidth, vScrollWidth, shownDays);
+        placeColumns();
+    }
     const weekly::AreaLayout l = weekly::layoutCalendarArea(
-        twips(m_area->width()), twips(m_area->height()), twips(HScroll1->sizeHint().height()),
-        twips(VScroll1->sizeHint().width()), m_canvasWidth);
+        areaWidth, twips(m_area->height()), twips(HScroll1->sizeHint().height()), vScrollWidth,
+        m_canvasWidth, m_columnWidth);
     if (!l.applies)
         return;
     for (int i = 1; i <= 8; ++i)
-        m_columns[i]->setTwipsSize(QSize(weekly::ColumnWidth, l.columnHeight));
+        m_columns[i]->setTwipsSize(QSize(m_columnWidth, l.columnHeight));
     m_canvasHeight = l.canvasHeight;
     Picture2->resize(twipsToPixels(QSize(m_canvasWidth, m_canvasHeight), dpi));
     m_columns[AnyDayIndex]->move(twipsToPixels(l.anyDay, dpi));
@@ -658,6 +716,19 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area && event->type() == QEvent::Resize)
         arrangeCalendarArea();
+    if (auto *column = qobject_cast<DailyView *>(watched); column && columnsReady()) {
+        const int i = int(m_columns.indexOf(column));
+        if (i >= 1 && event->type() == QEvent::KeyPress &&
+            columnKey(i, static_cast<QKeyEvent *>(event)))
+            return true;
+        // Reaching a column by the keyboard chooses its day, as a click does.
+        if (i >= 1 && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+            if ((why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) && SelectedDay != i)
+                SelectDay(i);
+            ensureColumnVisible(i);
+        }
+    }
     // A day column dropped on a column only says so; nothing is moved.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
@@ -670,6 +741,108 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::columnKey(int i, QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (!plain)
+            return false;
+        const int next = columnBeside(i, key->key() == Qt::Key_Left ? -1 : 1);
+        if (next != i) {
+            SelectDay(next);
+            m_columns[next]->setFocus(Qt::OtherFocusReason);
+            ensureColumnVisible(next);
+        }
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // The column selects its events; it says so by its Click.
+        if (SelectedDay != i)
+            SelectDay(i);
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return false;
+        // The same road as a double click: edit the selected event, or
+        // ask what to add to the day.
+        if (SelectedDay != i)
+            SelectDay(i);
+        EditOrAddEvent(*m_columns[i]);
+        return true;
+    case Qt::Key_Delete:
+        if (!plain)
+            return false;
+        if (SelectedDay != i)
+            SelectDay(i);
+        DeleteSelectedActivity();
+        return true;
+    case Qt::Key_Menu:
+        popupEditMenuAt(i);
+        return true;
+    case Qt::Key_F10:
+        if (mods != Qt::ShiftModifier)
+            return false;
+        popupEditMenuAt(i);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int frmMain::columnBeside(int i, int step) const
+{
+    // Drawn left to right: "(Any Day)", then Monday to Sunday.
+    static constexpr std::array<int, 8> drawn{8, 1, 2, 3, 4, 5, 6, 7};
+    const auto at = std::find(drawn.begin(), drawn.end(), i);
+    if (at == drawn.end())
+        return i;
+    for (int pos = int(at - drawn.begin()) + step; pos >= 0 && pos < int(drawn.size());
+         pos += step) {
+        const int k = drawn[std::size_t(pos)];
+        if (!m_columns[k]->isHidden())
+            return k;
+    }
+    return i;
+}
+
+void frmMain::ensureColumnVisible(int i)
+{
+    if (i == AnyDayIndex || !HScroll1->isVisible())
+        return;
+    const int left = twips(m_columns[i]->x());
+    const int right = twips(m_columns[i]->x() + m_columns[i]->width());
+    const int shown = twips(Picture1->width());
+    int value = HScroll1->value();
+    if (left < value)
+        value = left;
+    else if (right > value + shown)
+        value = right - shown;
+    HScroll1->setValue(qBound(0, value, HScroll1->maximum()));
+}
+
+void frmMain::popupEditMenuAt(int i)
+{
+    if (SelectedDay != i)
+        SelectDay(i);
+    DailyView *column = m_columns[i];
+    QPoint at(column->width() / 2, column->height() / 4);
+    // At the selected event's block, where a right click would have been.
+    for (QWidget *block : column->findChildren<QWidget *>()) {
+        if (block->isVisible() && block->property("Selected").toBool()) {
+            at = block->mapTo(column, block->rect().center());
+            break;
+        }
+    }
+    MenuEdit->popup(column->mapToGlobal(at));
 }
 
 void frmMain::changeEvent(QEvent *event)

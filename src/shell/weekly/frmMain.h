@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QVector>
+#include <array>
 
 class DailyView;
 class QAction;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -43,6 +45,10 @@ public:
     // Column i: 1..7 Monday..Sunday, 8 the any-day column; nullptr outside
     // 1..8 and for a column already destroyed.
     DailyView *DailyViews(int i) const;
+
+    // Shows the columns of a week with every day open for planning, without
+    // reading the survey file: the example the instruction pages picture.
+    void ShowExampleWeek(const QDate &weekBegin);
 
     void RefreshSchedule();
     void PositionDailyViews();
@@ -112,11 +118,23 @@ private:
     // Whether every column is there: false before the build and after the
     // window was closed, when the operations have nothing to work on.
     bool columnsReady() const;
+    // Moves the day columns to their places for the current column width.
+    void placeColumns();
+    // Paints the column of SelectedDay as selected and every other plain.
+    void showSelectedDay();
+    // The keys of a focused column; true when the key was used.
+    bool columnKey(int i, QKeyEvent *key);
+    // The column beside i in the order they are drawn, or i at the end.
+    int columnBeside(int i, int step) const;
+    void ensureColumnVisible(int i);
+    void popupEditMenuAt(int i);
     int px(int twips) const;
     int twips(int pixels) const;
 
     QWidget *m_area = nullptr;
     QVector<QPointer<DailyView>> m_columns; // index 0 unused
+    std::array<bool, 8> m_takesSpace{};     // day columns shown, index 1..7
+    int m_columnWidth = 0;                  // twips, fitted to the area
     int m_canvasWidth = 0;                  // twips
     int m_canvasHeight = 0;                 // twips
     bool m_loaded = false;

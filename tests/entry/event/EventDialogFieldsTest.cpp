@@ -4,6 +4,7 @@
 #include "entry/frmDialogSelectActivity.h"
 #include "entry/frmDialogSelectLocation.h"
 #include "shell/Help.h"
+#include "shell/HelpKey.h"
 #include "shell/HelpWindow.h"
 
 #include <DailyView.h>
@@ -350,6 +351,7 @@ TEST_F(EventDialogFieldsTest, EscOpensHelpForTheKindOfEvent)
 {
     for (const auto &[kind, topic] : {std::pair{"A", 1550}, std::pair{"T", 1910}}) {
         auto o = openNew(scheduleRows(), "DailyViews", kind, 2);
+        EXPECT_EQ(helpTopicFor(o->dlg.get()), topic) << "F1 opens the same topic";
         QTest::keyClick(o->dlg.get(), Qt::Key_Escape);
         EXPECT_FALSE(o->closed) << "Esc is help, not cancel";
         ASSERT_NE(CurrentHelpWindow(), nullptr);

@@ -97,4 +97,35 @@ TEST(Twips, PixelsRoundAsTheControlsDo)
     EXPECT_EQ(a.right() + 1, b.left());
 }
 
+TEST(WeeklyLayout, ColumnsNarrowSoTheWeekFitsTheWindow)
+{
+    // Area widths of maximized windows (15 twips a pixel), a 240-twip
+    // vertical scroll bar kept free.
+    const struct
+    {
+        const char *name;
+        int areaWidth;
+        int dayColumns;
+        int columnWidth;
+    } cases[] = {
+        {"1024 wide", 1024 * 15, 7, 1722},
+        {"1280 wide", 1280 * 15, 7, 2202},
+        {"1680 wide", 1680 * 15, 7, 2952},
+        {"1920 wide: the widest column", 1920 * 15, 7, ColumnWidth},
+        {"1024 wide, three days finalized", 1024 * 15, 4, 2816},
+        {"800 wide: the narrowest, then scrolling", 800 * 15, 7, NarrowestColumn},
+    };
+    for (const auto &c : cases) {
+        const int width = fittedColumnWidth(c.areaWidth, 240, c.dayColumns);
+        EXPECT_EQ(width, c.columnWidth) << c.name;
+        std::array<bool, 8> shown{};
+        for (int d = 1; d <= c.dayColumns; ++d)
+            shown[std::size_t(d)] = true;
+        const AreaLayout l = layoutCalendarArea(c.areaWidth, 9000, 240, 240,
+                                                placeDayColumns(shown, width).canvasWidth, width);
+        EXPECT_EQ(l.hScrollVisible, width == NarrowestColumn) << c.name;
+        EXPECT_EQ(l.frame.left(), ColumnLeft + width + CanvasRightEdge) << c.name;
+    }
+}
+
 } // namespace
