@@ -65,7 +65,8 @@ TEST_P(Demo, LoginsAndSettings)
                             .arg(h.login.password)),
                   1);
     const QString described = describeDemoFolder(folder);
-    EXPECT_TRUE(described.contains("101 / 1001 / 1234")) << described.toStdString();
+    // What is typed into the login window: the user id, then the password.
+    EXPECT_TRUE(described.contains("  1001 / 1234  (household 101)")) << described.toStdString();
     EXPECT_TRUE(folder.settingsWritten);
     QSettings settings(folder.settingsPath, QSettings::IniFormat);
     EXPECT_EQ(settings.value("GpsServer/Host").toString(), "127.0.0.1");

@@ -75,12 +75,14 @@ QString describeDemoFolder(const DemoFolder &folder)
                ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
                      .arg(folder.settingsPath)
                : QStringLiteral("Kept the existing settings in %1.\n").arg(folder.settingsPath);
-    out += QStringLiteral("\nLog in with (Group Id / User Id / Password):\n");
+    // The login window's "Group Id" box takes the household's user id (the
+    // number on the CD box), not its Group_ID: print what is typed there.
+    out += QStringLiteral("\nLog in with (Group Id box / Password box):\n");
     for (const DemoHousehold &h : folder.households)
-        out += QStringLiteral("  %1 / %2 / %3  %4\n")
-                   .arg(h.login.groupId)
+        out += QStringLiteral("  %1 / %2  (household %3) %4\n")
                    .arg(h.login.userId)
                    .arg(h.login.password)
+                   .arg(h.login.groupId)
                    .arg(h.purpose);
     return out;
 }
