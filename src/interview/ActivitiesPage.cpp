@@ -298,6 +298,9 @@ QWidget *ActivitiesPage::buildTimePage()
 
     dg->setRowStretch(5, 1);
     tg->setRowStretch(5, 1);
+    // Spare width goes past the AM/PM buttons, so the ":" stays between the
+    // hour and the minute when the days frame is hidden and this one widens.
+    tg->setColumnStretch(6, 1);
     auto *body = new QWidget;
     auto *outer = new QVBoxLayout(body);
     auto *h = new QHBoxLayout;

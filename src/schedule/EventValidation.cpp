@@ -64,7 +64,15 @@ bool ValidateEvent(const Recordset &rows, QString &message)
         return true;
     }
 
-    if (rows.value(QStringLiteral("Description")).isNull()) {
+    // The message asks for origin and destination, so those are what is
+    // checked: the trip's Description is the dialog's optional "other
+    // activities" box, and demanding it left a trip with both places given
+    // unable ever to reach the final schedule (the dialog stores nothing
+    // when nothing changed).
+    const auto blank = [&rows](const char *column) {
+        return NullToStr(rows.value(QLatin1String(column)), QString()).trimmed().isEmpty();
+    };
+    if (blank("Origin") || blank("Destination")) {
         message = QStringLiteral("No description of origin and destination is entered. If you "
                                  "can not enter this information, please type 'NA'.");
         return false;

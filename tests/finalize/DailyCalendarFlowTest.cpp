@@ -147,19 +147,15 @@ protected:
         w.CommandAccept->click();
         EXPECT_EQ(prompts.shown().value(0).title, "Please finalize schedule...");
 
-        // The work moves as it is; the trips lack their descriptions and are
-        // completed in the dialog first.
-        click(w.DailyViewToday, work);
-        w.CommandCopyFromToday->click();
-        for (int id : {tripOut, tripHome}) {
+        // The work and the trips move as they are: the trips carry their
+        // origin and destination, and the optional description box may stay
+        // empty.
+        for (int id : {work, tripOut, tripHome}) {
             click(w.DailyViewToday, id);
             prompts.clear();
             w.CommandCopyFromToday->click();
-            EXPECT_EQ(prompts.lastText(), "No description of origin and destination is entered. "
-                                          "If you can not enter this information, please type "
-                                          "'NA'.\rPlease complete information on this event");
-            click(w.DailyViewToday, id);
-            w.CommandCopyFromToday->click();
+            EXPECT_TRUE(prompts.shown().isEmpty())
+                << "event " << id << ": " << prompts.lastText().toStdString();
         }
         EXPECT_EQ(w.DailyViewFinal->Count(), 3);
         // The grocery stop has no times: completed in the dialog, then moved.

@@ -151,6 +151,12 @@ TEST_F(InterviewActivitiesTest, TimeAndDaysAnswersAreWrittenBeforeStepping)
     EXPECT_EQ(title(3), "Household chores : Preparing meals");
     // An everyday activity asks only the time.
     EXPECT_FALSE(c<QGroupBox>("Frame5")->isVisible());
+    // The time frame then spans the page; the minute still follows the hour
+    // and its ":" closely.
+    const QWidget *hour = c<QComboBox>("ComboBegHr");
+    const QWidget *minute = c<QComboBox>("ComboBegMin");
+    EXPECT_LT(minute->x() - (hour->x() + hour->width()), 40)
+        << "hour ends at " << hour->x() + hour->width() << ", minute starts at " << minute->x();
     EXPECT_EQ(c<QLabel>("LabelActTimeQuestion")->text(),
               "Do you usually do this activity at about the same time everyday?");
     EXPECT_TRUE(c<QRadioButton>("OptionActTimeNo")->isChecked());

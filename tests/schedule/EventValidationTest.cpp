@@ -30,7 +30,9 @@ TEST_F(EventValidationTest, FirstFailingRuleWins)
         QString message;
     };
     const QString act = "Event_Type, Activity_ID, Location_ID, Start, \"End\"";
-    const QString trip = "Event_Type, Description, Duration, Start, Mode_Id";
+    const QString trip = "Event_Type, Origin, Destination, Duration, Start, Mode_Id";
+    const QString noPlaces = "No description of origin and destination is entered. If you can "
+                             "not enter this information, please type 'NA'.";
     const Case cases[] = {
         {"no times", act, "'A', 901, 950, NULL, NULL", false,
          "Starting time of the activity is not specified."},
@@ -41,17 +43,20 @@ TEST_F(EventValidationTest, FirstFailingRuleWins)
         {"untyped is an activity", act, "NULL, 901, 950, '10:00:00', '09:00:00'", false,
          "Starting time must be before ending time"},
         {"complete activity", act, "'A', 901, 950, '09:00:00', '09:05:00'", true, ""},
-        {"trip without description", trip, "'T', NULL, 0, NULL, 1", false,
-         "No description of origin and destination is entered. If you can not enter this "
-         "information, please type 'NA'."},
-        {"trip of length 0", trip, "'T', '', 0, '08:00:00', 1", false,
+        {"trip without places", trip, "'T', NULL, NULL, 0, NULL, 1", false, noPlaces},
+        {"trip without origin", trip, "'T', '', 'Work', 10, '08:00:00', 1", false, noPlaces},
+        {"trip with a blank destination", trip, "'T', 'Home', '  ', 10, '08:00:00', 1", false,
+         noPlaces},
+        {"trip of length 0", trip, "'T', 'Home', 'Work', 0, '08:00:00', 1", false,
          "Duration of travel is not specified."},
-        {"trip without start", trip, "'T', '', 10, NULL, 1", false,
+        {"trip without start", trip, "'T', 'NA', 'NA', 10, NULL, 1", false,
          "Start time of travel is not specified."},
         {"trip without duration and start asks for the duration first", trip,
-         "'T', '', NULL, NULL, 1", false, "Duration of travel is not specified."},
-        {"complete trip", trip, "'T', '', 10, '08:00:00', 1", true, ""},
-        {"null mode is not the undisclosed mode", trip, "'T', 'x', 10, '08:00:00', NULL", true, ""},
+         "'T', 'Home', 'Work', NULL, NULL, 1", false, "Duration of travel is not specified."},
+        {"complete trip without the optional description", trip,
+         "'T', 'Home', 'Work', 10, '08:00:00', 1", true, ""},
+        {"null mode is not the undisclosed mode", trip, "'T', 'Home', 'Work', 10, '08:00:00', NULL",
+         true, ""},
     };
     for (const Case &c : cases) {
         QString message = "stale";
@@ -85,8 +90,8 @@ TEST_F(EventValidationTest, UnknownAnswersAreConfirmed)
 
     prompts.clear();
     prompts.answer(MsgAnswer::No);
-    EXPECT_FALSE(validate("Event_Type, Description, Duration, Start, Mode_Id",
-                          "'T', 'a', 10, '08:00:00', 0", message));
+    EXPECT_FALSE(validate("Event_Type, Origin, Destination, Duration, Start, Mode_Id",
+                          "'T', 'a', 'b', 10, '08:00:00', 0", message));
     EXPECT_TRUE(
         prompts.lastText().startsWith("You selected 'UNdisclosed/NA' as the transportation."));
 }

@@ -312,7 +312,15 @@ void frmMain::connectColumn(int i)
     view->setAcceptDrops(true);
     view->installEventFilter(this);
     connect(view, &DailyView::Click, this, [this, i] { SelectDay(i); });
-    connect(view, &DailyView::DblClick, this, [view] { EditOrAddEvent(*view); });
+    connect(view, &DailyView::DblClick, this, [this, view] {
+        const QPointer<frmMain> self(this);
+        const QPointer<DailyView> column(view);
+        EditOrAddEvent(*view);
+        // A saved edit reloads the column, which drops its selection: the
+        // summary must not go on describing the version just replaced.
+        if (self && column && column->SelEventID() < 0)
+            TextSelEventDesc->clear();
+    });
     connect(view, &DailyView::MouseUp, this, [this, i](int button, int, float, float) {
         if (button == 2) {
             SelectDay(i);
@@ -564,6 +572,8 @@ void frmMain::SplitSelectedEvent()
         weekly::calendarHooks().showSplitDialog(*column, this);
     if (column)
         LoadDailyView(*column, true);
+    // The reload drops the selection; the old summary named the uncut event.
+    TextSelEventDesc->clear();
 }
 
 void frmMain::SetZoom(int zoom)
