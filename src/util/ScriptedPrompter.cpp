@@ -27,6 +27,7 @@ ScriptedPrompter &ScriptedPrompter::type(const QString &text)
 
 void ScriptedPrompter::clear()
 {
+    m_cleared += int(m_script.size()) + m_misfits;
     m_script.clear();
     m_shown.clear();
     m_unscripted = 0;

@@ -41,6 +41,9 @@ public:
     bool scriptUsedUp() const { return m_script.isEmpty(); }
     int scriptLeft() const { return int(m_script.size()); }
     int misfits() const { return m_misfits; }
+    // Unused answers and misfits that clear() threw away: clear() forgets
+    // the boxes shown, not a script a test expected to be used.
+    int cleared() const { return m_cleared; }
     // Whether a box with these buttons can answer a.
     static bool boxHas(MsgButtons buttons, MsgAnswer a);
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
@@ -56,6 +59,7 @@ private:
     MsgAnswer m_default = MsgAnswer::Ok;
     int m_unscripted = 0;
     int m_misfits = 0;
+    int m_cleared = 0;
 };
 
 } // namespace vanto

@@ -6,7 +6,6 @@
 
 #include "entry/EntryHooks.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
 #include "shell/HelpWindow.h"
 #include "shell/ShellHooks.h"
 
@@ -15,6 +14,19 @@
 #include <QUrl>
 #include <functional>
 #include <map>
+
+// Entry's own program-wide parts (whether the interview runs, the map
+// picker, the interview's grid binder), at their defaults while a test runs
+// and when it ends. The parts every test shares are the fixture's
+// ProgramParts.
+class EntryParts
+{
+public:
+    EntryParts() { vanto::resetEntryHooks(); }
+    ~EntryParts() { vanto::resetEntryHooks(); }
+    EntryParts(const EntryParts &) = delete;
+    EntryParts &operator=(const EntryParts &) = delete;
+};
 
 // Household 12 (Last_Location_Id unset) with members 2 and 3, member 3 at
 // the keyboard; nested dialogs are driven by the test instead of waited on.
@@ -27,12 +39,9 @@ protected:
         SurveyFixture::SetUp();
         exec("INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Activity_Id) VALUES "
              "(12, 2, 'Bo', NULL), (12, 3, 'Cy', NULL), (13, 3, 'Dee', NULL)");
-        vanto::resetHousehold();
         vanto::household().CurrentGroupId = 12;
         vanto::household().CurrentPersonId = 3;
         db->LoadGroupData(12, 3);
-        vanto::resetShellHooks();
-        vanto::resetEntryHooks();
         vanto::setModalRunner([this](QDialog &d) {
             shownDialogs.append(d.objectName());
             if (auto it = drivers.find(d.objectName()); it != drivers.end())
@@ -41,15 +50,6 @@ protected:
                 d.reject();
             return d.result();
         });
-    }
-
-    void TearDown() override
-    {
-        vanto::CloseHelp();
-        vanto::resetEntryHooks();
-        vanto::resetShellHooks();
-        vanto::resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     // The page the help window shows, "" when it is closed.
@@ -77,6 +77,7 @@ protected:
         w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + ".png");
     }
 
+    EntryParts entryParts;
     QStringList shownDialogs;
     std::map<QString, std::function<void(QDialog &)>> drivers;
 };

@@ -382,7 +382,7 @@ TEST_F(SelectLocationTest, MapStoresThePointOrSaysItWasAborted)
               "10.5,59.25");
 
     // Without a map installed the map reports itself aborted.
-    resetEntryHooks();
+    setMapPicker({});
     prompts.answer(MsgAnswer::No);
     frmDialogLocation other;
     ASSERT_TRUE(other.AddLocation("Lake"));

@@ -214,6 +214,7 @@ protected:
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;
     ScriptedPrompter &prompts = parts.prompts;
+    FinalizeParts finalizeParts;
     QTemporaryDir dir;
     std::unique_ptr<DEVanto> db;
     std::unique_ptr<FinalizeSeams> seams = std::make_unique<FinalizeSeams>();

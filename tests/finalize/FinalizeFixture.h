@@ -61,8 +61,26 @@ struct RecordingQuestions : vanto::DecisionQuestions
     }
 };
 
-// The recording stand-ins of the daily calendar's seams, installed for one
-// test; the GPS hooks it adds to the program's seams are put back too.
+// The daily calendar's own program-wide part (the GPS hooks), at its
+// default while a test runs and put back when it ends. The parts every test
+// shares are the test's ProgramParts.
+class FinalizeParts
+{
+public:
+    FinalizeParts() : m_saved(vanto::finalize::finalizeHooks())
+    {
+        vanto::finalize::finalizeHooks() = {};
+    }
+    ~FinalizeParts() { vanto::finalize::finalizeHooks() = m_saved; }
+    FinalizeParts(const FinalizeParts &) = delete;
+    FinalizeParts &operator=(const FinalizeParts &) = delete;
+
+private:
+    vanto::finalize::FinalizeHooks m_saved;
+};
+
+// The recording stand-ins of the daily calendar's seams, installed while
+// they live; the test's ProgramParts takes them away again.
 class FinalizeSeams
 {
 public:
@@ -70,14 +88,6 @@ public:
     {
         vanto::setEventDialog(&dialog);
         vanto::setDecisionQuestions(&questions);
-    }
-    // The rest (clock, household, hooks of the shell) goes back with the
-    // test's ProgramParts.
-    ~FinalizeSeams()
-    {
-        vanto::setEventDialog(nullptr);
-        vanto::setDecisionQuestions(nullptr);
-        vanto::finalize::finalizeHooks() = {};
     }
     RecordingEventDialog dialog;
     RecordingQuestions questions;
@@ -97,7 +107,6 @@ protected:
              "WHERE Group_ID = 12");
         exec("INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Name) VALUES "
              "(12, 1, 'Ada', 'Lind'), (12, 2, 'Bo', 'Lind')");
-        vanto::resetHousehold();
         auto &h = vanto::household();
         h.CurrentGroupId = 12;
         h.CurrentPersonId = 1;
@@ -180,6 +189,7 @@ protected:
             .toString();
     }
 
+    FinalizeParts finalizeParts;
     std::unique_ptr<FinalizeSeams> seams;
     std::unique_ptr<vanto::frmDialogFinalize> window;
 };

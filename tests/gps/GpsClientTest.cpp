@@ -24,11 +24,6 @@ const QString NotCorrect = "Login to server unsuccessful.\r\nThe EDCU ID or Pass
 class GpsClientTest : public GpsFixture
 {
 protected:
-    void TearDown() override
-    {
-        GpsClient::instance().setStatus(nullptr);
-        GpsFixture::TearDown();
-    }
     GpsClient &client = GpsClient::instance();
 };
 

@@ -1,3 +1,4 @@
+#include "GpsFixture.h"
 #include "GpsServerProcess.h"
 
 #include "admin/DemoFolder.h"
@@ -7,7 +8,6 @@
 #include "schedule/HouseholdContext.h"
 #include "shell/ShellHooks.h"
 #include "util/Clock.h"
-#include "util/ScriptedPrompter.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
@@ -19,6 +19,9 @@ using namespace vanto;
 // they are the drives its days hold.
 TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
 {
+    ProgramParts parts;
+    GpsParts gpsParts;
+    ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     Clock::set(QDateTime(QDate(2027, 1, 13), QTime(14, 0))); // a Wednesday
     const admin::DemoFolder folder = admin::makeDemoFolder(dir.path());
@@ -29,10 +32,7 @@ TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
     DEVanto db(folder.databasePath);
     DEVanto::setInstance(&db);
     db.openConnection();
-    ScriptedPrompter prompts;
-    resetHousehold();
     household().CurrentGroupId = 103;
-    GpsClient::instance().reset();
     GpsSettings s;
     s.address = server.address();
     GpsClient::instance().setSettings(s);
@@ -53,10 +53,4 @@ TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
     listed.clear();
     ShowGpsData(QDate(2027, 1, 13), nullptr, {}); // today: nothing recorded yet
     EXPECT_EQ(prompts.lastText(), "No records were found.");
-
-    resetShellHooks();
-    resetHousehold();
-    GpsClient::instance().reset();
-    Clock::reset();
-    DEVanto::setInstance(nullptr);
 }

@@ -10,6 +10,29 @@
 
 #include <QDialog>
 
+// The GPS part's own program-wide parts (the run's client with its login,
+// settings, status line and exchange log; the map that shows a trip), at
+// program start while a test runs and again when it ends. The parts every
+// test shares are the test's ProgramParts.
+class GpsParts
+{
+public:
+    GpsParts() { startClean(); }
+    ~GpsParts() { startClean(); }
+    GpsParts(const GpsParts &) = delete;
+    GpsParts &operator=(const GpsParts &) = delete;
+
+private:
+    static void startClean()
+    {
+        vanto::GpsClient &client = vanto::GpsClient::instance();
+        client.reset();
+        client.setStatus(nullptr);
+        client.setExchangeLog({});
+        vanto::setShowTripOnMap({});
+    }
+};
+
 // A survey file whose household 12 is logged in, and the run's GPS client
 // back at program start; every program-wide part set here is restored after.
 class GpsFixture : public SurveyFixture
@@ -18,24 +41,13 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        vanto::resetHousehold();
         vanto::household().CurrentGroupId = 12;
-        vanto::GpsClient::instance().reset();
         vanto::setModalRunner([this](QDialog &d) {
             shownDialogs.append(d.objectName());
             if (driver)
                 driver(d);
             return d.result();
         });
-    }
-
-    void TearDown() override
-    {
-        vanto::GpsClient::instance().reset();
-        vanto::setShowTripOnMap({});
-        vanto::resetShellHooks();
-        vanto::resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     // Points the client at a server, with a short time-out.
@@ -86,6 +98,7 @@ protected:
         return t;
     }
 
+    GpsParts gpsParts;
     QStringList shownDialogs;
     std::function<void(QDialog &)> driver;
 };

@@ -28,8 +28,6 @@ class InterviewDemoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        resetHousehold();
-        resetShellHooks();
         Clock::set(QDateTime(QDate(2024, 5, 15), QTime(19, 0))); // a Wednesday evening
         ASSERT_TRUE(dir.isValid());
         demo = admin::makeDemoFolder(dir.path());
@@ -61,13 +59,6 @@ protected:
     void TearDown() override
     {
         calendar.reset();
-        CloseHelp();
-        resetInterviewSeams();
-        resetEntryHooks();
-        resetShellHooks();
-        resetHousehold();
-        Clock::reset();
-        DEVanto::setInstance(nullptr);
         db.reset();
     }
 
@@ -164,10 +155,13 @@ protected:
         }
     }
 
+    // First, so it is taken before anything is set and put back last.
+    ProgramParts parts;
+    ScriptedPrompter &prompts = parts.prompts;
+    InterviewParts interviewParts;
     QTemporaryDir dir;
     admin::DemoFolder demo;
     std::unique_ptr<DEVanto> db;
-    ScriptedPrompter prompts;
     std::unique_ptr<QWidget> calendar;
     std::function<void(frmDialogInterview &)> drive;
     QStringList shown, starts;

@@ -148,11 +148,12 @@ TEST_F(InterviewDialogTest, VehicleDeletedAndNoVehicleConfirmed)
 TEST_F(InterviewDialogTest, MembersAreAddedByNameAndTheFirstIsInterviewedFirst)
 {
     open();
-    for (int i = 0; i < 3; ++i) {
-        prompts.answer(MsgAnswer::Yes); // no vehicle
-        next();
-    }
+    next();
+    next();
+    prompts.answer(MsgAnswer::Yes); // no vehicle
+    next();
     ASSERT_EQ(page(), 3);
+    EXPECT_EQ(titles().size(), 1) << "only the vehicles page asks";
     prompts.clear();
     next();
     back();

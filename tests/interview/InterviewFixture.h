@@ -7,7 +7,6 @@
 #include "entry/EntryHooks.h"
 #include "interview/InterviewSeams.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
 #include "shell/ShellHooks.h"
 #include "util/Clock.h"
 
@@ -28,6 +27,26 @@ template <typename T> T *control(const QObject *window, const QString &name)
     return c;
 }
 
+// The interview's own program-wide parts (its ways into the entry dialogs)
+// and the entry hooks it sets while it runs (interview running, grid
+// binder), at their defaults while a test runs and when it ends. The parts
+// every test shares are the test's ProgramParts.
+class InterviewParts
+{
+public:
+    InterviewParts() { startClean(); }
+    ~InterviewParts() { startClean(); }
+    InterviewParts(const InterviewParts &) = delete;
+    InterviewParts &operator=(const InterviewParts &) = delete;
+
+private:
+    static void startClean()
+    {
+        vanto::resetInterviewSeams();
+        vanto::resetEntryHooks();
+    }
+};
+
 // A survey file with household 12 logged in, a clock set to Wednesday
 // 15 May 2024 10:00, and every program-wide part the interview touches put
 // back when the test ends.
@@ -37,20 +56,8 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        vanto::resetHousehold();
         vanto::household().CurrentGroupId = 12;
         vanto::Clock::set(QDateTime(QDate(2024, 5, 15), QTime(10, 0)));
-    }
-
-    void TearDown() override
-    {
-        vanto::CloseHelp();
-        vanto::resetInterviewSeams();
-        vanto::resetEntryHooks();
-        vanto::resetShellHooks();
-        vanto::resetHousehold();
-        vanto::Clock::reset();
-        SurveyFixture::TearDown();
     }
 
     // The rows of a query, each as "a|b|c" (Null shown as "NULL").
@@ -94,6 +101,8 @@ protected:
                  .arg(first)
                  .arg(finished ? 1 : 0));
     }
+
+    InterviewParts interviewParts;
 };
 
 #include "interview/frmDialogInterview.h"

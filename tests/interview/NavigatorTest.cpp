@@ -60,6 +60,9 @@ struct NavCase
     bool validOk, leaveOk;
     int expectOuter, expectInner, expectPos;
     WizardButtons expectButtons;
+
+    // Test names and failures show the case's name, not its bytes.
+    friend void PrintTo(const NavCase &c, std::ostream *os) { *os << c.name; }
 };
 
 // Records: Frequency 2, Duration 0, Time 1, Locations 0, Involved 3.

@@ -60,6 +60,30 @@ private:
     QByteArray m_old;
 };
 
+// The map's own program-wide parts (whether the member cancelled it, and the
+// "Right Location?" answer it reads), false while a test runs and put back
+// when it ends. The parts every test shares are the fixture's ProgramParts.
+class MapParts
+{
+public:
+    MapParts() : m_cancelled(MapCancelled), m_rightPlace(RightPlaceAnswer)
+    {
+        MapCancelled = false;
+        RightPlaceAnswer = false;
+    }
+    ~MapParts()
+    {
+        MapCancelled = m_cancelled;
+        RightPlaceAnswer = m_rightPlace;
+    }
+    MapParts(const MapParts &) = delete;
+    MapParts &operator=(const MapParts &) = delete;
+
+private:
+    bool m_cancelled;
+    bool m_rightPlace;
+};
+
 class MapWindowsTest : public SurveyFixture
 {
 protected:
@@ -68,13 +92,8 @@ protected:
         SurveyFixture::SetUp();
         setModalRunner([this](QDialog &d) { return run(d); });
     }
-    void TearDown() override
-    {
-        resetShellHooks();
-        RightPlaceAnswer = false;
-        MapCancelled = false;
-        SurveyFixture::TearDown();
-    }
+
+    MapParts mapParts;
 
     int run(QDialog &d)
     {
@@ -270,7 +289,6 @@ TEST_F(MapWindowsTest, HelpOpensTheMapTopic)
     EXPECT_TRUE(CurrentHelpWindow()->isVisible());
     EXPECT_TRUE(CurrentHelpWindow()->currentPage().toString().endsWith("/860.html"))
         << CurrentHelpWindow()->currentPage().toString().toStdString();
-    CloseHelp();
 }
 
 TEST_F(MapWindowsTest, NavigationMapClickCentresTheMainMap)

@@ -13,12 +13,12 @@ using namespace vanto;
 
 namespace {
 
-// Installs the real question dialog behind the program's seam for one test.
+// Installs the real question dialog behind the program's seam; the test's
+// ProgramParts takes it away again.
 class RealQuestions
 {
 public:
     RealQuestions() { setDecisionQuestions(&questions); }
-    ~RealQuestions() { setDecisionQuestions(nullptr); }
 
 private:
     DialogDecisionQuestions questions;
@@ -52,8 +52,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        weekly::calendarHooks() = weekly::CalendarHooks();
-        Clock::reset();
         QuestionFixture::TearDown();
     }
 

@@ -3,6 +3,7 @@
 
 #include "questions/AskDecisionQuestion.h"
 #include "questions/QuestionRules.h"
+#include "shell/Help.h"
 #include "shell/HelpWindow.h"
 
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
+#include "questions/RightPlaceAnswer.h"
 #include "questions/frmDialogQuestion.h"
 #include "questions/frmDialogTimmingQ.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
 #include "shell/ShellHooks.h"
 
 #include <QCheckBox>
@@ -43,8 +43,23 @@ template <typename T> T *element(const QObject *window, const char *name, int k)
     throw std::runtime_error(std::string("missing control ") + name);
 }
 
+// The questions' own program-wide part (the map's "Right Location?" answer),
+// false while a test runs and put back when it ends. The parts every test
+// shares are the fixture's ProgramParts.
+class QuestionParts
+{
+public:
+    QuestionParts() : m_saved(vanto::RightPlaceAnswer) { vanto::RightPlaceAnswer = false; }
+    ~QuestionParts() { vanto::RightPlaceAnswer = m_saved; }
+    QuestionParts(const QuestionParts &) = delete;
+    QuestionParts &operator=(const QuestionParts &) = delete;
+
+private:
+    bool m_saved;
+};
+
 // Modal dialogs are driven by the test instead of waited on; every dialog
-// shown is recorded. The runner is taken away again when the test ends.
+// shown is recorded. The test's ProgramParts takes the runner away again.
 class ModalDrivers
 {
 public:
@@ -58,7 +73,6 @@ public:
             return d.result();
         });
     }
-    ~ModalDrivers() { vanto::resetShellHooks(); }
 
     QStringList shown;
     std::map<QString, std::function<void(QDialog &)>> drivers;
@@ -71,16 +85,8 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        vanto::resetHousehold();
         vanto::household().CurrentGroupId = 12;
         vanto::household().CurrentPersonId = 1;
-    }
-
-    void TearDown() override
-    {
-        vanto::CloseHelp();
-        vanto::resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     // The timing dialog's answer: the control to pick and the description.
@@ -112,5 +118,6 @@ protected:
         return rows;
     }
 
+    QuestionParts questionParts;
     ModalDrivers modal;
 };

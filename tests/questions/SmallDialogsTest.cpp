@@ -9,15 +9,6 @@ using namespace vanto;
 
 namespace {
 
-// The right-place answer is program-wide; each test starts it at false and
-// puts it back.
-class RightPlaceGuard
-{
-public:
-    RightPlaceGuard() { RightPlaceAnswer = false; }
-    ~RightPlaceGuard() { RightPlaceAnswer = false; }
-};
-
 TEST(TimingDialogTest, TenAnswersInOrderWithTheirNumbers)
 {
     frmDialogTimmingQ t;
@@ -70,8 +61,8 @@ TEST(TimingDialogTest, TenAnswersInOrderWithTheirNumbers)
 
 TEST(RightPlaceTest, YesAndNoSetTheSharedAnswer)
 {
-    RightPlaceGuard guard;
-    ScriptedPrompter prompts;
+    ProgramParts parts;
+    QuestionParts questionParts;
     {
         frmRightPlaceResponse d;
         EXPECT_EQ(d.windowTitle(), "Right Location?");
@@ -92,7 +83,7 @@ TEST(RightPlaceTest, YesAndNoSetTheSharedAnswer)
         control<QPushButton>(&d, "RPRNoButton")->click();
         EXPECT_FALSE(RightPlaceAnswer);
     }
-    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(parts.prompts.shown().isEmpty());
 }
 
 } // namespace

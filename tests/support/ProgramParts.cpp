@@ -32,6 +32,8 @@ void ProgramParts::expectScriptUsedUp()
         return;
     EXPECT_EQ(prompts.scriptLeft(), 0) << "answers scripted for boxes that were never shown";
     EXPECT_EQ(prompts.misfits(), 0) << "a scripted answer named a button its box did not have";
+    EXPECT_EQ(prompts.cleared(), 0)
+        << "unused or misfitting scripted answers were cleared away before the test ended";
 }
 
 ProgramParts::Saved ProgramParts::take()

@@ -23,10 +23,14 @@ class Prompter;
 // made, put to their program-start state with a scripted prompter installed,
 // and all put back when it goes. One per test: fixtures hold it, so a test
 // that sets a part never leaks it into the next one, and no fixture resets
-// a part by hand. A seam added to the program gets its line here.
+// a part by hand. A seam added to the foundation gets its line here; this
+// library links only the foundation, so a subsystem's own seams (entry's
+// hooks, the GPS client, ...) get one guard in that subsystem's test
+// fixture, held beside this one.
 //
 // When it goes it also fails the test if the prompter's script was not used
-// up or a scripted answer named a button its box did not have.
+// up or a scripted answer named a button its box did not have, also when
+// the prompter's clear() threw them away.
 class ProgramParts
 {
 public:

@@ -110,6 +110,7 @@ TEST(ScriptedPrompter, CountsScriptedAnswersTheBoxLacksAndWhatIsLeft)
     EXPECT_EQ(prompts.scriptLeft(), 1);
     EXPECT_FALSE(prompts.scriptUsedUp());
     prompts.clear();
+    EXPECT_EQ(prompts.cleared(), 2) << "the answer left and the misfit";
 }
 
 TEST(ProgramParts, FailsATestWhoseScriptWasNotUsedUp)
@@ -127,6 +128,13 @@ TEST(ProgramParts, FailsATestWhoseScriptWasNotUsedUp)
             msgBox("a Yes/No box", MsgButtons::YesNo);
         },
         "did not have");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ProgramParts parts;
+            parts.prompts.answer(MsgAnswer::Yes);
+            parts.prompts.clear();
+        },
+        "cleared away");
 }
 
 TEST(TestMain, PinsTheTimeZoneAndLocale)

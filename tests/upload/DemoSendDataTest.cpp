@@ -1,5 +1,6 @@
 #include "ArchiveTools.h"
 #include "LocalFtpServer.h"
+#include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
@@ -8,7 +9,6 @@
 #include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
 #include "util/Clock.h"
-#include "util/ScriptedPrompter.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,7 +34,6 @@ protected:
         db = std::make_unique<DEVanto>(demo.databasePath);
         DEVanto::setInstance(db.get());
         db->openConnection();
-        resetHousehold();
         household().CurrentGroupId = 101;
         household().CurrentPersonId = 1;
         db->OpenGroupRecord(101);
@@ -44,15 +43,7 @@ protected:
         weekly::calendarHooks().showSendData = [](QWidget *owner) { ShowSendData(owner); };
     }
 
-    void TearDown() override
-    {
-        weekly::calendarHooks() = weekly::CalendarHooks();
-        resetShellHooks();
-        Clock::reset();
-        resetHousehold();
-        DEVanto::setInstance(nullptr);
-        db.reset();
-    }
+    void TearDown() override { db.reset(); }
 
     // Points the demo's settings at the server's port (the demo's own is
     // fixed; a test takes a free one).
@@ -84,10 +75,12 @@ protected:
         calendar.MenuUpload->trigger();
     }
 
+    // First, so it is taken before anything is set and put back last.
+    ProgramParts parts;
+    ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     admin::DemoFolder demo;
     std::unique_ptr<DEVanto> db;
-    ScriptedPrompter prompts;
     QList<QPixmap> pictures;
 };
 

@@ -42,16 +42,8 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        resetHousehold();
         household().CurrentGroupId = 12;
         Clock::set(QDateTime(QDate(2027, 3, 5), QTime(21, 0)));
-    }
-
-    void TearDown() override
-    {
-        Clock::reset();
-        resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     void writeSettings(int port, const QString &password = Password,

@@ -17,12 +17,38 @@
 #include <functional>
 #include <map>
 
-// Records every decision question asked and answers it.
+// The Activity Information dialog's own program-wide parts (the selection
+// pickers and the source of a waiting GPS trip), at their defaults while a
+// test runs and put back when it ends. The parts every test shares are the
+// fixture's ProgramParts.
+class EventParts
+{
+public:
+    EventParts()
+        : m_pickers(vanto::entry::entryPickers()), m_tripSource(vanto::entry::gpsTripSource())
+    {
+        vanto::entry::resetEntryPickers();
+        vanto::entry::gpsTripSource() = vanto::entry::GpsTripSource();
+    }
+    ~EventParts()
+    {
+        vanto::entry::entryPickers() = m_pickers;
+        vanto::entry::gpsTripSource() = m_tripSource;
+    }
+    EventParts(const EventParts &) = delete;
+    EventParts &operator=(const EventParts &) = delete;
+
+private:
+    vanto::entry::EntryPickers m_pickers;
+    vanto::entry::GpsTripSource m_tripSource;
+};
+
+// Records every decision question asked and answers it. Installed while it
+// is made; the test's ProgramParts takes it away again.
 class RecordedQuestions : public vanto::DecisionQuestions
 {
 public:
     RecordedQuestions() { vanto::setDecisionQuestions(this); }
-    ~RecordedQuestions() override { vanto::setDecisionQuestions(nullptr); }
     bool AskDecisionQuestion(int questionId, int eventId, int eventSequence) override
     {
         asked.append({questionId, eventId, eventSequence});
@@ -58,7 +84,6 @@ protected:
              "Abstraction_Level) VALUES (900, 'Errands', NULL, 1), (901, 'Post office', 900, 2)");
         exec("INSERT INTO Locations (Location_ID, Location_Description, Shorthand_Loc_Desc, "
              "Location_Owner_Group) VALUES (950, 'Halden Library, 4 Quay St', 'library', 0)");
-        vanto::resetHousehold();
         auto &h = vanto::household();
         h.CurrentGroupId = 12;
         h.CurrentPersonId = 1;
@@ -83,16 +108,6 @@ protected:
             pickedLocations << id;
             return locationChoices.isEmpty() ? id : locationChoices.takeFirst();
         };
-    }
-
-    void TearDown() override
-    {
-        vanto::entry::resetEntryPickers();
-        vanto::entry::gpsTripSource() = vanto::entry::GpsTripSource();
-        vanto::resetShellHooks();
-        vanto::Clock::reset();
-        vanto::resetHousehold();
-        SurveyFixture::TearDown();
     }
 
     // Adds a version of an event of member 1 in the week of 14 May 2029.
@@ -148,6 +163,7 @@ protected:
         return t;
     }
 
+    EventParts eventParts;
     RecordedQuestions questions;
     QStringList shownDialogs;
     std::map<QString, std::function<void(QDialog &)>> drivers;

@@ -27,6 +27,9 @@ struct OkCase
     QList<int> questions;
     QString checkSql = {};
     QVariant checkValue = {};
+
+    // Test names and failures show the case's name, not its bytes.
+    friend void PrintTo(const OkCase &c, std::ostream *os) { *os << c.name; }
 };
 
 const QString plannedActivity =

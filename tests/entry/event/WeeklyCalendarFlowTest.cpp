@@ -41,8 +41,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        weekly::calendarHooks() = weekly::CalendarHooks();
-        setEventDialog(nullptr);
         EventFixture::TearDown();
     }
 
