@@ -205,8 +205,17 @@ void frmDialogSelectLocation::OKButton_Click()
 
 void frmDialogSelectLocation::CommandEditLocation_Click()
 {
-    PromptNewLocation();
+    const qint32 added = PromptNewLocation();
     load();
+    // The member came here for the new place: show it chosen in its group.
+    if (added <= 0)
+        return;
+    if (QTreeWidgetItem *item = node(QStringLiteral("L") + QString::number(added))) {
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        TreeViewLocation->setCurrentItem(item);
+        TreeViewLocation->scrollToItem(item);
+    }
 }
 
 } // namespace vanto

@@ -1,5 +1,6 @@
 #include "VehiclesPage.h"
 
+#include "GridExampleRow.h"
 #include "PageParts.h"
 
 #include "LookupCombo.h"
@@ -71,8 +72,13 @@ VehiclesPage::VehiclesPage(QWidget *parent) : QWidget(parent)
     buttons->addStretch();
     v->addLayout(buttons);
     v->addWidget(DataGridVehicles, 1);
-    v->addWidget(new QLabel(tr("Example: Toyota                   Camry                    1988  "
-                               "             5             2")));
+    auto *example =
+        new GridExampleRow(DataGridVehicles,
+                           tr("Example: Toyota                   Camry                    1988  "
+                              "             5             2"),
+                           ColMake);
+    example->setObjectName(QStringLiteral("LabelVehicleExample"));
+    v->addWidget(example);
     auto *req = new QLabel(tr("* Make, Model, and Year of a vehicle are required."));
     setTextColor(req, strongRed());
     v->addWidget(req);

@@ -194,6 +194,8 @@ void frmDialogInterview::applyButtons()
     CommandNext->setEnabled(b.next);
     CommandBack->setEnabled(b.back);
     CommandFinish->setEnabled(b.finish);
+    // Once on the Finish page there is nothing left to continue later.
+    CommandExit->setHidden(m_nav.outer() == InterviewPage::Finish);
     SSTabPreferences->setCurrentIndex(m_nav.outer());
 }
 

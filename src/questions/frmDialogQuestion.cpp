@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -231,6 +232,25 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
     }
     m_choiceCount = int(q.choices.size());
     Picture1->setFixedHeight(toPixels(this, contentHeight(boxes)));
+    fitChoicesPanel();
+}
+
+void frmDialogQuestion::fitChoicesPanel()
+{
+    // The panel grows to show every choice as far as the screen has room; a
+    // longer list keeps its scroll bar. It never shrinks below its own size.
+    const int frame = 2 * ScrollChoices->frameWidth();
+    const int least = toPixels(this, PanelHeight) + frame;
+    const int wanted = Picture1->height() + frame;
+    int room = wanted;
+    if (const QScreen *s = screen()) {
+        // The window's title bar and frame, guessed before it is shown.
+        const int decoration =
+            isVisible() ? frameGeometry().height() - height() : TitleBarAllowance;
+        const int others = layout()->totalSizeHint().height() - ScrollChoices->height();
+        room = s->availableGeometry().height() - decoration - others;
+    }
+    ScrollChoices->setFixedHeight(std::max(least, std::min(wanted, room)));
 }
 
 bool frmDialogQuestion::choicePicked(int k) const

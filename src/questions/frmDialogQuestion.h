@@ -64,6 +64,8 @@ private:
     void CommandCancel_Click();
     void CommandHelp_Click();
     void createTemplates();
+    void fitChoicesPanel();
+    static constexpr int TitleBarAllowance = 40;
     bool choicePicked(int k) const;
     void unloadTiming();
 

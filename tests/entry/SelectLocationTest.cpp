@@ -215,10 +215,22 @@ TEST_F(SelectLocationTest, AddsPlacesUnderTheGroupTheFrequencyAnswerGives)
 
     prompts.type("Grandma's \"blue\" house").answer(MsgAnswer::Yes);
     describeWith(0, {{"Text15", "4 Quay St"}, {"Text14_0", "Halden"}, {"Text13", "HV"}});
+    d.show();
+    const auto shownChosen = [&d](const char *key, const char *group) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(current(d), key);
+        ASSERT_TRUE(d.node(group));
+        EXPECT_TRUE(d.node(group)->isExpanded()) << group;
+        const QRect at = d.TreeViewLocation->visualItemRect(d.node(key));
+        EXPECT_TRUE(d.TreeViewLocation->viewport()->rect().contains(at))
+            << "new place scrolled out of TreeViewLocation";
+    };
     control<QPushButton>(&d, "CommandEditLocation")->click();
+    shownChosen("L1200001", "G_FREQUENT");
     prompts.type("  Pool  ").answer(MsgAnswer::No);
     describeWith(1, {{"Text14_1", "Elmridge"}, {"Text10", "Main St"}});
     control<QPushButton>(&d, "CommandEditLocation")->click();
+    shownChosen("L1200002", "G_OTHER");
 
     EXPECT_EQ(shownDialogs, (QStringList{"frmDialogLocation", "frmDialogLocation"}));
     ASSERT_EQ(prompts.shown().size(), 4);
@@ -241,8 +253,13 @@ TEST_F(SelectLocationTest, AddsPlacesUnderTheGroupTheFrequencyAnswerGives)
     // The list was loaded again: each new place under its group.
     EXPECT_EQ(parentOf(d, "L1200001"), "G_FREQUENT");
     EXPECT_EQ(parentOf(d, "L1200002"), "G_OTHER");
-    EXPECT_EQ(current(d), "L903");
     picture(d, "frmDialogSelectLocation");
+
+    // An addition given up leaves the event's own place chosen.
+    prompts.type("");
+    control<QPushButton>(&d, "CommandEditLocation")->click();
+    EXPECT_EQ(current(d), "L903");
+    EXPECT_EQ(d.SelLocId, 101);
 }
 
 TEST_F(SelectLocationTest, CancelledAdditionLeavesNoRowBehind)

@@ -1,9 +1,13 @@
 #include "InterviewFixture.h"
 
+#include "interview/GridExampleRow.h"
 #include "shell/HelpKey.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTabBar>
 
 using namespace vanto;
@@ -26,6 +30,7 @@ TEST_F(InterviewDialogTest, NewHouseholdOpensOnTheHouseholdPageWithOnlyTheWizard
     EXPECT_EQ(c<QAbstractButton>("CommandNext")->text(), "Next   >");
     EXPECT_EQ(c<QAbstractButton>("CommandBack")->text(), "<  Back");
     EXPECT_EQ(c<QAbstractButton>("CommandExit")->text(), "Exit for now and continue later");
+    EXPECT_FALSE(c<QAbstractButton>("CommandExit")->isHidden());
     for (const char *tabs : {"SSTabPreferences", "SSTabActivities"}) {
         auto *t = c<QTabWidget>(tabs);
         EXPECT_FALSE(t->tabBar()->isVisible()) << tabs;
@@ -128,6 +133,35 @@ TEST_F(InterviewDialogTest, VehiclesNeedMakeModelAndYearInBothDirections)
               QStringList{"1201|12|Toyota|Camry|1988|5|2|51002"});
     EXPECT_EQ(rows("SELECT TARN_UserID, TARN_Password FROM Groups WHERE Group_ID = 12"),
               QStringList{"hh12|pa'ss"});
+}
+
+TEST_F(InterviewDialogTest, VehicleExampleValuesStandUnderTheirColumns)
+{
+    open();
+    next();
+    next();
+    ASSERT_EQ(page(), 2);
+    QApplication::processEvents();
+    auto *example = c<GridExampleRow>("LabelVehicleExample");
+    EXPECT_EQ(example->text(), "Example: Toyota                   Camry                    1988  "
+                               "             5             2");
+    auto *grid = c<QTableWidget>("DataGridVehicles");
+    const QStringList under = {"Make", "Model", "Year", "Seats", "Vehicle Type"};
+    ASSERT_EQ(example->values().size(), under.size());
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int i = 0; i < under.size(); ++i) {
+        QLabel *value = example->values()[i];
+        SCOPED_TRACE(value->text().toStdString());
+        const int column = i + 1;
+        EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), under[i]);
+        EXPECT_TRUE(value->isVisible());
+        const int left = grid->viewport()->mapTo(dialog.get(), QPoint(0, 0)).x() +
+                         header->sectionViewportPosition(column);
+        const int x = value->mapTo(dialog.get(), QPoint(0, 0)).x();
+        EXPECT_GE(x, left);
+        EXPECT_LT(x + value->width(), left + header->sectionSize(column) + 1);
+    }
+    shot("interview-vehicles");
 }
 
 TEST_F(InterviewDialogTest, VehicleDeletedAndNoVehicleConfirmed)

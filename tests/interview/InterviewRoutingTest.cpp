@@ -148,6 +148,8 @@ TEST_F(InterviewRoutingTest, TwoMembersWithAnExitHalfwayAndTwoResumes)
         throughActivities(d);
         EXPECT_EQ(d.outerPage(), 6);
         EXPECT_TRUE(find<QAbstractButton>(d, "CommandFinish")->isEnabled());
+        EXPECT_TRUE(find<QAbstractButton>(d, "CommandExit")->isHidden())
+            << "CommandExit still offered on the Finish page";
         press(d, "CommandFinish");
     };
     EXPECT_FALSE(login());

@@ -7,6 +7,7 @@
 #include "shell/HelpWindow.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -253,13 +254,44 @@ TEST_F(QuestionDialogTest, ChoicesPlacedFromTheirLinesAndScrolled)
     EXPECT_EQ(element<QComboBox>(&q, "ComboChoice", 2)->x(), qRound(4680 * px));
     EXPECT_FALSE(element<QLineEdit>(&q, "TextChoice", 100)->isVisibleTo(&q)) << "template hidden";
 
+    // Question 1's nine choices: the panel grows to show them all when the
+    // screen has room, and never grows past the screen.
     frmDialogQuestion longer;
     longer.BuildQuestion(1, 5, 1);
     longer.show();
+    QCoreApplication::processEvents();
     auto *scroll = control<QScrollArea>(&longer, "ScrollChoices");
-    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "nine choices scroll";
+    auto *panel = control<QWidget>(&longer, "Picture1");
     auto *last = element<QCheckBox>(&longer, "CheckChoice", 9);
-    EXPECT_LE(last->geometry().bottom(), control<QWidget>(&longer, "Picture1")->height());
+    EXPECT_LE(last->geometry().bottom(), panel->height());
+    const int screenHeight = longer.screen()->availableGeometry().height();
+    EXPECT_LE(longer.frameGeometry().height(), screenHeight);
+    EXPECT_GE(scroll->height(), qRound(questions::PanelHeight * px)) << "panel shrunk";
+    if (longer.height() + (scroll->verticalScrollBar()->maximum()) + 40 <= screenHeight) {
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "question 1 needs no scrolling";
+    }
+    EXPECT_LE(last->mapTo(scroll->viewport(), last->rect().bottomLeft()).y(),
+              scroll->viewport()->height())
+        << "the last choice of question 1 is cut off";
+    if (const QString shots = qEnvironmentVariable("VANTO_SHOTS"); !shots.isEmpty())
+        longer.grab().save(shots + "/question-1.png");
+
+    // A list longer than the screen keeps its scroll bar.
+    exec("INSERT INTO Question_Grp VALUES (30, 'Why so many?', 1)");
+    for (int k = 1; k <= 40; ++k) {
+        exec(QStringLiteral("INSERT INTO Question_Choice (Question_Grp_Id, Question_Choice_Id, "
+                            "Question_Choice_Desc, Response_Choice_Grp_Id, "
+                            "Get_Descriptive_Response, Num_Lines) VALUES (30, %1, 'Reason %1', "
+                            "0, 0, 1)")
+                 .arg(k));
+    }
+    frmDialogQuestion longest;
+    longest.BuildQuestion(30, 5, 1);
+    longest.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(control<QScrollArea>(&longest, "ScrollChoices")->verticalScrollBar()->maximum(), 0)
+        << "forty choices scroll";
+    EXPECT_LE(longest.frameGeometry().height(), screenHeight);
 }
 
 TEST_F(QuestionDialogTest, StaticTextsAndHelpByPhrase)

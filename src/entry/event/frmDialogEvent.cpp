@@ -23,10 +23,23 @@ namespace vanto::entry {
 
 namespace {
 
+// Line breaking may cut "-->" after a dash or before the arrow; word
+// joiners keep the arrow whole and with the word before it.
+QString keepArrowWhole(QString s)
+{
+    const QChar joiner(0x2060);
+    const QString glued = QString(QChar(0x00A0)) + QLatin1Char('-') + joiner + QLatin1Char('-') +
+                          joiner + QLatin1Char('>');
+    s.replace(QStringLiteral(" -->"), glued);
+    s.replace(QStringLiteral("-->"), QString(joiner) + glued.mid(1));
+    return s;
+}
+
 QLabel *text(const QString &s, bool wrap = true)
 {
-    auto *l = new QLabel(s);
+    auto *l = new QLabel(wrap ? keepArrowWhole(s) : s);
     l->setWordWrap(wrap);
+    l->setAccessibleName(s);
     return l;
 }
 

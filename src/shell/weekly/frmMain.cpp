@@ -574,6 +574,7 @@ void frmMain::SplitSelectedEvent()
         LoadDailyView(*column, true);
     // The reload drops the selection; the old summary named the uncut event.
     TextSelEventDesc->clear();
+    showSelectedDay();
 }
 
 void frmMain::SetZoom(int zoom)

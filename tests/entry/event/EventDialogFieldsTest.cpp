@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 using namespace vanto;
 using entry::frmDialogEvent;
@@ -42,6 +43,32 @@ protected:
             w.grab().save(file + "/" + name + ".png");
     }
 };
+
+// The "-->" pointing at a control never wraps apart from its last word.
+TEST_F(EventDialogFieldsTest, ArrowsStayWithTheirWords)
+{
+    for (const char *type : {"A", "T"}) {
+        auto o = openNew(scheduleRows(), "DailyViews", type, 3);
+        int arrows = 0;
+        for (const QLabel *l : o->dlg->findChildren<QLabel *>()) {
+            const QString said = l->accessibleName();
+            if (!said.endsWith("-->") || !l->wordWrap())
+                continue;
+            ++arrows;
+            SCOPED_TRACE(said.toStdString());
+            const QString shown = l->text();
+            EXPECT_EQ(shown.size() - shown.count(QChar(0x2060)), said.size());
+            // The last break opportunity lies before the word the arrow follows.
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+            lines.toEnd();
+            lines.toPreviousBoundary();
+            const int lastBreak = int(lines.position());
+            const int wordStart = int(shown.lastIndexOf(QLatin1Char(' '))) + 1;
+            EXPECT_LE(lastBreak, wordStart);
+        }
+        EXPECT_GE(arrows, 2) << type;
+    }
+}
 
 TEST_F(EventDialogFieldsTest, NewTravelStartsOnWalkWithoutVehicles)
 {

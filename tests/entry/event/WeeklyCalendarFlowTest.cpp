@@ -9,9 +9,11 @@
 
 #include <DailyView.h>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QuivaEvent.h>
 
@@ -175,6 +177,70 @@ TEST_F(WeeklyCalendarFlowTest, AWeekOfPlanning)
         QFile::remove(shots + "/planning.mdb");
         QFile::copy(path, shots + "/planning.mdb");
     }
+}
+
+// After a repeat or a split reloads the columns, only the column of the
+// selected day (if any) is painted as chosen.
+TEST_F(WeeklyCalendarFlowTest, HighlightFollowsTheSelectedDayAfterRepeatAndSplit)
+{
+    frmMain &w = *window;
+    const auto highlighted = [&w] {
+        QList<int> days;
+        for (int k = 1; k <= 8; ++k) {
+            if (w.DailyViews(k)->BackColor() == 0x80000018u) // the selected day's colour
+                days.append(k);
+        }
+        return days;
+    };
+    activityChoices = {901};
+    locationChoices = {950};
+    onEventDialog([](frmDialogEvent &d) {
+        d.CommandSelectActivity->click();
+        d.CommandSelectLocations->click();
+        d.OptionTimeKnown->setChecked(true);
+        setTime(&d, "Beg", 9, 0, true);
+        setTime(&d, "End", 10, 0, true);
+    });
+    w.SelectDay(4);
+    w.AddActivity();
+    ASSERT_EQ(w.DailyViews(4)->Count(), 1);
+
+    // The dialogs run modally as they do for the member, over the active
+    // calendar, so focus leaves the calendar and comes back.
+    drivers["frmDialogCopy"] = [](QDialog &d) {
+        auto &dlg = static_cast<entry::frmDialogCopy &>(d);
+        QTimer::singleShot(50, &dlg, [&dlg] {
+            dlg.ListDays->item(1)->setCheckState(Qt::Checked);
+            dlg.OKButton->click();
+        });
+        dlg.exec();
+    };
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    clickEvent(4, 1);
+    ASSERT_EQ(highlighted(), QList<int>({4}));
+    w.MenuCopyActivity->trigger();
+    QTest::qWait(100);
+    ASSERT_EQ(w.DailyViews(2)->Count(), 1);
+    const QList<int> afterRepeat =
+        w.SelectedDay > 0 ? QList<int>({int(w.SelectedDay)}) : QList<int>();
+    EXPECT_EQ(highlighted(), afterRepeat) << "after Repeat, SelectedDay " << w.SelectedDay;
+
+    drivers["frmDialogSplit"] = [](QDialog &d) {
+        auto &dlg = static_cast<entry::frmDialogSplit &>(d);
+        QTimer::singleShot(50, &dlg, [&dlg] {
+            dlg.ComboSplitMin->setCurrentIndex(dlg.ComboSplitMin->findText("30"));
+            dlg.OKButton->click();
+        });
+        dlg.exec();
+    };
+    clickEvent(2, 2);
+    w.Command2->click();
+    QTest::qWait(100);
+    ASSERT_EQ(w.DailyViews(2)->Count(), 2);
+    const QList<int> afterSplit =
+        w.SelectedDay > 0 ? QList<int>({int(w.SelectedDay)}) : QList<int>();
+    EXPECT_EQ(highlighted(), afterSplit) << "after Split, SelectedDay " << w.SelectedDay;
 }
 
 } // namespace
