@@ -131,8 +131,9 @@ TEST_F(ScreensTest, EveryShownTextGoesThroughTheTranslation)
     frmDialogBlockLogin block;
     frmDialogScheInst inst(0, 5);
     HelpWindow help(nullptr);
-    for (const QWidget *w :
-         std::initializer_list<const QWidget *>{&login, &select, &welcome, &block, &inst, &help}) {
+    frmLocalTimeInfo clock;
+    for (const QWidget *w : std::initializer_list<const QWidget *>{&login, &select, &welcome,
+                                                                   &block, &inst, &help, &clock}) {
         EXPECT_EQ(MarkedTranslation::untranslatedTexts(w), QStringList())
             << w->objectName().toStdString();
     }
