@@ -41,7 +41,7 @@ size_t onHeader(char *data, size_t size, size_t n, void *user)
     } else if (line.toLower().startsWith("content-length:")) {
         t->contentLength = line.mid(15).trimmed().toLongLong();
     } else if (line.isEmpty()) {
-        t->status->showStatus(QStringLiteral("Ready"));
+        t->status->showStatus(gpsTr("Ready"));
         t->status->resetProgress(t->contentLength);
         t->status->showStatus(QStringLiteral("InternetReadFile"));
     }
@@ -156,11 +156,11 @@ GpsReply GpsClient::request(const QString &path)
 
     status.showStatus(QStringLiteral("InternetOpen"));
     if (!d->easy || !d->multi) {
-        status.showStatus(QStringLiteral("InternetOpen failed."));
-        reply.failure = QStringLiteral("InternetOpen failed.");
+        reply.failure = gpsTr("InternetOpen failed.");
+        status.showStatus(reply.failure);
         return reply;
     }
-    status.showStatus(QStringLiteral("Ready"));
+    status.showStatus(gpsTr("Ready"));
     status.showStatus(QStringLiteral("InternetQueryOption"));
     const GpsSettings &cfg = settings();
     status.setBusy(true);
@@ -245,10 +245,9 @@ GpsReply GpsClient::request(const QString &path)
                                        code == CURLE_COULDNT_RESOLVE_HOST ||
                                        code == CURLE_COULDNT_RESOLVE_PROXY ||
                                        (code == CURLE_OPERATION_TIMEDOUT && connected == 0);
-            reply.failure =
-                (connectFailed ? QStringLiteral("InternetConnect call failed; Error code: ")
-                               : QStringLiteral("HttpSendRequest call failed; Error code: ")) +
-                QString::number(int(code)) + QLatin1Char('.');
+            reply.failure = (connectFailed ? gpsTr("InternetConnect call failed; Error code: %1.")
+                                           : gpsTr("HttpSendRequest call failed; Error code: %1."))
+                                .arg(int(code));
             status.showStatus(reply.failure);
             break;
         }
@@ -276,7 +275,7 @@ GpsReply GpsClient::request(const QString &path)
     status.resetProgress(0);
     status.setBusy(false);
     if (reply.failure.isEmpty())
-        status.showStatus(QStringLiteral("Ready"));
+        status.showStatus(gpsTr("Ready"));
     return reply;
 }
 

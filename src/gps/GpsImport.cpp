@@ -128,7 +128,7 @@ GpsTrip tripFromRecord(const Recordset &rs)
 int ImportGpsTravel(const QByteArray &xmlText)
 {
     pugi::xml_document doc;
-    if (!parse(doc, xmlText, "Load XML Failed"))
+    if (!parse(doc, xmlText, QT_TRANSLATE_NOOP("Gps", "Load XML Failed")))
         return -1;
     Connection &conn = DEVanto::instance().ConnectionVanto();
     const qint16 group = household().CurrentGroupId;
@@ -214,7 +214,7 @@ int ImportGpsTravel(const QByteArray &xmlText)
 qint64 ImportTripPoints(qint64 key, qint32 traceId, const QByteArray &xmlText)
 {
     pugi::xml_document doc;
-    if (!parse(doc, xmlText, "Load Failed"))
+    if (!parse(doc, xmlText, QT_TRANSLATE_NOOP("Gps", "Load Failed")))
         return -1;
     Connection &conn = DEVanto::instance().ConnectionVanto();
     qint64 added = 0;

@@ -1,5 +1,7 @@
 #include "GpsXml.h"
 
+#include "GpsText.h"
+
 #include <QDate>
 #include <cmath>
 #include <cstdlib>
@@ -210,8 +212,8 @@ QString parseErrorText(const pugi::xml_parse_result &result, const QByteArray &s
     QByteArray text = source.mid(begin, qMin<qsizetype>(end - begin, 200));
     if (text.endsWith('\r'))
         text.chop(1);
-    return QString::fromUtf8(result.description()) + QLatin1Char('\r') + QStringLiteral("Line ") +
-           QString::number(line) + QLatin1Char('\r') + QString::fromUtf8(text);
+    return QString::fromUtf8(result.description()) + QLatin1Char('\r') +
+           gpsTr("Line %1").arg(line) + QLatin1Char('\r') + QString::fromUtf8(text);
 }
 
 } // namespace vanto::gpsxml

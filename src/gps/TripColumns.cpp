@@ -2,11 +2,31 @@
 
 #include "database/Recordset.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+
+#include <iterator>
 
 namespace vanto {
 
 namespace {
+
+// The grid's column headings, in the program's language when shown.
+const char *const Headings[] = {QT_TRANSLATE_NOOP("TripColumns", "Group_ID"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Vehicle_ID"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Trip_ID"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start_Time"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End_Time"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Trace_ID"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start_Lon"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End_Lon"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start_Lat"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End_Lat"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start_Speed"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End_Speed"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Vehicle Make"),
+                                QT_TRANSLATE_NOOP("TripColumns", "model"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Year ")};
 
 const char *const Fields[] = {"Group_ID",  "Vehicle_ID", "Trip_ID",         "Start_Time",
                               "End_Time",  "Trace_ID",   "Start_Lon",       "End_Lon",
@@ -30,12 +50,12 @@ TripColumns::TripColumns(Recordset &rows, QObject *parent)
 
 const QStringList &TripColumns::headings()
 {
-    static const QStringList h = {
-        QStringLiteral("Group_ID"),     QStringLiteral("Vehicle_ID"),  QStringLiteral("Trip_ID"),
-        QStringLiteral("Start_Time"),   QStringLiteral("End_Time"),    QStringLiteral("Trace_ID"),
-        QStringLiteral("Start_Lon"),    QStringLiteral("End_Lon"),     QStringLiteral("Start_Lat"),
-        QStringLiteral("End_Lat"),      QStringLiteral("Start_Speed"), QStringLiteral("End_Speed"),
-        QStringLiteral("Vehicle Make"), QStringLiteral("model"),       QStringLiteral("Year ")};
+    static const QStringList h = [] {
+        QStringList l;
+        for (const char *text : Headings)
+            l << QString::fromLatin1(text);
+        return l;
+    }();
     return h;
 }
 
@@ -72,7 +92,9 @@ QVariant TripColumns::data(const QModelIndex &index, int role) const
 QVariant TripColumns::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
-        return headings().value(section);
+        return section >= 0 && section < int(std::size(Headings))
+                   ? QVariant(QCoreApplication::translate("TripColumns", Headings[section]))
+                   : QVariant(QString());
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -36,7 +36,7 @@ QToolButton *toolButton(const QString &text, const char *name)
 HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("VANTO! Help"));
+    setWindowTitle(tr("VANTO! Help"));
     setWindowIcon(QIcon(CalendarIcon(64)));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -45,10 +45,10 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     HelpBrowser->document()->setDefaultStyleSheet(helpStyleSheet());
     HelpBrowser->document()->setDocumentMargin(14);
 
-    CommandContents = toolButton(QStringLiteral("&Contents"), "CommandContents");
-    CommandBack = toolButton(QStringLiteral("< &Back"), "CommandBack");
-    CommandForward = toolButton(QStringLiteral("&Forward >"), "CommandForward");
-    CommandClose = toolButton(QStringLiteral("C&lose"), "CommandClose");
+    CommandContents = toolButton(tr("&Contents"), "CommandContents");
+    CommandBack = toolButton(tr("< &Back"), "CommandBack");
+    CommandForward = toolButton(tr("&Forward >"), "CommandForward");
+    CommandClose = toolButton(tr("C&lose"), "CommandClose");
     CommandBack->setEnabled(false);
     CommandForward->setEnabled(false);
 
@@ -61,8 +61,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     connect(HelpBrowser, &QTextBrowser::forwardAvailable, CommandForward, &QWidget::setEnabled);
     connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = HelpBrowser->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("VANTO! Help")
-                                       : QStringLiteral("VANTO! Help - ") + title);
+        setWindowTitle(title.isEmpty() ? tr("VANTO! Help") : tr("VANTO! Help - %1").arg(title));
     });
 
     auto *bar = new QHBoxLayout;

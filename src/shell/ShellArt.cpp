@@ -1,5 +1,6 @@
 #include "ShellArt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +8,12 @@
 namespace vanto {
 
 namespace {
+
+// The picture's texts, in the language the program is shown in.
+QString art(const char *text)
+{
+    return QCoreApplication::translate("ShellArt", text);
+}
 
 const QColor canvasTeal(0, 128, 128); // the calendar canvas, &H00808000&
 const QColor buttonFace(236, 233, 216);
@@ -23,19 +30,19 @@ struct Block
 };
 
 const Block sampleWeek[] = {
-    {0, 0, 0, "Haircut"},
-    {0, 0, 0, "Buy a gift"},
-    {1, 8, 17, "Work"},
-    {2, 8, 17, "Work"},
-    {3, 8, 17, "Work"},
-    {4, 8, 17, "Work"},
-    {5, 8, 13, "Work"},
-    {5, 15, 17, "Grocery shopping"},
-    {2, 18.5, 20, "Gym"},
-    {4, 18.5, 20, "Gym"},
-    {6, 9, 11, "Soccer practice"},
-    {7, 10, 12, "Church"},
-    {3, 19, 21.5, "Dinner with friends"},
+    {0, 0, 0, QT_TRANSLATE_NOOP("ShellArt", "Haircut")},
+    {0, 0, 0, QT_TRANSLATE_NOOP("ShellArt", "Buy a gift")},
+    {1, 8, 17, QT_TRANSLATE_NOOP("ShellArt", "Work")},
+    {2, 8, 17, QT_TRANSLATE_NOOP("ShellArt", "Work")},
+    {3, 8, 17, QT_TRANSLATE_NOOP("ShellArt", "Work")},
+    {4, 8, 17, QT_TRANSLATE_NOOP("ShellArt", "Work")},
+    {5, 8, 13, QT_TRANSLATE_NOOP("ShellArt", "Work")},
+    {5, 15, 17, QT_TRANSLATE_NOOP("ShellArt", "Grocery shopping")},
+    {2, 18.5, 20, QT_TRANSLATE_NOOP("ShellArt", "Gym")},
+    {4, 18.5, 20, QT_TRANSLATE_NOOP("ShellArt", "Gym")},
+    {6, 9, 11, QT_TRANSLATE_NOOP("ShellArt", "Soccer practice")},
+    {7, 10, 12, QT_TRANSLATE_NOOP("ShellArt", "Church")},
+    {3, 19, 21.5, QT_TRANSLATE_NOOP("ShellArt", "Dinner with friends")},
 };
 
 void drawBlock(QPainter &p, const QRectF &r, const QString &text)
@@ -56,9 +63,12 @@ void drawToolStrip(QPainter &p, const QRectF &strip)
     p.drawRect(desc);
     p.setPen(Qt::black);
     p.drawText(desc.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Work\n8:00 AM - 5:00 PM"));
+               art("Work\n8:00 AM - 5:00 PM"));
 
-    const char *buttons[] = {"Add", "Cancel", "Repeat", "Split", "Finalize"};
+    const char *buttons[] = {
+        QT_TRANSLATE_NOOP("ShellArt", "Add"), QT_TRANSLATE_NOOP("ShellArt", "Cancel"),
+        QT_TRANSLATE_NOOP("ShellArt", "Repeat"), QT_TRANSLATE_NOOP("ShellArt", "Split"),
+        QT_TRANSLATE_NOOP("ShellArt", "Finalize")};
     qreal x = desc.right() + 12;
     const qreal w = strip.height() + 8;
     for (const char *b : buttons) {
@@ -67,12 +77,12 @@ void drawToolStrip(QPainter &p, const QRectF &strip)
         p.setBrush(QColor(250, 250, 245));
         p.drawRoundedRect(r, 3, 3);
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(b));
+        p.drawText(r, Qt::AlignCenter, art(b));
         x += w + 6;
     }
     const QRectF zoom(strip.right() - 70, strip.top() + strip.height() / 2 - 9, 40, 18);
     p.drawText(QRectF(zoom.left() - 40, zoom.top(), 36, 18), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Zoom"));
+               art("Zoom"));
     p.setPen(QColor(120, 120, 120));
     p.setBrush(Qt::white);
     p.drawRect(zoom);
@@ -102,12 +112,12 @@ QPixmap drawnWeek(const QSize &size)
     bold.setBold(true);
     p.setFont(bold);
     p.drawText(QRectF(8, 0, frame.width(), titleH), Qt::AlignVCenter,
-               QStringLiteral("Weekly Activities for Pat Example"));
+               art("Weekly Activities for Pat Example"));
     p.setFont(small);
     p.fillRect(QRectF(frame.left(), titleH, frame.width(), menuH), buttonFace);
     p.setPen(Qt::black);
     p.drawText(QRectF(10, titleH, frame.width(), menuH), Qt::AlignVCenter,
-               QStringLiteral("File     Edit     Help"));
+               art("File     Edit     Help"));
     drawToolStrip(p, QRectF(frame.left(), titleH + menuH, frame.width(), stripH));
 
     // The any-day column on the left, the teal canvas with the seven days.
@@ -119,7 +129,11 @@ QPixmap drawnWeek(const QSize &size)
     p.fillRect(canvas, canvasTeal);
     const qreal dayW = (canvas.width() - 8 * gap) / 7;
     const qreal headH = small.pixelSize() + 6;
-    const char *days[] = {"(Any Day)", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const char *days[] = {
+        QT_TRANSLATE_NOOP("ShellArt", "(Any Day)"), QT_TRANSLATE_NOOP("ShellArt", "Mon"),
+        QT_TRANSLATE_NOOP("ShellArt", "Tue"),       QT_TRANSLATE_NOOP("ShellArt", "Wed"),
+        QT_TRANSLATE_NOOP("ShellArt", "Thu"),       QT_TRANSLATE_NOOP("ShellArt", "Fri"),
+        QT_TRANSLATE_NOOP("ShellArt", "Sat"),       QT_TRANSLATE_NOOP("ShellArt", "Sun")};
 
     auto column = [&](int i) {
         if (i == 0)
@@ -136,8 +150,7 @@ QPixmap drawnWeek(const QSize &size)
         p.drawRect(c);
         p.setPen(Qt::black);
         p.setFont(bold);
-        p.drawText(QRectF(c.left(), c.top() + 1, c.width(), headH), Qt::AlignCenter,
-                   QString::fromLatin1(days[i]));
+        p.drawText(QRectF(c.left(), c.top() + 1, c.width(), headH), Qt::AlignCenter, art(days[i]));
         p.setFont(small);
         if (i == 0)
             continue;
@@ -162,7 +175,7 @@ QPixmap drawnWeek(const QSize &size)
             const qreal y2 = c.top() + headH + body * (b.to - firstHour) / (lastHour - firstHour);
             r = QRectF(c.left() + 3, y1, c.width() - 6, y2 - y1);
         }
-        drawBlock(p, r, QString::fromLatin1(b.text));
+        drawBlock(p, r, art(b.text));
     }
 
     p.setPen(QColor(80, 80, 80));

@@ -12,6 +12,7 @@
 #include "util/Prompter.h"
 #include "util/frmLocalTimeInfo.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -100,9 +101,11 @@ void RunInitialInterview(qint16 groupId)
     DEVanto &db = DEVanto::instance();
     const qint16 incomplete = FirstIncompleteMember();
     if (db.opened(QStringLiteral("Users")).recordCount() > 0) {
-        msgBox(QStringLiteral("You or one of your family members have not completed the initial "
+        msgBox(QCoreApplication::translate(
+                   "Startup", "You or one of your family members have not completed the initial "
                               "interview.  Please press [Ok] to continue the interview."),
-               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Incomplete Interview"));
+               MsgButtons::Ok, MsgIcon::Information,
+               QCoreApplication::translate("Startup", "Incomplete Interview"));
     } else {
         frmWelcomeScreen welcome;
         ShowModal(welcome);
@@ -115,9 +118,11 @@ void RunInitialInterview(qint16 groupId)
     RunInterviewWindow(incomplete);
 
     if (interviewFinished(groupId)) {
-        msgBox(QStringLiteral("Interview completed.  Please press [Ok] to exit now and remember to "
+        msgBox(QCoreApplication::translate(
+                   "Startup", "Interview completed.  Please press [Ok] to exit now and remember to "
                               "run the program on Sunday evening again."),
-               MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Interview Completed"));
+               MsgButtons::Ok, MsgIcon::Information,
+               QCoreApplication::translate("Startup", "Interview Completed"));
     }
     EndProgram(0);
 }
@@ -130,9 +135,11 @@ void OpenWeeklyCalendar(qint16 groupId)
         if (!select.HasMembers()) {
             // A household past its interview always has members; without
             // them there is no calendar to show.
-            msgBox(QStringLiteral("No household members are stored for this household, so there "
+            msgBox(QCoreApplication::translate(
+                       "Startup", "No household members are stored for this household, so there "
                                   "is no calendar to show.  Please report the problem."),
-                   MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No Members"));
+                   MsgButtons::Ok, MsgIcon::Warning,
+                   QCoreApplication::translate("Startup", "No Members"));
             closeWeeklyCalendar();
             EndProgram(1);
             return;
@@ -157,7 +164,8 @@ void OpenWeeklyCalendar(qint16 groupId)
     closeWeeklyCalendar();
     QWidget *calendar = CreateWeeklyCalendar();
     weeklyCalendar = calendar;
-    calendar->setWindowTitle(QStringLiteral("Weekly Activities for ") + h.CurrentPersonName);
+    calendar->setWindowTitle(QCoreApplication::translate("Startup", "Weekly Activities for %1")
+                                 .arg(h.CurrentPersonName));
     calendar->show();
 }
 

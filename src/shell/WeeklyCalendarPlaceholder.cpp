@@ -12,21 +12,21 @@ namespace vanto {
 WeeklyCalendarPlaceholder::WeeklyCalendarPlaceholder(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Weekly Calendar"));
+    setWindowTitle(tr("Weekly Calendar"));
     setAttribute(Qt::WA_DeleteOnClose);
     household().EndOnCalendarClose = true;
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *select = file->addAction(QStringLiteral("Select Household &Member"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *select = file->addAction(tr("Select Household &Member"));
     select->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     connect(select, &QAction::triggered, this,
             [] { OpenWeeklyCalendar(household().CurrentGroupId); });
     file->addSeparator();
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    QAction *exit = file->addAction(tr("E&xit"));
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    auto *note = new QLabel(QStringLiteral("The weekly calendar will appear here."));
+    auto *note = new QLabel(tr("The weekly calendar will appear here."));
     note->setAlignment(Qt::AlignCenter);
     setCentralWidget(note);
     resize(800, 500);

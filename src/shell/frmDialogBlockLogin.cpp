@@ -14,7 +14,7 @@ frmDialogBlockLogin::frmDialogBlockLogin(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmDialogBlockLogin"));
-    setWindowTitle(QStringLiteral("Please enter what happened..."));
+    setWindowTitle(tr("Please enter what happened..."));
 
     LabelUpdateDays = named(new QLabel, "LabelUpdateDays");
     LabelUpdateDays->setWordWrap(true);
@@ -22,7 +22,7 @@ frmDialogBlockLogin::frmDialogBlockLogin(QWidget *parent)
     LabelUpdateDays->setMinimumHeight(60);
     setBold(LabelUpdateDays, 11);
 
-    Command1 = named(new QPushButton(QStringLiteral("OK")), "Command1");
+    Command1 = named(new QPushButton(tr("OK")), "Command1");
     Command1->setDefault(true);
     Command1->setMinimumWidth(90);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

@@ -19,19 +19,18 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
       BeginningFrame(beginningFrame), EndingFrame(endingFrame), m_steps(beginningFrame, endingFrame)
 {
     setObjectName(QStringLiteral("frmDialogScheInst"));
-    setWindowTitle(QStringLiteral("Please read me..."));
+    setWindowTitle(tr("Please read me..."));
 
-    Label3 =
-        named(new QLabel(QStringLiteral("Please read the following messages carefully")), "Label3");
+    Label3 = named(new QLabel(tr("Please read the following messages carefully")), "Label3");
     setBold(Label3, 11);
 
     Pages = named(new QStackedWidget, "Pages");
     for (int page = 0; page < InstructionPageCount; ++page)
         Pages->addWidget(MakeInstructionPage(page));
 
-    CommandBack = named(new QPushButton(QStringLiteral("< Back")), "CommandBack");
-    CommandNext = named(new QPushButton(QStringLiteral("Next >")), "CommandNext");
-    CommandFinish = named(new QPushButton(QStringLiteral("Finish")), "CommandFinish");
+    CommandBack = named(new QPushButton(tr("< Back")), "CommandBack");
+    CommandNext = named(new QPushButton(tr("Next >")), "CommandNext");
+    CommandFinish = named(new QPushButton(tr("Finish")), "CommandFinish");
     for (QPushButton *b : {CommandBack, CommandNext, CommandFinish})
         b->setMinimumWidth(90);
     CommandNext->setDefault(true);
@@ -42,7 +41,7 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
     });
     connect(CommandNext, &QPushButton::clicked, this, [this] {
         if (!m_steps.next())
-            msgBox(QStringLiteral("Please click on the 'Finish' button to exit this form."));
+            msgBox(tr("Please click on the 'Finish' button to exit this form."));
         showCurrentPage();
     });
     connect(CommandFinish, &QPushButton::clicked, this, &QDialog::accept);

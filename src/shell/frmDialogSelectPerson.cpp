@@ -21,10 +21,10 @@ frmDialogSelectPerson::frmDialogSelectPerson(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDialogSelectPerson"));
     setHelpTopic(this, 1760);
-    setWindowTitle(QStringLiteral("Select Household Member"));
+    setWindowTitle(tr("Select Household Member"));
 
-    Label1 = named(new QLabel(QStringLiteral("Click on the name of the person who is about to "
-                                             "enter data and press OK")),
+    Label1 = named(new QLabel(tr("Click on the name of the person who is about to "
+                                 "enter data and press OK")),
                    "Label1");
     Label1->setWordWrap(true);
     setBold(Label1);
@@ -37,11 +37,10 @@ frmDialogSelectPerson::frmDialogSelectPerson(QWidget *parent)
     connect(ListPersons, &QListWidget::itemDoubleClicked, this,
             &frmDialogSelectPerson::ButtonSelect_Click);
 
-    ButtonSelect = named(new QPushButton(QStringLiteral("OK")), "ButtonSelect");
+    ButtonSelect = named(new QPushButton(tr("OK")), "ButtonSelect");
     ButtonSelect->setDefault(true);
     connect(ButtonSelect, &QPushButton::clicked, this, &frmDialogSelectPerson::ButtonSelect_Click);
-    cmd_Help_CurrentMember =
-        named(new QPushButton(QStringLiteral("Help")), "cmd_Help_CurrentMember");
+    cmd_Help_CurrentMember = named(new QPushButton(tr("Help")), "cmd_Help_CurrentMember");
     cmd_Help_CurrentMember->setAutoDefault(false);
     connect(cmd_Help_CurrentMember, &QPushButton::clicked, this, [] { ShowHelpTopic(1760); });
 

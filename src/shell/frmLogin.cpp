@@ -51,35 +51,35 @@ frmLogin::frmLogin(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
     household().ProgramVersion = ProgramVersionText();
-    setWindowTitle(QStringLiteral("Login-VANTO! Version ") + household().ProgramVersion);
+    setWindowTitle(tr("Login-VANTO! Version %1").arg(household().ProgramVersion));
     setWindowIcon(QIcon(CalendarIcon(64)));
 
-    LabelGroupId = named(new QLabel(QStringLiteral("&Group Id:")), "LabelGroupId");
+    LabelGroupId = named(new QLabel(tr("&Group Id:")), "LabelGroupId");
     txtUserName = named(new QLineEdit, "txtUserName");
-    txtUserName->setToolTip(QStringLiteral("Place cursor here to enter your Group ID"));
+    txtUserName->setToolTip(tr("Place cursor here to enter your Group ID"));
     LabelGroupId->setBuddy(txtUserName);
 
-    lblLabels = named(new QLabel(QStringLiteral("&Password:")), "lblLabels");
+    lblLabels = named(new QLabel(tr("&Password:")), "lblLabels");
     txtPassword = named(new QLineEdit, "txtPassword");
-    txtPassword->setToolTip(QStringLiteral("Place cursor here to enter your password"));
+    txtPassword->setToolTip(tr("Place cursor here to enter your password"));
     txtPassword->setEchoMode(QLineEdit::Password);
     auto *mask = new StarMaskStyle;
     mask->setParent(txtPassword);
     txtPassword->setStyle(mask);
     lblLabels->setBuddy(txtPassword);
 
-    Label1 = named(new QLabel(QStringLiteral(
-                       "Group Id and Password are written on the CD box that comes with the "
-                       "program.")),
-                   "Label1");
+    Label1 =
+        named(new QLabel(tr("Group Id and Password are written on the CD box that comes with the "
+                            "program.")),
+              "Label1");
     Label1->setWordWrap(true);
     setBold(Label1);
     setTextColor(Label1, darkRed());
 
-    CommandOK = named(new QPushButton(QStringLiteral("OK")), "CommandOK");
+    CommandOK = named(new QPushButton(tr("OK")), "CommandOK");
     CommandOK->setDefault(true);
     CommandOK->setAutoDefault(true);
-    CommandCancel = named(new QPushButton(QStringLiteral("Cancel")), "CommandCancel");
+    CommandCancel = named(new QPushButton(tr("Cancel")), "CommandCancel");
     CommandCancel->setAutoDefault(false);
     connect(CommandOK, &QPushButton::clicked, this, &frmLogin::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &frmLogin::CommandCancel_Click);
@@ -128,9 +128,9 @@ void frmLogin::CommandOK_Click()
     Recordset &groups = DEVanto::instance().opened(QStringLiteral("Groups"));
     if (groups.recordCount() == 0) {
         LoginSucceeded = false;
-        msgBox(QStringLiteral("Error 119: Groups table is empty.  Please report the problem "
-                              "immediately."),
-               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No Groups"));
+        msgBox(tr("Error 119: Groups table is empty.  Please report the problem "
+                  "immediately."),
+               MsgButtons::Ok, MsgIcon::Warning, tr("No Groups"));
         hide();
         EndProgram(1);
         return;
@@ -140,13 +140,13 @@ void frmLogin::CommandOK_Click()
     LoginSucceeded = result.outcome == LoginResult::Succeeded;
     switch (result.outcome) {
     case LoginResult::WrongPassword:
-        msgBox(QStringLiteral("Invalid Password, please try again!"), MsgButtons::Ok,
-               MsgIcon::Warning, QStringLiteral("Login"));
+        msgBox(tr("Invalid Password, please try again!"), MsgButtons::Ok, MsgIcon::Warning,
+               tr("Login"));
         focusAndSelectAll(txtPassword);
         return;
     case LoginResult::UnknownUser:
-        msgBox(QStringLiteral("Unknown user id, please try again!"), MsgButtons::Ok,
-               MsgIcon::Warning, QStringLiteral("Login"));
+        msgBox(tr("Unknown user id, please try again!"), MsgButtons::Ok, MsgIcon::Warning,
+               tr("Login"));
         focusAndSelectAll(txtUserName);
         return;
     case LoginResult::Succeeded:

@@ -26,40 +26,39 @@ frmWelcomeScreen::frmWelcomeScreen(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmWelcomeScreen"));
-    setWindowTitle(QStringLiteral("VANTO!"));
+    setWindowTitle(tr("VANTO!"));
     setWindowIcon(QIcon(CalendarIcon(64)));
 
-    LabelWelcome = named(new QLabel(QStringLiteral("  Welcome To The VANTO! Initial Interview")),
-                         "LabelWelcome");
+    LabelWelcome =
+        named(new QLabel(tr("  Welcome To The VANTO! Initial Interview")), "LabelWelcome");
     LabelWelcome->setAlignment(Qt::AlignCenter);
     setBold(LabelWelcome, 12);
     setTextColor(LabelWelcome, labelBlue());
 
-    Label2 = paragraph(QStringLiteral("Please read the following messages. "), "Label2");
+    Label2 = paragraph(tr("Please read the following messages. "), "Label2");
     setBold(Label2);
     setTextColor(Label2, darkRed());
 
-    lblDescription1 = paragraph(
-        QStringLiteral("The Initial Interview consists of a series of computer forms intended to "
-                       "collect basic household and personal information. It should be completely "
-                       "finished NO LATER than the first Sunday evening."),
-        "lblDescription1");
-    lblNotComfortable = paragraph(
-        QStringLiteral("You have the option of not answering these questions. If you don't feel "
-                       "comfortable answering any of them, simply select (Undisclosed/NA) or leave "
-                       "it blank. But, we encourage you to answer as much as you can. It is "
-                       "beneficial to our research purposes. "),
-        "lblNotComfortable");
-    Label1 = paragraph(QStringLiteral("You don't need to worry about your confidentiality. We will "
-                                      "never release your data without your consent !!!"),
+    lblDescription1 =
+        paragraph(tr("The Initial Interview consists of a series of computer forms intended to "
+                     "collect basic household and personal information. It should be completely "
+                     "finished NO LATER than the first Sunday evening."),
+                  "lblDescription1");
+    lblNotComfortable =
+        paragraph(tr("You have the option of not answering these questions. If you don't feel "
+                     "comfortable answering any of them, simply select (Undisclosed/NA) or leave "
+                     "it blank. But, we encourage you to answer as much as you can. It is "
+                     "beneficial to our research purposes. "),
+                  "lblNotComfortable");
+    Label1 = paragraph(tr("You don't need to worry about your confidentiality. We will "
+                          "never release your data without your consent !!!"),
                        "Label1");
     setBold(Label1);
     setTextColor(Label1, darkRed());
-    lblPressOK =
-        paragraph(QStringLiteral("Please Press [Ok] to begin with the Interview."), "lblPressOK");
+    lblPressOK = paragraph(tr("Please Press [Ok] to begin with the Interview."), "lblPressOK");
     lblPressOK->hide();
 
-    CommandOK = named(new QPushButton(QStringLiteral("OK")), "CommandOK");
+    CommandOK = named(new QPushButton(tr("OK")), "CommandOK");
     CommandOK->setDefault(true);
     CommandOK->setMinimumWidth(90);
     connect(CommandOK, &QPushButton::clicked, this, &QDialog::accept);

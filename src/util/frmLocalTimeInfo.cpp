@@ -60,21 +60,20 @@ frmLocalTimeInfo::frmLocalTimeInfo(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmLocalTimeInfo"));
-    setWindowTitle(QStringLiteral("Verify Computer System Time Information"));
+    setWindowTitle(tr("Verify Computer System Time Information"));
 
-    Label1 = named(new QLabel(QStringLiteral("Please verify if: \n"
-                                             "1. the current time of your computer system is "
-                                             "correct.\n"
-                                             "2. the current time zone setting of your computer "
-                                             "system is correct.")),
+    Label1 = named(new QLabel(tr("Please verify if: \n"
+                                 "1. the current time of your computer system is "
+                                 "correct.\n"
+                                 "2. the current time zone setting of your computer "
+                                 "system is correct.")),
                    "Label1");
     Label1->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     Frame1 = named(new QGroupBox, "Frame1");
-    Label2 =
-        boldRight(named(new QLabel(QStringLiteral("Current Computer System Time:")), "Label2"));
+    Label2 = boldRight(named(new QLabel(tr("Current Computer System Time:")), "Label2"));
     txtCurTime = readOnlyBold(named(new QLineEdit, "txtCurTime"), generalDateTime(Clock::now()));
-    Label3 = boldRight(named(new QLabel(QStringLiteral("Time Zone Setting:")), "Label3"));
+    Label3 = boldRight(named(new QLabel(tr("Time Zone Setting:")), "Label3"));
     txtTimeZone = readOnlyBold(named(new QLineEdit, "txtTimeZone"), TimeZoneName());
     auto *rows = new QGridLayout(Frame1);
     rows->addWidget(Label2, 0, 0);
@@ -93,7 +92,7 @@ frmLocalTimeInfo::frmLocalTimeInfo(QWidget *parent)
                    "Label4");
     Label4->setWordWrap(true);
 
-    cmdOK = named(new QPushButton(QStringLiteral("&OK")), "cmdOK");
+    cmdOK = named(new QPushButton(tr("&OK")), "cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

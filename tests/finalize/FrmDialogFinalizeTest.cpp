@@ -1,4 +1,5 @@
 #include "FinalizeFixture.h"
+#include "MarkedTranslation.h"
 #include "shell/HelpKey.h"
 
 #include "finalize/FinalizeLayout.h"
@@ -83,6 +84,15 @@ TEST_F(FrmDialogFinalizeTest, LoadShowsTheDayInThreeViews)
     w.close();
     w.reject();
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(FrmDialogFinalizeTest, EveryShownTextGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    addActivity(1, 1, 3, "T", "09:00", "10:00");
+    frmDialogFinalize &w = open(3);
+    // The day columns are a control library of their own with texts of their own.
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"DailyView"}), QStringList());
 }
 
 TEST_F(FrmDialogFinalizeTest, MenusAndShortcuts)

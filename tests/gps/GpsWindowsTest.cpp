@@ -1,4 +1,5 @@
 #include "GpsFixture.h"
+#include "MarkedTranslation.h"
 
 #include "../shell/ShellFixture.h"
 #include "gps/GpsDay.h"
@@ -234,6 +235,19 @@ TEST_F(GpsWindowsTest, ShowThisTripFetchesThePointsForTheMap)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_TRUE(prompts.lastText().startsWith("The unit logged no movement.\r"));
     EXPECT_EQ(server.paths().size(), 3); // the stored points were used
+}
+
+TEST_F(GpsWindowsTest, TheTripsWindowShowsOnlyTranslatedTexts)
+{
+    MarkedTranslation marked;
+    frmDialogShowTrips window(DEVanto::instance().command("sqlGPS_Trips"), {});
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&window), QStringList());
+    TripColumns columns(DEVanto::instance().command("sqlGPS_Trips"));
+    ASSERT_EQ(columns.columnCount(), TripColumns::headings().size());
+    for (int c = 0; c < columns.columnCount(); ++c) {
+        const QString heading = columns.headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(heading, MarkingTranslator::mark() + TripColumns::headings()[c]);
+    }
 }
 
 TEST_F(GpsWindowsTest, EdcuInfoSavesOnOkAndNothingOnCancel)

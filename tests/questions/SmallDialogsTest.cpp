@@ -1,3 +1,4 @@
+#include "MarkedTranslation.h"
 #include "QuestionFixture.h"
 
 #include "questions/RightPlaceAnswer.h"
@@ -57,6 +58,15 @@ TEST(TimingDialogTest, TenAnswersInOrderWithTheirNumbers)
         EXPECT_EQ(fresh.Timing_Desc, e.number == 7 ? "why" : "None")
             << "the description counts only for Other";
     }
+}
+
+TEST(SmallDialogsTranslationTest, EveryShownTextGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    frmDialogTimmingQ timing;
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&timing), QStringList());
+    frmRightPlaceResponse rightPlace;
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&rightPlace), QStringList());
 }
 
 TEST(RightPlaceTest, YesAndNoSetTheSharedAnswer)

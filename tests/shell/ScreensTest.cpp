@@ -1,3 +1,4 @@
+#include "MarkedTranslation.h"
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
@@ -115,6 +116,36 @@ TEST_F(ScreensTest, ACalendarWithoutItsCloseCommandClosesOnlyWhenTheProgramSaysS
     EXPECT_FALSE(w.isVisible());
     w.show();
     EXPECT_FALSE(w.close()) << "closing stays refused";
+}
+
+TEST_F(ScreensTest, EveryShownTextGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    addGroup(21, "2100", "1", true);
+    addMember(21, 1, "Ann", "Smith");
+    db->OpenGroupMembers(21);
+
+    frmLogin login;
+    frmDialogSelectPerson select;
+    frmWelcomeScreen welcome;
+    frmDialogBlockLogin block;
+    frmDialogScheInst inst(0, 5);
+    HelpWindow help(nullptr);
+    frmLocalTimeInfo clock;
+    for (const QWidget *w : std::initializer_list<const QWidget *>{&login, &select, &welcome,
+                                                                   &block, &inst, &help, &clock}) {
+        EXPECT_EQ(MarkedTranslation::untranslatedTexts(w), QStringList())
+            << w->objectName().toStdString();
+    }
+
+    help.showTopic(1810);
+    EXPECT_TRUE(help.windowTitle().startsWith("\u00bbVANTO! Help - "))
+        << help.windowTitle().toStdString();
+
+    for (int page = 0; page <= 5; ++page)
+        control<QPushButton>(&inst, "CommandNext")->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_FALSE(MarkedTranslation::untranslated(prompts.shown()[0].text));
 }
 
 // Pictures of the windows for a person to look at: written when

@@ -1,6 +1,7 @@
 #include "upload/frmDialogUpload.h"
 #include "ArchiveTools.h"
 #include "LocalFtpServer.h"
+#include "MarkedTranslation.h"
 #include "SurveyFixture.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Clock.h"
@@ -114,6 +115,13 @@ TEST_F(FrmDialogUploadTest, ControlsAndTexts)
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_TRUE(d.OpenInternetLayer());
+}
+
+TEST_F(FrmDialogUploadTest, EveryShownTextGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    frmDialogUpload d;
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&d), QStringList());
 }
 
 TEST_F(FrmDialogUploadTest, SendsTheWholeArchiveWithProgressAndSaysSo)

@@ -23,18 +23,30 @@ struct ExampleEvent
 // Planned the Sunday before: work on weekdays, a haircut some day, a few
 // things whose time is not known yet.
 const ExampleEvent examples[] = {
-    {1, "A", "Working", "Usual workplace", 8 * 60 + 15, 17 * 60, 525},
-    {1, "A", "Exercise", "Fitness club", 18 * 60, 19 * 60, 60},
-    {2, "A", "Working", "Usual workplace", 8 * 60 + 15, 17 * 60, 525},
-    {2, "A", "Grocery shopping", "I don't know", -1, -1, 0},
-    {3, "A", "Working", "Usual workplace", 8 * 60 + 15, 17 * 60, 525},
-    {3, "A", "Dentist", "Dr. Ames", 17 * 60 + 30, 18 * 60 + 15, 45},
-    {4, "A", "Working", "Usual workplace", 8 * 60 + 15, 17 * 60, 525},
-    {5, "A", "Working", "Usual workplace", 8 * 60 + 15, 17 * 60, 525},
-    {5, "A", "Dinner with friends", "I don't know", 19 * 60, 21 * 60, 120},
-    {6, "A", "Visiting family", "Parents' home", 14 * 60, 18 * 60, 240},
-    {7, "A", "Church", "St. Mark's", 10 * 60, 11 * 60 + 30, 90},
-    {8, "A", "Haircut", "I don't know", -1, -1, 30},
+    {1, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Working"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Usual workplace"), 8 * 60 + 15, 17 * 60, 525},
+    {1, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Exercise"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Fitness club"), 18 * 60, 19 * 60, 60},
+    {2, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Working"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Usual workplace"), 8 * 60 + 15, 17 * 60, 525},
+    {2, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Grocery shopping"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "I don't know"), -1, -1, 0},
+    {3, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Working"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Usual workplace"), 8 * 60 + 15, 17 * 60, 525},
+    {3, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Dentist"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Dr. Ames"), 17 * 60 + 30, 18 * 60 + 15, 45},
+    {4, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Working"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Usual workplace"), 8 * 60 + 15, 17 * 60, 525},
+    {5, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Working"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Usual workplace"), 8 * 60 + 15, 17 * 60, 525},
+    {5, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Dinner with friends"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "I don't know"), 19 * 60, 21 * 60, 120},
+    {6, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Visiting family"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "Parents' home"), 14 * 60, 18 * 60, 240},
+    {7, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Church"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "St. Mark's"), 10 * 60, 11 * 60 + 30, 90},
+    {8, "A", QT_TRANSLATE_NOOP("CalendarPicture", "Haircut"),
+     QT_TRANSLATE_NOOP("CalendarPicture", "I don't know"), -1, -1, 30},
 };
 
 } // namespace
@@ -43,13 +55,13 @@ QPixmap ExampleCalendarPicture(const QSize &size)
 {
     frmMain w;
     w.setAttribute(Qt::WA_DontShowOnScreen);
-    w.setWindowTitle(QObject::tr("Weekly Activities"));
+    w.setWindowTitle(QCoreApplication::translate("CalendarPicture", "Weekly Activities"));
     w.ShowExampleWeek(QDate(2026, 12, 21));
     int id = 1;
     for (const ExampleEvent &e : examples) {
         DailyView *column = w.DailyViews(e.day);
-        const QString activity = QString::fromUtf8(e.activity);
-        const QString location = QString::fromUtf8(e.location);
+        const QString activity = QCoreApplication::translate("CalendarPicture", e.activity);
+        const QString location = QCoreApplication::translate("CalendarPicture", e.location);
         column->AddEvent(id++, 1, QString::fromLatin1(e.type), activity, activity, e.begin, e.end,
                          e.duration, location, QString(), QString(), true);
     }

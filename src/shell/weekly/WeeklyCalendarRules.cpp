@@ -1,5 +1,7 @@
 #include "WeeklyCalendarRules.h"
 
+#include <QCoreApplication>
+
 namespace vanto::weekly {
 
 ColumnPlan columnPlan(const QString &status)
@@ -61,11 +63,25 @@ QVector<int> daysToFinalize(int startDay, const QDate &startDate, const QDateTim
     return days;
 }
 
+namespace {
+
+const char *const weekdayNames[] = {
+    QT_TRANSLATE_NOOP("Weekdays", "Monday"),    QT_TRANSLATE_NOOP("Weekdays", "Tuesday"),
+    QT_TRANSLATE_NOOP("Weekdays", "Wednesday"), QT_TRANSLATE_NOOP("Weekdays", "Thursday"),
+    QT_TRANSLATE_NOOP("Weekdays", "Friday"),    QT_TRANSLATE_NOOP("Weekdays", "Saturday"),
+    QT_TRANSLATE_NOOP("Weekdays", "Sunday")};
+
+} // namespace
+
 QString englishWeekdayName(int day)
 {
-    static const char *names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                  "Friday", "Saturday", "Sunday"};
-    return day >= 1 && day <= 7 ? QString::fromLatin1(names[day - 1]) : QString();
+    return day >= 1 && day <= 7 ? QString::fromLatin1(weekdayNames[day - 1]) : QString();
+}
+
+QString weekdayName(int day)
+{
+    return day >= 1 && day <= 7 ? QCoreApplication::translate("Weekdays", weekdayNames[day - 1])
+                                : QString();
 }
 
 } // namespace vanto::weekly

@@ -53,5 +53,7 @@ bool isMorning(const QTime &t);
 
 // "Monday" .. "Sunday" for 1..7.
 QString englishWeekdayName(int day);
+// The same name in the language the program is shown in.
+QString weekdayName(int day);
 
 } // namespace vanto::weekly

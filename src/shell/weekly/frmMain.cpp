@@ -46,7 +46,8 @@ constexpr quint32 ButtonFace = 0x8000000F;
 constexpr quint32 InfoBackground = 0x80000018;
 constexpr int HelpWeeklyCalendar = 1810;
 
-const QString selectAnActivity = QStringLiteral("Please select an activity...");
+const char *const selectAnActivity =
+    QT_TRANSLATE_NOOP("vanto::frmMain", "Please select an activity...");
 
 QString longDate(const QDate &d)
 {
@@ -59,7 +60,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setHelpTopic(this, HelpWeeklyCalendar);
-    setWindowTitle(QStringLiteral("Weekly Calendar"));
+    setWindowTitle(tr("Weekly Calendar"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *central = new QWidget(this);
@@ -174,7 +175,7 @@ void frmMain::buildToolStrip()
     TextSelEventDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Room for the scroll bar beside the summary's text.
     TextSelEventDesc->setFixedSize(px(weekly::SummaryWidth) + 40, px(weekly::ToolHeight));
-    TextSelEventDesc->setPlaceholderText(QStringLiteral("Click an activity to see it here."));
+    TextSelEventDesc->setPlaceholderText(tr("Click an activity to see it here."));
     strip->addWidget(TextSelEventDesc);
 
     auto tool = [&](const char *name, const QString &caption, weekly::ToolIcon icon) {
@@ -190,17 +191,15 @@ void frmMain::buildToolStrip()
         strip->addWidget(b);
         return b;
     };
-    CommandAdd = tool("CommandAdd", QStringLiteral("Add New\nActivity"), weekly::ToolIcon::Add);
-    CommandDelete = tool("CommandDelete", QStringLiteral("Delete Selected\nActivity"),
-                         weekly::ToolIcon::Delete);
-    CommandCopy =
-        tool("CommandCopy", QStringLiteral("Repeat Selected\nActivity"), weekly::ToolIcon::Repeat);
-    Command2 =
-        tool("Command2", QStringLiteral("Split  Selected\nActivity"), weekly::ToolIcon::Split);
-    Command1 = tool("Command1", QStringLiteral("Finalize\nSchedule"), weekly::ToolIcon::Finalize);
+    CommandAdd = tool("CommandAdd", tr("Add New\nActivity"), weekly::ToolIcon::Add);
+    CommandDelete =
+        tool("CommandDelete", tr("Delete Selected\nActivity"), weekly::ToolIcon::Delete);
+    CommandCopy = tool("CommandCopy", tr("Repeat Selected\nActivity"), weekly::ToolIcon::Repeat);
+    Command2 = tool("Command2", tr("Split  Selected\nActivity"), weekly::ToolIcon::Split);
+    Command1 = tool("Command1", tr("Finalize\nSchedule"), weekly::ToolIcon::Finalize);
     strip->addStretch(1);
 
-    Label1 = new QLabel(QStringLiteral("Zoom"), PictureTop);
+    Label1 = new QLabel(tr("Zoom"), PictureTop);
     Label1->setObjectName(QStringLiteral("Label1"));
     strip->addWidget(Label1);
     ComboZoom = new QComboBox(PictureTop);
@@ -229,38 +228,36 @@ void frmMain::buildMenus()
             a->setShortcut(keys);
         return a;
     };
-    MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    MenuFile = menuBar()->addMenu(tr("&File"));
     MenuFile->setObjectName(QStringLiteral("MenuFile"));
-    MenuSelectPerson =
-        item(MenuFile, "MenuSelectPerson", QStringLiteral("Select Household &Member"),
-             QKeySequence(QStringLiteral("Ctrl+M")));
-    MenuFinalizeSchedule = item(MenuFile, "MenuFinalizeSchedule", QStringLiteral("&Finalize"),
+    MenuSelectPerson = item(MenuFile, "MenuSelectPerson", tr("Select Household &Member"),
+                            QKeySequence(QStringLiteral("Ctrl+M")));
+    MenuFinalizeSchedule = item(MenuFile, "MenuFinalizeSchedule", tr("&Finalize"),
                                 QKeySequence(QStringLiteral("Ctrl+F")));
     MenuFile->addSeparator();
-    MenuUpload = item(MenuFile, "MenuUpload", QStringLiteral("&Send data"),
-                      QKeySequence(QStringLiteral("Ctrl+S")));
+    MenuUpload =
+        item(MenuFile, "MenuUpload", tr("&Send data"), QKeySequence(QStringLiteral("Ctrl+S")));
     MenuFile->addSeparator();
-    MenuExit =
-        item(MenuFile, "MenuExit", QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+X")));
+    MenuExit = item(MenuFile, "MenuExit", tr("E&xit"), QKeySequence(tr("Ctrl+X")));
 
-    MenuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    MenuEdit = menuBar()->addMenu(tr("&Edit"));
     MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
-    MenuEditActivity = item(MenuEdit, "MenuEditActivity", QStringLiteral("&Edit Event"),
+    MenuEditActivity = item(MenuEdit, "MenuEditActivity", tr("&Edit Event"),
                             QKeySequence(QStringLiteral("Ctrl+E")));
     MenuEdit->addSeparator();
-    MenuAddActivity = item(MenuEdit, "MenuAddActivity", QStringLiteral("&Add Activity"),
+    MenuAddActivity = item(MenuEdit, "MenuAddActivity", tr("&Add Activity"),
                            QKeySequence(QStringLiteral("Ctrl+A")));
-    MenuAddTravel = item(MenuEdit, "MenuAddTravel", QStringLiteral("Add &Travel"),
-                         QKeySequence(QStringLiteral("Ctrl+T")));
+    MenuAddTravel =
+        item(MenuEdit, "MenuAddTravel", tr("Add &Travel"), QKeySequence(QStringLiteral("Ctrl+T")));
     MenuEdit->addSeparator();
-    MenuDeleteActivity = item(MenuEdit, "MenuDeleteActivity", QStringLiteral("&Cancel Event"),
+    MenuDeleteActivity = item(MenuEdit, "MenuDeleteActivity", tr("&Cancel Event"),
                               QKeySequence(QStringLiteral("Ctrl+C")));
-    MenuCopyActivity = item(MenuEdit, "MenuCopyActivity", QStringLiteral("&Repeat Event"),
+    MenuCopyActivity = item(MenuEdit, "MenuCopyActivity", tr("&Repeat Event"),
                             QKeySequence(QStringLiteral("Ctrl+R")));
 
-    MenuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    MenuHelp = menuBar()->addMenu(tr("&Help"));
     MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
-    MenuHelpTopics = item(MenuHelp, "MenuHelpTopics", QStringLiteral("Help Topics"), {});
+    MenuHelpTopics = item(MenuHelp, "MenuHelpTopics", tr("Help Topics"), {});
 
     connect(MenuSelectPerson, &QAction::triggered, this,
             [] { OpenWeeklyCalendar(household().CurrentGroupId); });
@@ -427,11 +424,11 @@ void frmMain::ResetDailyViews(const QDate &, bool ignoreConflicts)
 
 void frmMain::askToUpdate(const QDate &date)
 {
-    msgBox(QStringLiteral("Please enter what activities have happened on ") + longDate(date) +
-               QStringLiteral("\r\nIf the day has completely passed, please update the Final "
-                              "Schedule till midnight.\r\nOtherwise, please update it to the "
-                              "current time."),
-           MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Please update..."));
+    msgBox(tr("Please enter what activities have happened on %1\r\nIf the day has completely "
+              "passed, please update the Final Schedule till midnight.\r\nOtherwise, please "
+              "update it to the current time.")
+               .arg(longDate(date)),
+           MsgButtons::Ok, MsgIcon::Warning, tr("Please update..."));
 }
 
 void frmMain::CheckDaysToFinalize()
@@ -447,10 +444,9 @@ void frmMain::CheckDaysToFinalize()
     case weekly::OpeningCheck::Action::Nothing:
         return;
     case weekly::OpeningCheck::Action::TooEarly:
-        msgBox(QStringLiteral("Today has not yet passed. It is too early to enter what ") +
-                   QStringLiteral("happened during the day. Please come back after 6:00pm. "
-                                  "Thank you very much."),
-               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Too early"));
+        msgBox(tr("Today has not yet passed. It is too early to enter what happened during the "
+                  "day. Please come back after 6:00pm. Thank you very much."),
+               MsgButtons::Ok, MsgIcon::Warning, tr("Too early"));
         EndProgram(0);
         return;
     case weekly::OpeningCheck::Action::Finalize:
@@ -504,20 +500,20 @@ void frmMain::AddNewActivity()
 
 void frmMain::AddActivity()
 {
-    addEventOfType(QStringLiteral("A"), QStringLiteral("activity"));
+    addEventOfType(QStringLiteral("A"), tr("activity"));
 }
 
 void frmMain::AddTravel()
 {
-    addEventOfType(QStringLiteral("T"), QStringLiteral("travel event"));
+    addEventOfType(QStringLiteral("T"), tr("travel event"));
 }
 
 void frmMain::addEventOfType(const QString &eventType, const QString &what)
 {
     if (SelectedDay <= 0) {
-        msgBox(QStringLiteral("No day is selected. Please first click at the ") +
-                   QStringLiteral("day you want to add this ") + what + QLatin1Char('.'),
-               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("No day selected"));
+        msgBox(tr("No day is selected. Please first click at the day you want to add this %1.")
+                   .arg(what),
+               MsgButtons::Ok, MsgIcon::Warning, tr("No day selected"));
         return;
     }
     DailyView *column = DailyViews(SelectedDay);
@@ -530,8 +526,8 @@ void frmMain::addEventOfType(const QString &eventType, const QString &what)
 void frmMain::EditEvent()
 {
     if (!hasSelectedEvent()) {
-        msgBox(QStringLiteral("Please select an activity first."), MsgButtons::Ok, MsgIcon::Warning,
-               QStringLiteral("Cannot Edit Event"));
+        msgBox(tr("Please select an activity first."), MsgButtons::Ok, MsgIcon::Warning,
+               tr("Cannot Edit Event"));
         return;
     }
     eventDialog().ShowEventDialog(DEVanto::instance().command(QStringLiteral("Schedule")),
@@ -541,7 +537,7 @@ void frmMain::EditEvent()
 void frmMain::DeleteSelectedActivity()
 {
     if (!hasSelectedEvent()) {
-        msgBox(selectAnActivity);
+        msgBox(tr(selectAnActivity));
         return;
     }
     CancelSelectedEvent(*DailyViews(SelectedDay));
@@ -553,7 +549,7 @@ void frmMain::DeleteSelectedActivity()
 void frmMain::RepeatSelectedEvent()
 {
     if (!hasSelectedEvent()) {
-        msgBox(selectAnActivity);
+        msgBox(tr(selectAnActivity));
         return;
     }
     if (weekly::calendarHooks().showRepeatDialog)
@@ -564,7 +560,7 @@ void frmMain::RepeatSelectedEvent()
 void frmMain::SplitSelectedEvent()
 {
     if (!hasSelectedEvent()) {
-        msgBox(selectAnActivity);
+        msgBox(tr(selectAnActivity));
         return;
     }
     QPointer<DailyView> column = DailyViews(SelectedDay);
@@ -594,8 +590,8 @@ void frmMain::runDailyCalendarFrom(int day)
         const int d = days[k];
         if (k > 0) {
             frmDialogBlockLogin notice(this);
-            notice.LabelUpdateDays->setText(QStringLiteral("Please enter what happened on ") +
-                                            weekly::englishWeekdayName(d) + QLatin1Char('.'));
+            notice.LabelUpdateDays->setText(
+                tr("Please enter what happened on %1.").arg(weekly::weekdayName(d)));
             ShowModal(notice);
         }
         if (weekly::calendarHooks().showDailyCalendar)
@@ -634,7 +630,7 @@ void frmMain::hideFinalizedDays(const QVector<int> &days)
 void frmMain::FinalizeSelectedDay()
 {
     if (SelectedDay < 1 || SelectedDay > 7) {
-        msgBox(QStringLiteral("Please first select a day by clicking on it."));
+        msgBox(tr("Please first select a day by clicking on it."));
         return;
     }
     if (!columnsReady())
@@ -642,8 +638,8 @@ void frmMain::FinalizeSelectedDay()
     const QDate date = m_columns[SelectedDay]->ActivityDate();
     const QDateTime now = Clock::now();
     if (date > now.date()) {
-        msgBox(QStringLiteral("You may only finalize today and prior days."), MsgButtons::Ok,
-               MsgIcon::Information, QStringLiteral("Cannot Finalize Yet"));
+        msgBox(tr("You may only finalize today and prior days."), MsgButtons::Ok,
+               MsgIcon::Information, tr("Cannot Finalize Yet"));
     } else {
         runDailyCalendarFrom(SelectedDay);
         // Today before noon is not finalized, and then the reminder waits.
@@ -672,15 +668,15 @@ void frmMain::rememberReminderShown()
 
 bool frmMain::Exit()
 {
-    const MsgAnswer a = msgBox(
-        QStringLiteral("Please verify if you have done these two things:\r\n"
-                       " 1. If you have a spouse, has he/she finished entering activities?\r\n"
-                       " 2. If you have an Internet Connection, have you sent data to us yet?\r\n"
-                       "Click YES to Exit, NO to remain with the program to finish them.\r\n"
-                       "If you don't know what this means, click NO and go to Help and search "
-                       "for the topic 'Exit Program'."),
-        MsgButtons::YesNo, MsgIcon::Question,
-        QStringLiteral("Have you used Select Household Member and Send data?"));
+    const MsgAnswer a =
+        msgBox(tr("Please verify if you have done these two things:\r\n"
+                  " 1. If you have a spouse, has he/she finished entering activities?\r\n"
+                  " 2. If you have an Internet Connection, have you sent data to us yet?\r\n"
+                  "Click YES to Exit, NO to remain with the program to finish them.\r\n"
+                  "If you don't know what this means, click NO and go to Help and search "
+                  "for the topic 'Exit Program'."),
+               MsgButtons::YesNo, MsgIcon::Question,
+               tr("Have you used Select Household Member and Send data?"));
     if (a != MsgAnswer::Yes)
         return false;
     if (weekly::calendarHooks().gpsLogout)
@@ -747,7 +743,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             drop->mimeData()->hasFormat(weekly::DayColumnMimeType)) {
             drop->acceptProposedAction();
             if (event->type() == QEvent::Drop)
-                msgBox(QStringLiteral("Daily View"));
+                msgBox(tr("Daily View"));
             return true;
         }
     }

@@ -1,3 +1,4 @@
+#include "MarkedTranslation.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -227,6 +228,31 @@ TEST_F(FrmMainTest, RefusalsWithoutASelection)
     w.AddActivity();
     w.AddTravel();
     EXPECT_EQ(dialog.opened, QStringList({"3:A", "3:T"}));
+}
+
+TEST_F(FrmMainTest, EveryShownTextGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    frmMain &w = open(QDateTime(QDate(2029, 5, 16), QTime(15, 0)));
+    // The day columns are a control library of their own with texts of their own.
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"DailyView"}), QStringList());
+    EXPECT_EQ(notices, QStringList({"\u00bbPlease enter what happened on \u00bbTuesday.",
+                                    "\u00bbPlease enter what happened on \u00bbWednesday."}));
+
+    w.SelectedDay = -1;
+    w.AddActivity();
+    w.AddTravel();
+    w.EditEvent();
+    w.DeleteSelectedActivity();
+    w.FinalizeSelectedDay();
+    ASSERT_GE(prompts.shown().size(), 5);
+    for (const auto &p : prompts.shown()) {
+        EXPECT_FALSE(MarkedTranslation::untranslated(p.text)) << p.text.toStdString();
+        if (p.title != "Vanto") {
+            EXPECT_FALSE(MarkedTranslation::untranslated(p.title)) << p.title.toStdString();
+        }
+    }
+    EXPECT_TRUE(prompts.lastText().startsWith("\u00bbPlease first select a day"));
 }
 
 TEST_F(FrmMainTest, SelectingAColumnAndAnEvent)
