@@ -4,6 +4,7 @@
 #include "kit/MouseRelay.h"
 #include "kit/Twips.h"
 #include "layout/DayCaption.h"
+#include "layout/SpokenNames.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -23,6 +24,7 @@ QFont designFont(const char *family, qreal points, bool bold = false)
 
 DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
+    installBlockAccessibility();
     // Reached by Tab as well as by a click: the keys choose its events.
     setFocusPolicy(Qt::StrongFocus);
     d->font = font();
@@ -91,6 +93,7 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
 
     // A new view without saved state.
     d->frame->setCaption(dayCaption(d->activityDate));
+    d->spokenDay = spokenDayName(d->activityDate);
     updateAccessibleNames();
     d->layout.setFinalMinHeight(10);
     d->layout.setMinuteHeight(8);
@@ -224,6 +227,7 @@ void DailyView::setActivityDate(const QDate &date)
 {
     d->activityDate = date;
     d->frame->setCaption(dayCaption(date));
+    d->spokenDay = spokenDayName(date);
     updateAccessibleNames();
     changed("ActivityDate");
 }

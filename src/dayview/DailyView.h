@@ -162,6 +162,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
+private:
+    static void installBlockAccessibility();
+
 public:
     // The view's parts and stored values; opaque to its users.
     struct Private;

@@ -6,6 +6,7 @@
 #include "layout/SpokenNames.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -13,6 +14,52 @@
 #include <algorithm>
 
 using namespace qva;
+
+namespace {
+
+// What a screen reader says for a block, from the event it shows.
+QString spokenBlockName(const QuivaEvent &block)
+{
+    return spokenEventName(block.EventType(), block.Activity(), block.Location(), block.BegTime(),
+                           block.EndTime(), block.Duration());
+}
+
+// A block's name and description are worked out when a screen reader asks,
+// not set on every block of every fill: setting them makes Qt build an
+// accessibility interface for each block even when nobody listens.
+class BlockAccessible : public QAccessibleWidget
+{
+public:
+    explicit BlockAccessible(QuivaEvent *block) : QAccessibleWidget(block) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *block = static_cast<const QuivaEvent *>(widget());
+        if (t == QAccessible::Name && block->accessibleName().isEmpty())
+            return spokenBlockName(*block);
+        if (t == QAccessible::Description && block->accessibleDescription().isEmpty())
+            return block->Description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *blockAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QuivaEvent") && object && object->isWidgetType())
+        return new BlockAccessible(static_cast<QuivaEvent *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void DailyView::installBlockAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(blockAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
                          const QString &Description, const QString &Activity, int BegTime,
@@ -47,22 +94,10 @@ bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
     const bool travel = EventType == QLatin1String("T");
     block->setBorderStyle(travel ? 0 : 1);
     block->setAppearance(travel ? 0 : 1);
-    block->setEventID(EventID);
-    block->setEventSeq(EventSeq);
     // The type comes before the texts so that each lands in its line.
-    block->setEventType(EventType);
-    block->setDescription(Description);
-    block->setActivity(Activity);
-    block->setBegTime(BegTime);
-    block->setEndTime(EndTime);
-    block->setLocation(Location);
-    block->setAccompany(Accompany);
-    block->setTravelMode(TravelMode);
+    block->assignEvent(EventID, EventSeq, EventType, Description, Activity, BegTime, EndTime,
+                       Location, Accompany, TravelMode, Duration);
     block->setToolTip(Description);
-    block->setAccessibleName(
-        spokenEventName(EventType, Activity, Location, BegTime, EndTime, Duration));
-    block->setAccessibleDescription(Description);
-    block->setDuration(Duration);
     d->blocks.push_back(block);
 
     d->layout.addEvent(TimeSpan{BegTime, EndTime}, Duration, block->ErrorTime());
@@ -117,12 +152,12 @@ void DailyView::selectEvent(int index)
 // The column is read out by its day and, when one is selected, its event.
 void DailyView::updateAccessibleNames()
 {
-    QString name = spokenDayName(d->activityDate);
+    QString name = d->spokenDay;
     QString description;
     if (d->selIndex > 0) {
         const QuivaEvent *block = d->blocks[std::size_t(d->selIndex)];
-        name += QStringLiteral(", ") + block->accessibleName();
-        description = block->accessibleDescription();
+        name += QStringLiteral(", ") + spokenBlockName(*block);
+        description = block->Description();
     } else {
         const int n = int(d->blocks.size()) - 1;
         description = n == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(n);

@@ -30,6 +30,9 @@ struct DailyView::Private
     std::vector<QuivaEvent *> spare;
 
     QDate activityDate{1899, 12, 30};
+    // How a screen reader names the day; formatted when the date is set,
+    // not at every event added.
+    QString spokenDay;
     quint32 foreColor = qva::OleColor::SysButtonText;
     int borderStyle = 0;
     int backStyle = 1;

@@ -64,6 +64,41 @@ void QuivaEvent::showTimeLine()
     setLine(4, timeLine(d->travel(), d->begText, d->endText, d->duration));
 }
 
+void QuivaEvent::assignEvent(int eventId, int eventSeq, const QString &eventType,
+                             const QString &description, const QString &activity, int begTime,
+                             int endTime, const QString &location, const QString &accompany,
+                             const QString &travelMode, int duration)
+{
+    d->eventId = eventId;
+    d->eventSeq = eventSeq;
+    d->eventType = eventType;
+    const bool travel = d->travel();
+    d->description = description;
+    d->lineTexts[0] = description;
+    d->activity = activity;
+    d->begTime = begTime;
+    d->initialTime = begTime;
+    d->begText = begText(begTime);
+    d->endTime = endTime;
+    if (!travel)
+        d->endText = endText(endTime);
+    d->location = location;
+    if (!travel)
+        d->lineTexts[2] = location;
+    d->accompany = accompany;
+    d->lineTexts[travel ? 1 : 4] = accompany;
+    d->travelMode = travelMode;
+    if (travel)
+        d->lineTexts[0] = travelMode;
+    d->duration = duration;
+    checkTimes();
+    showTimeLine();
+    for (const char *name :
+         {"EventID", "EventSeq", "EventType", "Description", "Activity", "BegTime", "EndTime",
+          "Location", "Accompany", "TravelMode", "Duration"})
+        changed(name);
+}
+
 bool QuivaEvent::Enabled() const
 {
     return d->enabled;

@@ -122,6 +122,13 @@ public:
     // Takes every stored property of another block, as loading its saved
     // state would, without the round trip.
     void copyStateFrom(const QuivaEvent &other);
+    // Sets the event's properties as the setters would one after another
+    // (type first, duration last), working the time line and the time check
+    // out once instead of at each setter.
+    void assignEvent(int eventId, int eventSeq, const QString &eventType,
+                     const QString &description, const QString &activity, int begTime, int endTime,
+                     const QString &location, const QString &accompany, const QString &travelMode,
+                     int duration);
 
 signals:
     void Click();
