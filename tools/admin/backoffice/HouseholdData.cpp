@@ -4,7 +4,6 @@
 #include "database/Sqlite.h"
 
 #include <QCryptographicHash>
-#include <QSet>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -24,21 +23,65 @@ void checkIntact(Connection &db)
         throw ArchiveRejected(QStringLiteral("damaged survey database"));
 }
 
+// What reading a table needs, made once: the tables and columns are the
+// tool's own and never change.
+struct TableReader
+{
+    QByteArray name;
+    QList<QByteArray> columns;
+    // The columns, then 1 when the row is the household's and 0 when it is
+    // another's; catalogue rows are left out.
+    QString sql;
+};
+
+const QList<TableReader> &tableReaders()
+{
+    static const QList<TableReader> readers = [] {
+        QList<TableReader> list;
+        for (const StoreTable &t : storeTables()) {
+            TableReader r;
+            r.name = t.name.toUtf8();
+            QStringList cols;
+            for (const StoreColumn &c : t.columns) {
+                r.columns.append(c.name.toUtf8());
+                cols.append(quoted(c.name));
+            }
+            if (t.groupColumn.isEmpty()) {
+                cols.append(QStringLiteral("1"));
+                r.sql = QStringLiteral("SELECT %1 FROM %2")
+                            .arg(cols.join(QLatin1Char(',')), quoted(t.name));
+            } else {
+                const QString owner = quoted(t.groupColumn);
+                cols.append(owner + QStringLiteral(" IS ?1"));
+                r.sql = QStringLiteral("SELECT %1 FROM %2")
+                            .arg(cols.join(QLatin1Char(',')), quoted(t.name));
+                if (t.catalogueShared)
+                    r.sql += QStringLiteral(" WHERE %1 > 0").arg(owner);
+            }
+            list.append(r);
+        }
+        return list;
+    }();
+    return readers;
+}
+
+// Straight from the parsed schema: no statement to prepare per table.
 void checkSchema(Connection &db)
 {
-    for (const StoreTable &t : storeTables()) {
-        QSet<QString> present;
-        Statement info(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-        info.bind(1, t.name);
-        while (info.step())
-            present.insert(info.raw(0).toString().toLower());
-        if (present.isEmpty())
+    const QList<StoreTable> &tables = storeTables();
+    const QList<TableReader> &readers = tableReaders();
+    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
+        const TableReader &r = readers[ti];
+        if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(), nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw ArchiveRejected(
-                QStringLiteral("not a survey database (no table %1)").arg(t.name));
-        for (const StoreColumn &c : t.columns)
-            if (!present.contains(c.name.toLower()))
-                throw ArchiveRejected(
-                    QStringLiteral("unexpected schema (%1 has no column %2)").arg(t.name, c.name));
+                QStringLiteral("not a survey database (no table %1)").arg(tables[ti].name));
+        for (qsizetype ci = 0; ci < r.columns.size(); ++ci)
+            if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(),
+                                              r.columns[ci].constData(), nullptr, nullptr, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+                throw ArchiveRejected(QStringLiteral("unexpected schema (%1 has no column %2)")
+                                          .arg(tables[ti].name, tables[ti].columns[ci].name));
     }
 }
 
@@ -52,39 +95,27 @@ int theHousehold(Connection &db)
         throw ArchiveRejected(QStringLiteral("no household inside"));
     if (ids.size() > 1)
         throw ArchiveRejected(QStringLiteral("more than one household inside"));
-    const int g = int(ids.first());
-    for (const StoreTable &t : storeTables()) {
-        if (t.groupColumn.isEmpty())
-            continue;
-        const QString col = quoted(t.groupColumn);
-        const QString foreign = t.catalogueShared
-                                    ? QStringLiteral("%1 > 0 AND %1 <> ?").arg(col)
-                                    : QStringLiteral("%1 IS NULL OR %1 <> ?").arg(col);
-        Statement st(
-            db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(t.name), foreign));
-        st.bind(1, g);
-        if (st.step() && st.raw(0).toLongLong() > 0)
-            throw ArchiveRejected(
-                QStringLiteral("rows of another household inside (table %1)").arg(t.name));
-    }
-    return g;
+    return int(ids.first());
 }
 
-QList<StoreRow> readRows(Connection &db, const StoreTable &t, int g, QCryptographicHash &hash)
+// Reads a table's rows of household g in one pass that also finds rows of
+// another household. A value of the wrong kind is kept in wrongKind and
+// reported once every table is known to hold no other household's rows.
+QList<StoreRow> readRows(Connection &db, qsizetype ti, int g, QString &wrongKind)
 {
-    QStringList cols;
-    for (const StoreColumn &c : t.columns)
-        cols.append(quoted(c.name));
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoted(t.name));
-    if (!t.groupColumn.isEmpty())
-        sql += QStringLiteral(" WHERE %1 = ?").arg(quoted(t.groupColumn));
-    Statement st(db, sql);
+    const StoreTable &t = storeTables()[ti];
+    Statement st(db, tableReaders()[ti].sql);
     if (!t.groupColumn.isEmpty())
         st.bind(1, g);
+    const int mine = int(t.columns.size());
     QList<StoreRow> rows;
     const QString household = QString::number(g);
     while (st.step()) {
+        if (st.raw(mine).toLongLong() != 1)
+            throw ArchiveRejected(
+                QStringLiteral("rows of another household inside (table %1)").arg(t.name));
+        if (!wrongKind.isEmpty())
+            continue;
         StoreRow row;
         row.reserve(t.columns.size() + 1);
         row.append(household);
@@ -92,13 +123,19 @@ QList<StoreRow> readRows(Connection &db, const StoreTable &t, int g, QCryptograp
             try {
                 row.append(canonicalValue(st.raw(int(i)), t.columns[i].kind));
             } catch (const std::invalid_argument &) {
-                throw ArchiveRejected(QStringLiteral("%1.%2 holds a value of the wrong kind")
-                                          .arg(t.name, t.columns[i].name));
+                wrongKind = QStringLiteral("%1.%2 holds a value of the wrong kind")
+                                .arg(t.name, t.columns[i].name);
+                break;
             }
         }
         rows.append(row);
     }
     sortRows(rows, t);
+    return rows;
+}
+
+void addToFingerprint(QCryptographicHash &hash, const StoreTable &t, const QList<StoreRow> &rows)
+{
     hash.addData(t.name.toUtf8());
     for (const StoreRow &row : rows) {
         hash.addData(QByteArrayView("\n", 1));
@@ -108,7 +145,6 @@ QList<StoreRow> readRows(Connection &db, const StoreTable &t, int g, QCryptograp
             hash.addData(v.toString().toUtf8());
         }
     }
-    return rows;
 }
 
 } // namespace
@@ -130,9 +166,15 @@ HouseholdData readOpened(Connection &db)
         checkSchema(db);
         HouseholdData data;
         data.groupId = theHousehold(db);
+        QString wrongKind;
+        const QList<StoreTable> &tables = storeTables();
+        for (qsizetype ti = 0; ti < tables.size(); ++ti)
+            data.tables.append(readRows(db, ti, data.groupId, wrongKind));
+        if (!wrongKind.isEmpty())
+            throw ArchiveRejected(wrongKind);
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const StoreTable &t : storeTables())
-            data.tables.append(readRows(db, t, data.groupId, hash));
+        for (qsizetype ti = 0; ti < tables.size(); ++ti)
+            addToFingerprint(hash, tables[ti], data.tables[ti]);
         data.fingerprint = QString::fromLatin1(hash.result().toHex());
         return data;
     } catch (const SqliteError &e) {
