@@ -198,9 +198,12 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
         const QList<StoreTable> &tables = storeTables();
         for (qsizetype ti = 0; ti < tables.size(); ++ti) {
             const StoreTable &t = tables[ti];
-            w.exec_params(
-                utf8(QStringLiteral("DELETE FROM %1 WHERE household_id = $1").arg(pgName(t.name))),
-                household.groupId);
+            // A household's rows are only ever committed with its
+            // store_households row: a new household has none to remove.
+            if (existed)
+                w.exec_params(utf8(QStringLiteral("DELETE FROM %1 WHERE household_id = $1")
+                                       .arg(pgName(t.name))),
+                              household.groupId);
             if (household.tables[ti].isEmpty())
                 continue;
             std::vector<std::string> cols{"household_id"};
