@@ -1,3 +1,4 @@
+#include "GpsFixture.h"
 #include "GpsServerProcess.h"
 #include "ProgramParts.h"
 #include "QtPrinters.h"
@@ -85,7 +86,6 @@ protected:
         h.WeekBeginDate = QDate(2029, 5, 14);
         db->LoadGroupData(103, 1);
 
-        GpsClient::instance().reset();
         GpsSettings s;
         s.address = server->address();
         s.timeoutMs = 3000;
@@ -114,8 +114,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        GpsClient::instance().reset();
-        DEVanto::setInstance(nullptr);
         db.reset();
     }
 
@@ -154,6 +152,7 @@ protected:
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;
     ScriptedPrompter &prompts = parts.prompts;
+    GpsParts gps;
     ProgramWiring wiring;
     QTemporaryDir dir;
     std::optional<GpsServerProcess> server;
