@@ -7,6 +7,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "schedule/ActivityNames.h"
+#include "schedule/DayNames.h"
 #include "schedule/EventTimes.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
@@ -207,8 +208,9 @@ QWidget *ActivitiesPage::buildTimePage()
     daysGroup->addButton(OptionActDaysYes);
     daysGroup->addButton(OptionActDaysNo);
     LabelActDays = named(new QLabel(tr("Which Days?")), "LabelActDays");
-    const QStringList days = {tr("Monday"), tr("Tuesday"),  tr("Wednesday"), tr("Thursday"),
-                              tr("Friday"), tr("Saturday"), tr("Sunday")};
+    QStringList days;
+    for (int d = 1; d <= 7; ++d)
+        days << weekdayName(d);
     auto *dg = new QGridLayout(Frame5);
     dg->addWidget(new QLabel(tr("Does this activity occur on fixed day(s) of the week?")), 0, 0, 1,
                   4);

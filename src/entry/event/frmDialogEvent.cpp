@@ -1,6 +1,7 @@
 #include "frmDialogEvent.h"
 
 #include "database/Recordset.h"
+#include "schedule/DayNames.h"
 #include "schedule/views/TimeCombos.h"
 #include "shell/Help.h"
 #include "shell/HelpKey.h"
@@ -338,13 +339,13 @@ void frmDialogEvent::placeSharedControls()
 void frmDialogEvent::fillLists()
 {
     addItems(ComboDay, {{tr("(Any Day)"), 8},
-                        {tr("Monday"), 1},
-                        {tr("Tuesday"), 2},
-                        {tr("Wednesday"), 3},
-                        {tr("Thursday"), 4},
-                        {tr("Friday"), 5},
-                        {tr("Saturday"), 6},
-                        {tr("Sunday"), 7}});
+                        {weekdayName(1), 1},
+                        {weekdayName(2), 2},
+                        {weekdayName(3), 3},
+                        {weekdayName(4), 4},
+                        {weekdayName(5), 5},
+                        {weekdayName(6), 6},
+                        {weekdayName(7), 7}});
     addItems(ComboBegHr, hours(-1, 1, 12, false));
     addItems(ComboEndHr, hours(-1, 1, 12, false));
     addItems(ComboBegMin, minutes(-1));

@@ -4,6 +4,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "schedule/DayNames.h"
 #include "shell/WidgetNames.h"
 
 #include <QHBoxLayout>
@@ -13,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace vanto::entry {
-
-namespace {
-
-const char *const dayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                "Friday", "Saturday", "Sunday"};
-
-} // namespace
 
 frmDialogCopy::frmDialogCopy(Recordset &rows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -36,7 +30,7 @@ frmDialogCopy::frmDialogCopy(Recordset &rows, QWidget *parent)
             ? QString()
             : NullToStr(activity->value(QStringLiteral("Activity_Description")), QString());
     const int day = NullToInt(rows.value(QStringLiteral("Day")), 8);
-    const QString dayName = day >= 1 && day <= 7 ? tr(dayNames[day - 1]) : tr("Any Day");
+    const QString dayName = day >= 1 && day <= 7 ? weekdayName(day) : tr("Any Day");
 
     LabelDescription =
         named(new QLabel(tr("Check the days on which ") + description + tr(" will be repeated.") +
@@ -46,7 +40,7 @@ frmDialogCopy::frmDialogCopy(Recordset &rows, QWidget *parent)
 
     ListDays = named(new QListWidget, "ListDays");
     for (int d = 1; d <= 8; ++d) {
-        auto *item = new QListWidgetItem(d <= 7 ? tr(dayNames[d - 1]) : tr("(Any Day)"), ListDays);
+        auto *item = new QListWidgetItem(d <= 7 ? weekdayName(d) : tr("(Any Day)"), ListDays);
         item->setData(Qt::UserRole, d);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

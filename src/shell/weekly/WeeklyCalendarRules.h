@@ -51,9 +51,4 @@ QVector<int> daysToFinalize(int startDay, const QDate &startDate, const QDateTim
 // Whether the time of day still counts as morning (12:00 included).
 bool isMorning(const QTime &t);
 
-// "Monday" .. "Sunday" for 1..7.
-QString englishWeekdayName(int day);
-// The same name in the language the program is shown in.
-QString weekdayName(int day);
-
 } // namespace vanto::weekly

@@ -7,6 +7,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "schedule/DayNames.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
@@ -591,7 +592,7 @@ void frmMain::runDailyCalendarFrom(int day)
         if (k > 0) {
             frmDialogBlockLogin notice(this);
             notice.LabelUpdateDays->setText(
-                tr("Please enter what happened on %1.").arg(weekly::weekdayName(d)));
+                tr("Please enter what happened on %1.").arg(weekdayName(d)));
             ShowModal(notice);
         }
         if (weekly::calendarHooks().showDailyCalendar)

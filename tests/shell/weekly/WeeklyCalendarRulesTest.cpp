@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 
+#include "schedule/DayNames.h"
 #include "shell/weekly/WeeklyCalendarRules.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(WeeklyCalendarRules, ColumnsFollowTheFinalizeStatus)
     EXPECT_EQ(open.activityType, "T");
     EXPECT_FALSE(open.timeScale);
     EXPECT_TRUE(open.clearToggle);
-    EXPECT_EQ(englishWeekdayName(2), "Tuesday");
+    EXPECT_EQ(vanto::englishWeekdayName(2), "Tuesday");
 }
 
 } // namespace
