@@ -1,3 +1,5 @@
+#include "../entry/EntryFixture.h"
+#include "GpsFixture.h"
 #include "GpsServerProcess.h"
 #include "MapLines.h"
 #include "ProgramParts.h"
@@ -24,29 +26,15 @@
 using namespace vanto;
 using namespace vanto::maplines;
 
-namespace {
-
-// Puts the GPS client and the map seams back when a test ends.
-struct GpsAndMapGuard
-{
-    ~GpsAndMapGuard()
-    {
-        GpsClient::instance().reset();
-        setShowTripOnMap({});
-        resetEntryHooks();
-    }
-};
-
-} // namespace
-
 // What a member of the demo's mid-week household sees: a day's drives
 // fetched from the demo's GPS data server, and "Show This Trip" draws the
 // first along the roads: from home to the college, or to the grocery.
 TEST(DemoTripMap, ShowThisTripDrawsTheDriveAlongTheRoads)
 {
     ProgramParts parts;
-    GpsAndMapGuard guard;
-    ScriptedPrompter prompts;
+    GpsParts gpsParts;
+    EntryParts entryParts;
+    ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     // A Monday: the running week began a week ago.
     Clock::set(QDateTime(QDate(2027, 1, 18), QTime(8, 30)));
