@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -23,17 +24,6 @@
 #include <QuivaEvent.h>
 #include <memory>
 #include <stdexcept>
-
-// Finds a control by its name; a missing control fails the test with it.
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-        throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return c;
-}
 
 // Records what the Activity Information dialog was asked to open: the
 // view's name, its day and the event type ("" to edit), and runs an action

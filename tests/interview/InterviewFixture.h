@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -13,19 +14,6 @@
 #include <QDateTime>
 #include <QStringList>
 #include <stdexcept>
-
-// Finds a control by the name the window's description gives it; a missing
-// control fails the test with its name.
-template <typename T> T *control(const QObject *window, const QString &name)
-{
-    T *c = window->findChild<T *>(name);
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name.toStdString() << " in "
-                      << window->objectName().toStdString();
-        throw std::runtime_error("missing control " + name.toStdString());
-    }
-    return c;
-}
 
 // The interview's own program-wide parts (its ways into the entry dialogs)
 // and the entry hooks it sets while it runs (interview running, grid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -19,17 +20,6 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
-
-// Finds a control by name; a missing one fails the test with its name.
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-        throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return c;
-}
 
 // Finds element k of a control array.
 template <typename T> T *element(const QObject *window, const char *name, int k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "SurveyFixture.h"
 
 #include "database/NullReaders.h"
@@ -14,18 +15,6 @@
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
-
-// Finds a control by the name the window's description gives it; a missing
-// control fails the test with its name.
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c) {
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-        throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return c;
-}
 
 // A survey file with the login rows a test writes itself, and the shell's
 // seams replaced: modal dialogs are driven instead of waited on, the end of

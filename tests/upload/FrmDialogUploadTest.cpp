@@ -1,5 +1,6 @@
 #include "upload/frmDialogUpload.h"
 #include "ArchiveTools.h"
+#include "Controls.h"
 #include "LocalFtpServer.h"
 #include "MarkedTranslation.h"
 #include "SurveyFixture.h"
@@ -28,14 +29,6 @@ const QString FailureText =
     QStringLiteral("The connection to VANTO! server can not be established.\r\n"
                    "You can Skip sending data now and exit the program.\r\n"
                    "We will contact you soon and let you know what to do next.");
-
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c)
-        ADD_FAILURE() << "missing control " << name;
-    return c;
-}
 
 class FrmDialogUploadTest : public SurveyFixture
 {
@@ -85,7 +78,7 @@ protected:
         QSignalSpy ended(&d, &frmDialogUpload::attemptEnded);
         QObject::connect(d.UploadProgBar, &QProgressBar::valueChanged, &d,
                          [this](int v) { progress.append(v); });
-        control<QPushButton>(&d, "CommandSend")->click();
+        findControl<QPushButton>(&d, "CommandSend")->click();
         if (ended.isEmpty() && !ended.wait(60000)) {
             ADD_FAILURE() << "the attempt did not end";
             return false;
@@ -93,7 +86,10 @@ protected:
         return ended.first().first().toBool();
     }
 
-    QString label(const frmDialogUpload &d) { return control<QLabel>(&d, "LabelProgress")->text(); }
+    QString label(const frmDialogUpload &d)
+    {
+        return findControl<QLabel>(&d, "LabelProgress")->text();
+    }
 
     QList<int> progress;
 };
@@ -104,14 +100,14 @@ TEST_F(FrmDialogUploadTest, ControlsAndTexts)
 {
     frmDialogUpload d;
     EXPECT_EQ(d.windowTitle(), "Send Data");
-    EXPECT_EQ(control<QLabel>(&d, "lblDescription")->text(),
+    EXPECT_EQ(findControl<QLabel>(&d, "lblDescription")->text(),
               "Please connect to the internet.   When the connection is ready, click on [Send "
               "Data].");
-    QPushButton *send = control<QPushButton>(&d, "CommandSend");
+    QPushButton *send = findControl<QPushButton>(&d, "CommandSend");
     EXPECT_EQ(send->text(), "Send Data");
     EXPECT_TRUE(send->isDefault());
-    EXPECT_EQ(control<QPushButton>(&d, "CommandCancel")->text(), "Skip");
-    QProgressBar *bar = control<QProgressBar>(&d, "UploadProgBar");
+    EXPECT_EQ(findControl<QPushButton>(&d, "CommandCancel")->text(), "Skip");
+    QProgressBar *bar = findControl<QProgressBar>(&d, "UploadProgBar");
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_TRUE(d.OpenInternetLayer());
@@ -320,7 +316,7 @@ TEST_F(FrmDialogUploadTest, SkipClosesWithoutTransferOrMessage)
     writeSettings(server.port);
     frmDialogUpload d;
     d.show();
-    control<QPushButton>(&d, "CommandCancel")->click();
+    findControl<QPushButton>(&d, "CommandCancel")->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -341,7 +337,7 @@ TEST_F(FrmDialogUploadTest, SkipWhileSendingStopsTheTransferQuietly)
     d.CommandSend->click();
     ASSERT_TRUE(d.isSending());
     QTest::qWait(300);
-    control<QPushButton>(&d, "CommandCancel")->click();
+    findControl<QPushButton>(&d, "CommandCancel")->click();
     EXPECT_FALSE(d.isSending());
     EXPECT_EQ(d.result(), QDialog::Rejected);
     QTest::qWait(100);

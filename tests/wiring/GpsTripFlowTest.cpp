@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "GpsFixture.h"
 #include "GpsServerProcess.h"
 #include "ProgramParts.h"
@@ -37,17 +38,9 @@ using namespace vanto;
 
 namespace {
 
-template <typename T> T *control(const QObject *window, const char *name)
-{
-    T *c = window->findChild<T *>(QLatin1String(name));
-    if (!c)
-        ADD_FAILURE() << "missing control " << name << " in " << window->objectName().toStdString();
-    return c;
-}
-
 QString shown(const QObject *dlg, const char *combo)
 {
-    const QComboBox *c = control<QComboBox>(dlg, combo);
+    const QComboBox *c = findControl<QComboBox>(dlg, combo);
     return c ? c->currentText() : QString();
 }
 
@@ -172,7 +165,7 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
     QString statusAfterFetch;
     onTrips = [&](frmDialogShowTrips &w) {
         trips = listed(w);
-        statusAfterFetch = control<QLabel>(window->StatusBar1, "Panel1")->text();
+        statusAfterFetch = findControl<QLabel>(window->StatusBar1, "Panel1")->text();
         // The drive home.
         w.DataGrid1->setCurrentIndex(w.DataGrid1->model()->index(1, 0));
         w.cmdAddTrip->click();
@@ -185,8 +178,8 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
              << shown(&d, "ComboTravelHr") + ":" + shown(&d, "ComboTravelMin") +
                     (d.OptionTravelPM->isChecked() ? " PM" : " AM")
              << shown(&d, "ComboTravelDurationHr") + "h" + shown(&d, "ComboTravelDurationMin");
-        control<QLineEdit>(&d, "txtOrigin")->setText("College");
-        control<QLineEdit>(&d, "txtDestination")->setText("Home");
+        findControl<QLineEdit>(&d, "txtOrigin")->setText("College");
+        findControl<QLineEdit>(&d, "txtDestination")->setText("Home");
         d.OKButton->click();
     };
 
@@ -284,7 +277,7 @@ TEST_F(GpsTripFlowTest, WithTheServerStoppedTheStoredTripsStay)
     ASSERT_EQ(lists.size(), 3);
     EXPECT_EQ(lists[1], lists[0]);
     EXPECT_EQ(lists[2], lists[0]);
-    EXPECT_TRUE(control<QLabel>(window->StatusBar1, "Panel1")
+    EXPECT_TRUE(findControl<QLabel>(window->StatusBar1, "Panel1")
                     ->text()
                     .startsWith("InternetConnect call failed; Error code: "));
 
