@@ -11,7 +11,7 @@ PACKAGES=(
     fonts-dejavu-core ccache
     libcurl4-openssl-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
     p7zip-full openssl clang libgdal-dev fonts-liberation
-    libpqxx-dev postgresql
+    libpqxx-dev postgresql nettle-dev zlib1g-dev
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #include "SurveyArchive.h"
 
+#include "WinZipAes.h"
 #include "admin/SurveyFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <memory>
 #include <zip.h>
+#include <zlib.h>
 
 namespace vanto::admin {
 
@@ -28,6 +30,87 @@ struct ZipFileCloser
 {
     void operator()(zip_file_t *f) const { zip_fclose(f); }
 };
+
+// A household's week is a few megabytes; far more is no survey file and must
+// not fill the memory.
+constexpr zip_uint64_t MaxDatabaseBytes = zip_uint64_t(1) << 29;
+
+int aesKeyBytes(zip_uint16_t method)
+{
+    switch (method) {
+    case ZIP_EM_AES_128:
+        return 16;
+    case ZIP_EM_AES_192:
+        return 24;
+    case ZIP_EM_AES_256:
+        return 32;
+    }
+    return 0;
+}
+
+// The entry's bytes as stored, still encrypted and compressed.
+QByteArray storedBytes(zip_t *z, zip_uint64_t index, zip_uint64_t size)
+{
+    std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(z, index, ZIP_FL_ENCRYPTED));
+    if (!in)
+        throw ArchiveRejected(QStringLiteral("damaged archive (%1)")
+                                  .arg(zipMessage(zip_error_code_zip(zip_get_error(z)))));
+    QByteArray stored(qsizetype(size), Qt::Uninitialized);
+    zip_uint64_t at = 0;
+    while (at < size) {
+        const zip_int64_t n = zip_fread(in.get(), stored.data() + at, size - at);
+        if (n <= 0)
+            throw ArchiveRejected(QStringLiteral("damaged archive"));
+        at += zip_uint64_t(n);
+    }
+    return stored;
+}
+
+QByteArray inflated(const QByteArray &packed, zip_uint64_t size)
+{
+    QByteArray image(qsizetype(size), Qt::Uninitialized);
+    z_stream zs{};
+    if (inflateInit2(&zs, -MAX_WBITS) != Z_OK)
+        throw ArchiveRejected(QStringLiteral("damaged archive"));
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
+    zs.avail_in = uInt(packed.size());
+    zs.next_out = reinterpret_cast<Bytef *>(image.data());
+    zs.avail_out = uInt(image.size());
+    const int rc = inflate(&zs, Z_FINISH);
+    const bool whole = rc == Z_STREAM_END && zs.total_out == uLong(size);
+    inflateEnd(&zs);
+    if (!whole)
+        throw ArchiveRejected(QStringLiteral("damaged archive"));
+    return image;
+}
+
+// WinZip AES opened here (see WinZipAes.cpp for why) and inflated by zlib,
+// with the checks libzip makes: password, authentication code, size, and the
+// CRC where the entry keeps one.
+QByteArray openAesEntry(zip_t *z, zip_uint64_t index, const zip_stat_t &st, int keyBytes,
+                        const QString &password)
+{
+    if (!(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_COMP_METHOD))
+        throw ArchiveRejected(QStringLiteral("damaged archive"));
+    if (st.comp_method != ZIP_CM_DEFLATE && st.comp_method != ZIP_CM_STORE)
+        throw ArchiveRejected(QStringLiteral("unsupported encryption or compression"));
+    if (st.comp_size > MaxDatabaseBytes + 1024)
+        throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
+
+    QByteArray packed =
+        openWinZipAes(storedBytes(z, index, st.comp_size), password.toUtf8(), keyBytes);
+    QByteArray image = st.comp_method == ZIP_CM_STORE ? packed : inflated(packed, st.size);
+    if (qsizetype(st.size) != image.size())
+        throw ArchiveRejected(QStringLiteral("damaged archive"));
+    // AE-1 keeps the CRC of the data; AE-2 leaves it 0, to the
+    // authentication code.
+    if ((st.valid & ZIP_STAT_CRC) && st.crc != 0 &&
+        crc32_z(0, reinterpret_cast<const Bytef *>(image.constData()), size_t(image.size())) !=
+            st.crc)
+        throw ArchiveRejected(QStringLiteral("damaged archive"));
+    return image;
+}
 
 } // namespace
 
@@ -98,11 +181,10 @@ QByteArray extractSurveyImage(const QString &archivePath, const QString &passwor
         throw ArchiveRejected(QStringLiteral("damaged archive"));
     if (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE)
         throw ArchiveRejected(QStringLiteral("not encrypted"));
-    // A household's week is a few megabytes; far more is no survey file and
-    // must not fill the disk.
-    constexpr zip_uint64_t MaxDatabaseBytes = zip_uint64_t(1) << 29;
     if ((st.valid & ZIP_STAT_SIZE) && st.size > MaxDatabaseBytes)
         throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
+    if (const int keyBytes = aesKeyBytes(st.encryption_method))
+        return openAesEntry(z.get(), zip_uint64_t(index), st, keyBytes, password);
 
     const QByteArray secret = password.toUtf8();
     std::unique_ptr<zip_file_t, ZipFileCloser> in(
