@@ -82,6 +82,29 @@ SqliteStore::SqliteStore(const QString &path)
     }
 }
 
+SqliteStore::TableStatements &SqliteStore::statements(qsizetype table)
+{
+    if (m_statements.empty())
+        m_statements.resize(size_t(storeTables().size()));
+    TableStatements &s = m_statements[size_t(table)];
+    if (!s.insert) {
+        const StoreTable &t = storeTables()[table];
+        QStringList cols{HouseholdColumn};
+        QStringList marks{QStringLiteral("?")};
+        for (const StoreColumn &c : t.columns) {
+            cols.append(quoted(c.name));
+            marks.append(QStringLiteral("?"));
+        }
+        s.remove = std::make_unique<Statement>(
+            m_db, QStringLiteral("DELETE FROM %1 WHERE Household_ID = ?").arg(quoted(t.name)));
+        s.insert =
+            std::make_unique<Statement>(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(quoted(t.name), cols.join(QLatin1Char(',')),
+                                                       marks.join(QLatin1Char(','))));
+    }
+    return s;
+}
+
 AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
 {
     Transaction tx(m_db);
@@ -95,27 +118,21 @@ AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
     const QList<StoreTable> &tables = storeTables();
     for (qsizetype ti = 0; ti < tables.size(); ++ti) {
         const StoreTable &t = tables[ti];
-        Statement del(m_db,
-                      QStringLiteral("DELETE FROM %1 WHERE Household_ID = ?").arg(quoted(t.name)));
-        del.bind(1, household.groupId);
-        del.run();
-        if (household.tables[ti].isEmpty())
-            continue;
-        QStringList cols{HouseholdColumn};
-        QStringList marks{QStringLiteral("?")};
-        for (const StoreColumn &c : t.columns) {
-            cols.append(quoted(c.name));
-            marks.append(QStringLiteral("?"));
+        TableStatements &s = statements(ti);
+        // A household's rows are only ever committed with its
+        // Store_Households row: a new household has none to remove.
+        // Reset before use: a statement that failed last time is left mid-run.
+        if (existed) {
+            s.remove->reset();
+            s.remove->bind(1, household.groupId);
+            s.remove->run();
         }
-        Statement ins(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoted(t.name), cols.join(QLatin1Char(',')),
-                                     marks.join(QLatin1Char(','))));
         for (const StoreRow &row : household.tables[ti]) {
-            ins.bind(1, household.groupId);
+            s.insert->reset();
+            s.insert->bind(1, household.groupId);
             for (qsizetype i = 0; i < t.columns.size(); ++i)
-                ins.bind(int(i) + 2, bound(row[i + 1], t.columns[i].kind));
-            ins.run();
-            ins.reset();
+                s.insert->bind(int(i) + 2, bound(row[i + 1], t.columns[i].kind));
+            s.insert->run();
         }
     }
     Statement meta(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Households "

@@ -3,6 +3,9 @@
 #include "AnalysisStore.h"
 #include "database/Sqlite.h"
 
+#include <memory>
+#include <vector>
+
 namespace vanto::admin {
 
 // The embedded analysis store: one SQLite file, made when missing.
@@ -18,7 +21,18 @@ public:
     Connection &connection() { return m_db; }
 
 private:
+    // Per store table, made on first use and kept: a collect writes every
+    // table of every household, so preparing them once saves most of the
+    // statement work.
+    struct TableStatements
+    {
+        std::unique_ptr<Statement> remove;
+        std::unique_ptr<Statement> insert;
+    };
+    TableStatements &statements(qsizetype table);
+
     Connection m_db;
+    std::vector<TableStatements> m_statements;
 };
 
 // The store's tables as SQLite DDL; the first statement makes the list of
