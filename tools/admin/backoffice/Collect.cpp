@@ -1,6 +1,7 @@
 #include "Collect.h"
 
 #include "HouseholdData.h"
+#include "ReadAhead.h"
 #include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
 
@@ -9,9 +10,6 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
-#include <deque>
-#include <future>
-#include <optional>
 
 namespace vanto::admin {
 
@@ -56,30 +54,6 @@ QString readPasswordFile(const QString &path)
     return QString::fromUtf8(line);
 }
 
-namespace {
-
-// One archive unpacked, checked and read, ready for the store.
-struct Prepared
-{
-    std::optional<HouseholdData> household;
-    QString reason; // why it is skipped
-};
-
-// Read in memory: a household's data never lands unencrypted on the disk.
-Prepared prepare(const QString &archive, const QString &password)
-{
-    Prepared p;
-    try {
-        p.household = readHouseholdImage(extractSurveyImage(archive, password));
-        p.household->archiveName = QFileInfo(archive).fileName();
-    } catch (const ArchiveRejected &e) {
-        p.reason = e.reason();
-    }
-    return p;
-}
-
-} // namespace
-
 CollectSummary collectArchives(const QStringList &archives, const QString &password,
                                AnalysisStore &store,
                                const std::function<void(int, int, const QString &)> &progress)
@@ -88,22 +62,16 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     const int total = int(archives.size());
     // The next archives are unpacked and read on other threads while the
     // store commits the current one: unpacking is mostly key derivation and
-    // inflating, storing mostly waiting for the disk or the server.
-    const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
-    auto start = [&](int i) {
-        return std::async(std::launch::async, prepare, archives[i], password);
-    };
-    std::deque<std::future<Prepared>> pending;
-    int started = 0;
+    // inflating, storing mostly waiting for the disk or the server. One
+    // processor is left to the storing thread (and the server).
+    const int workers = std::max(QThread::idealThreadCount() - 1, 0);
+    ReadAhead ahead(archives, password, workers, workers + 1);
     for (int i = 0; i < total; ++i) {
-        while (started < total && started <= i + ahead)
-            pending.push_back(start(started++));
         CollectResult result;
         result.archive = QFileInfo(archives[i]).fileName();
         if (progress)
             progress(i, total, result.archive);
-        Prepared current = pending.front().get();
-        pending.pop_front();
+        PreparedArchive current = ahead.take(i);
         if (!current.household) {
             result.kind = CollectResult::Kind::Skipped;
             result.reason = current.reason;

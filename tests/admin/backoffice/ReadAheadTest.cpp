@@ -1,0 +1,48 @@
+#include "BackOfficeFixture.h"
+
+#include "admin/backoffice/ReadAhead.h"
+
+#include <QFile>
+
+using namespace vanto::admin;
+
+// Whatever the number of workers and however far ahead they may read, the
+// archives come back in order, each with its household or the reason it is
+// skipped; stopping half-way leaves no thread behind.
+TEST_F(BackOfficeFixture, ReadAheadKeepsTheOrderWithAnyNumberOfWorkers)
+{
+    {
+        QFile f(path(QStringLiteral("notzip.zip")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a zip at all\n");
+    }
+    const QStringList archives{
+        archive(householdFile(101), QStringLiteral("a.zip")),
+        path(QStringLiteral("notzip.zip")),
+        archive(householdFile(103), QStringLiteral("b.zip")),
+        archive(householdFile(102), QStringLiteral("c.zip"), QStringLiteral("other")),
+        archive(householdFile(102), QStringLiteral("d.zip")),
+    };
+    const struct
+    {
+        int group;
+        const char *reason;
+    } expected[] = {
+        {101, ""}, {0, "not a zip archive"}, {103, ""}, {0, "wrong archive password"}, {102, ""}};
+
+    const struct
+    {
+        int workers, window;
+    } cases[] = {{0, 1}, {1, 2}, {3, 4}, {2, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.workers << " workers, window " << c.window);
+        ReadAhead ahead(archives, ArchivePassword, c.workers, c.window);
+        for (int i = 0; i < int(archives.size()); ++i) {
+            const PreparedArchive p = ahead.take(i);
+            EXPECT_EQ(p.household ? p.household->groupId : 0, expected[i].group) << i;
+            EXPECT_EQ(p.reason, QString::fromLatin1(expected[i].reason)) << i;
+        }
+    }
+    ReadAhead stopped(archives, ArchivePassword, 2, 3);
+    EXPECT_EQ(stopped.take(0).household->groupId, 101);
+}
