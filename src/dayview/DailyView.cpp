@@ -30,7 +30,7 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
     d->font = font();
     setFont(designFont("Arial", 6.75));
 
-    d->button = new QPushButton(QStringLiteral("Toggle View"), this);
+    d->button = new QPushButton(tr("Toggle View"), this);
     d->button->setObjectName(QStringLiteral("CommandToggleView"));
     d->button->setFont(designFont("MS Sans Serif", 8.25));
     d->button->setFocusPolicy(Qt::NoFocus);
@@ -40,7 +40,7 @@ DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
     d->frame = new CalendarFrame(this);
     d->frame->setObjectName(QStringLiteral("FrameCalendar"));
     d->frame->setFont(designFont("MS Sans Serif", 8.25, true));
-    d->frame->setCaption(QStringLiteral("Day of Week"));
+    d->frame->setCaption(tr("Day of Week"));
 
     d->viewport = new QWidget(d->frame);
     d->viewport->setObjectName(QStringLiteral("Picture1"));
@@ -125,10 +125,9 @@ void DailyView::sync()
     if (all || a.buttonVisible != l.toggleViewButton())
         d->button->setVisible(l.toggleViewButton());
     if (all || a.timeScale != timeScale) {
-        d->button->setText(timeScale ? QStringLiteral("View List")
-                                     : QStringLiteral("View Calendar"));
-        d->button->setToolTip(timeScale ? QStringLiteral("View activities in list format")
-                                        : QStringLiteral("View activities in calendar format"));
+        d->button->setText(timeScale ? tr("View List") : tr("View Calendar"));
+        d->button->setToolTip(timeScale ? tr("View activities in list format")
+                                        : tr("View activities in calendar format"));
     }
     if (all || a.frame != l.frame())
         d->frame->setGeometry(twipsToPixels(l.frame(), dpi));

@@ -91,8 +91,9 @@ TEST_F(FrmDialogFinalizeTest, EveryShownTextGoesThroughTheTranslation)
     MarkedTranslation marked;
     addActivity(1, 1, 3, "T", "09:00", "10:00");
     frmDialogFinalize &w = open(3);
-    // The day columns are a control library of their own with texts of their own.
-    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"DailyView"}), QStringList());
+    // The day columns' own texts (hour labels, the view button) included; an
+    // event block shows the survey's own words.
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"QuivaEvent"}), QStringList());
 }
 
 TEST_F(FrmDialogFinalizeTest, MenusAndShortcuts)

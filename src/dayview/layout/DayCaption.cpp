@@ -1,5 +1,6 @@
 #include "DayCaption.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace qva {
@@ -7,7 +8,7 @@ namespace qva {
 QString dayCaption(const QDate &date)
 {
     if (!date.isValid() || date < QDate(1980, 1, 1))
-        return QStringLiteral("Any Day");
+        return QCoreApplication::translate("qva::DayCaption", "Any Day");
     return QLocale::c().toString(date, QStringLiteral("ddd M/d/yy"));
 }
 

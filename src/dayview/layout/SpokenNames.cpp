@@ -2,9 +2,19 @@
 
 #include "DayCaption.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace qva {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("qva::SpokenNames", text);
+}
+
+} // namespace
 
 QString spokenDayName(const QDate &date)
 {
@@ -17,16 +27,15 @@ QString spokenDayName(const QDate &date)
 QString spokenTime(int minutes)
 {
     if (minutes < 0)
-        return QStringLiteral("time not known");
+        return tr("time not known");
     if (minutes == 24 * 60)
-        return QStringLiteral("midnight");
+        return tr("midnight");
     const int ofDay = minutes % (24 * 60);
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    return QStringLiteral("%1:%2 %3")
+    return (hour24 < 12 ? tr("%1:%2 AM") : tr("%1:%2 PM"))
         .arg(hour12)
-        .arg(ofDay % 60, 2, 10, QLatin1Char('0'))
-        .arg(hour24 < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString spokenEventName(const QString &eventType, const QString &activity, const QString &location,
@@ -34,23 +43,23 @@ QString spokenEventName(const QString &eventType, const QString &activity, const
 {
     QString name = activity.trimmed();
     if (!location.trimmed().isEmpty())
-        name += QStringLiteral(" at ") + location.trimmed();
+        name = tr("%1 at %2").arg(name, location.trimmed());
     if (eventType == QLatin1String("T")) {
-        name += QStringLiteral(", ") + spokenTime(begTime);
+        name = tr("%1, %2").arg(name, spokenTime(begTime));
         if (duration > 0)
-            name += QStringLiteral(", %1 minutes").arg(duration);
+            name = tr("%1, %2 minutes").arg(name).arg(duration);
         return name;
     }
     QString when;
     if (begTime < 0 && endTime < 0)
-        when = QStringLiteral("time not known");
+        when = tr("time not known");
     else if (endTime < 0)
-        when = QStringLiteral("from ") + spokenTime(begTime);
+        when = tr("from %1").arg(spokenTime(begTime));
     else if (begTime < 0)
-        when = QStringLiteral("until ") + spokenTime(endTime);
+        when = tr("until %1").arg(spokenTime(endTime));
     else
-        when = spokenTime(begTime) + QStringLiteral(" to ") + spokenTime(endTime);
-    return name + QStringLiteral(", ") + when;
+        when = tr("%1 to %2").arg(spokenTime(begTime), spokenTime(endTime));
+    return tr("%1, %2").arg(name, when);
 }
 
 } // namespace qva

@@ -1,12 +1,15 @@
 #include "TimeScale.h"
 
+#include <QCoreApplication>
+
 namespace qva::TimeScale {
 
 QString caption(int hour)
 {
     const int onClock = hour % 12 == 0 ? 12 : hour % 12;
-    return QString::number(onClock) +
-           (hour < 12 ? QStringLiteral(":00 A.M.") : QStringLiteral(":00 P.M."));
+    return (hour < 12 ? QCoreApplication::translate("qva::TimeScale", "%1:00 A.M.")
+                      : QCoreApplication::translate("qva::TimeScale", "%1:00 P.M."))
+        .arg(onClock);
 }
 
 quint32 shade(int hour)

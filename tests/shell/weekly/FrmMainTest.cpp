@@ -234,8 +234,9 @@ TEST_F(FrmMainTest, EveryShownTextGoesThroughTheTranslation)
 {
     MarkedTranslation marked;
     frmMain &w = open(QDateTime(QDate(2029, 5, 16), QTime(15, 0)));
-    // The day columns are a control library of their own with texts of their own.
-    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"DailyView"}), QStringList());
+    // The day columns' own texts (hour labels, the view button) included; an
+    // event block shows the survey's own words.
+    EXPECT_EQ(MarkedTranslation::untranslatedTexts(&w, {"QuivaEvent"}), QStringList());
     EXPECT_EQ(notices, QStringList({"\u00bbPlease enter what happened on \u00bbTuesday.",
                                     "\u00bbPlease enter what happened on \u00bbWednesday."}));
 
