@@ -1,6 +1,17 @@
 #include "BlockText.h"
 
+#include <QCoreApplication>
+
 namespace qva {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("qva::BlockText", text);
+}
+
+} // namespace
 
 QString mediumTime(int minutes)
 {
@@ -8,26 +19,25 @@ QString mediumTime(int minutes)
     const int ofDay = ((minutes % MinutesPerDay) + MinutesPerDay) % MinutesPerDay;
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    return QStringLiteral("%1:%2 %3")
+    return (hour24 < 12 ? tr("%1:%2 AM") : tr("%1:%2 PM"))
         .arg(hour12, 2, 10, QLatin1Char('0'))
-        .arg(ofDay % 60, 2, 10, QLatin1Char('0'))
-        .arg(hour24 < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString begText(int begTime)
 {
-    return begTime < 0 ? QStringLiteral("Start ?") : mediumTime(begTime);
+    return begTime < 0 ? tr("Start ?") : mediumTime(begTime);
 }
 
 QString endText(int endTime)
 {
-    return endTime < 0 ? QStringLiteral("End ?") : mediumTime(endTime);
+    return endTime < 0 ? tr("End ?") : mediumTime(endTime);
 }
 
 QString timeLine(bool travel, const QString &begText, const QString &endText, int duration)
 {
-    const QString dur = QStringLiteral(" Dur: ") + QString::number(duration);
-    return travel ? begText + dur : begText + QLatin1Char('-') + endText + dur;
+    return travel ? tr("%1 Dur: %2").arg(begText).arg(duration)
+                  : tr("%1-%2 Dur: %3").arg(begText, endText).arg(duration);
 }
 
 bool timesInError(const QString &eventType, int begTime, int endTime, int duration)
