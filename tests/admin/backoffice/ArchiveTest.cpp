@@ -57,9 +57,9 @@ TEST_F(BackOfficeFixture, HouseholdCopyHoldsOneHousehold)
     EXPECT_THROW(readHousehold(demoFile()), ArchiveRejected) << "three households in one file";
 }
 
-// Every WinZip AES strength, stored and deflated entries, and an archive made
-// by 7-Zip (another writer) read back as the file packed; a wrong password is
-// told apart from damage.
+// Every WinZip AES strength, stored, deflated and bzip2 entries, and an
+// archive made by 7-Zip (another writer) read back as the file packed; a
+// wrong password is told apart from damage.
 TEST_F(BackOfficeFixture, EveryAesStrengthReadsBack)
 {
     const QString survey = householdFile(103);
@@ -72,9 +72,12 @@ TEST_F(BackOfficeFixture, EveryAesStrengthReadsBack)
         {ZIP_EM_AES_128, ZIP_CM_DEFLATE},
         {ZIP_EM_AES_192, ZIP_CM_DEFLATE},
         {ZIP_EM_AES_256, ZIP_CM_STORE},
+        {ZIP_EM_AES_256, ZIP_CM_BZIP2},
     };
     QStringList archives;
     for (const auto &c : cases) {
+        if (!zip_compression_method_supported(c.compression, 1))
+            continue;
         const QString zipPath = path(QStringLiteral("strength%1.zip").arg(archives.size()));
         int code = 0;
         zip_t *z =

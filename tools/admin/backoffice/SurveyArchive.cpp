@@ -90,11 +90,8 @@ QByteArray inflated(const QByteArray &packed, zip_uint64_t size)
 QByteArray openAesEntry(zip_t *z, zip_uint64_t index, const zip_stat_t &st, int keyBytes,
                         const QString &password)
 {
-    if (!(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_SIZE) ||
-        !(st.valid & ZIP_STAT_COMP_METHOD))
+    if (!(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_SIZE))
         throw ArchiveRejected(QStringLiteral("damaged archive"));
-    if (st.comp_method != ZIP_CM_DEFLATE && st.comp_method != ZIP_CM_STORE)
-        throw ArchiveRejected(QStringLiteral("unsupported encryption or compression"));
     if (st.comp_size > MaxDatabaseBytes + 1024)
         throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
 
@@ -183,7 +180,11 @@ QByteArray extractSurveyImage(const QString &archivePath, const QString &passwor
         throw ArchiveRejected(QStringLiteral("not encrypted"));
     if ((st.valid & ZIP_STAT_SIZE) && st.size > MaxDatabaseBytes)
         throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
-    if (const int keyBytes = aesKeyBytes(st.encryption_method))
+    // What the household's program sends (AES, deflated) is opened here; any
+    // other method libzip knows is left to libzip.
+    const int keyBytes = aesKeyBytes(st.encryption_method);
+    if (keyBytes && (st.valid & ZIP_STAT_COMP_METHOD) &&
+        (st.comp_method == ZIP_CM_DEFLATE || st.comp_method == ZIP_CM_STORE))
         return openAesEntry(z.get(), zip_uint64_t(index), st, keyBytes, password);
 
     const QByteArray secret = password.toUtf8();
