@@ -346,6 +346,8 @@ void printSummary()
 
 int main(int argc, char **argv)
 {
+    // As the staff tool does; the baselines do not allocate on other threads.
+    turnOffSqliteMemoryStatistics();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // Every household is committed to disk, in both stores and both loads.

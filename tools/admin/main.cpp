@@ -260,6 +260,7 @@ int run(const QStringList &args, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    turnOffSqliteMemoryStatistics();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

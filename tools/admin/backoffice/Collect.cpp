@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace vanto::admin {
 
@@ -63,9 +64,11 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     // The next archives are unpacked and read on other threads while the
     // store commits the current one: unpacking is mostly key derivation and
     // inflating, storing mostly waiting for the disk or the server. One
-    // processor is left to the storing thread (and the server).
+    // processor is left to the storing thread (and the server). The window
+    // leaves the workers room to go on while the storing thread reads an
+    // archive itself.
     const int workers = std::max(QThread::idealThreadCount() - 1, 0);
-    ReadAhead ahead(archives, password, workers, workers + 1);
+    ReadAhead ahead(archives, password, workers, 2 * (workers + 1));
     for (int i = 0; i < total; ++i) {
         CollectResult result;
         result.archive = QFileInfo(archives[i]).fileName();
@@ -94,6 +97,11 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     if (progress)
         progress(total, total, QString());
     return summary;
+}
+
+void turnOffSqliteMemoryStatistics()
+{
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 QString formatSummary(const CollectSummary &summary)

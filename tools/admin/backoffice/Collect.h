@@ -44,6 +44,12 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
                                AnalysisStore &store,
                                const std::function<void(int, int, const QString &)> &progress = {});
 
+// SQLite keeps memory statistics behind one lock that every allocation takes,
+// which the threads reading archives would keep waiting on; nothing here reads
+// them. Call before anything opens a database (first thing in main): later
+// calls change nothing.
+void turnOffSqliteMemoryStatistics();
+
 // "Loaded 3, replaced 0, unchanged 0, skipped 1:" and a line per skipped archive.
 QString formatSummary(const CollectSummary &summary);
 
