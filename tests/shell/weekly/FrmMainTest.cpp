@@ -1,5 +1,6 @@
 #include "MarkedTranslation.h"
 #include "QtPrinters.h"
+#include "RecordingEventDialog.h"
 #include "SurveyFixture.h"
 
 #include "schedule/HouseholdContext.h"
@@ -86,14 +87,7 @@ protected:
         return nullptr;
     }
 
-    struct Dialog : EventDialog
-    {
-        QStringList opened;
-        void ShowEventDialog(Recordset &, DailyView &view, const QString &type) override
-        {
-            opened << QString("%1:%2").arg(view.DayNumber()).arg(type);
-        }
-    } dialog;
+    RecordingEventDialog dialog;
 
     std::unique_ptr<frmMain> window;
     QList<int> ended;

@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "RecordingEventDialog.h"
 #include "SurveyFixture.h"
 
 #include "schedule/HouseholdContext.h"
@@ -79,14 +80,7 @@ protected:
     }
     void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-    struct Dialog : EventDialog
-    {
-        QStringList opened;
-        void ShowEventDialog(Recordset &, DailyView &view, const QString &type) override
-        {
-            opened << QString("%1:%2").arg(view.DayNumber()).arg(type);
-        }
-    } dialog;
+    RecordingEventDialog dialog;
 
     QPointer<frmMain> calendar;
     QStringList shown;

@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "RecordingEventDialog.h"
 #include "SurveyFixture.h"
 
 #include "schedule/HouseholdContext.h"
@@ -91,14 +92,7 @@ protected:
         return -1;
     }
 
-    struct Dialog : EventDialog
-    {
-        QStringList opened;
-        void ShowEventDialog(Recordset &, DailyView &view, const QString &type) override
-        {
-            opened << QString("%1:%2").arg(view.DayNumber()).arg(type);
-        }
-    } dialog;
+    RecordingEventDialog dialog;
 
     std::unique_ptr<frmMain> window;
 };
