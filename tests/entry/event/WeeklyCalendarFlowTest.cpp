@@ -67,6 +67,23 @@ protected:
         ADD_FAILURE() << "no block of event " << eventId << " on day " << day;
     }
 
+    // The post office, 9 to 10 at the library, added to that day through the
+    // Activity Information dialog.
+    void addPostOffice(int day)
+    {
+        activityChoices = {901};
+        locationChoices = {950};
+        onEventDialog([](frmDialogEvent &d) {
+            d.CommandSelectActivity->click();
+            d.CommandSelectLocations->click();
+            d.OptionTimeKnown->setChecked(true);
+            setTime(&d, "Beg", 9, 0, true);
+            setTime(&d, "End", 10, 0, true);
+        });
+        window->SelectDay(day);
+        window->AddActivity();
+    }
+
     QString rows()
     {
         return scalar("SELECT group_concat(v, ' ') FROM (SELECT Event_ID || '/' || "
@@ -84,17 +101,7 @@ TEST_F(WeeklyCalendarFlowTest, AWeekOfPlanning)
     frmMain &w = *window;
 
     // Add an activity on Tuesday: the post office, 9 to 10 at the library.
-    activityChoices = {901};
-    locationChoices = {950};
-    onEventDialog([](frmDialogEvent &d) {
-        d.CommandSelectActivity->click();
-        d.CommandSelectLocations->click();
-        d.OptionTimeKnown->setChecked(true);
-        setTime(&d, "Beg", 9, 0, true);
-        setTime(&d, "End", 10, 0, true);
-    });
-    w.SelectDay(2);
-    w.AddActivity();
+    addPostOffice(2);
     EXPECT_EQ(w.DailyViews(2)->Count(), 1);
 
     // Add a trip on Wednesday by double-clicking the column: No means travel.
@@ -192,17 +199,7 @@ TEST_F(WeeklyCalendarFlowTest, HighlightFollowsTheSelectedDayAfterRepeatAndSplit
         }
         return days;
     };
-    activityChoices = {901};
-    locationChoices = {950};
-    onEventDialog([](frmDialogEvent &d) {
-        d.CommandSelectActivity->click();
-        d.CommandSelectLocations->click();
-        d.OptionTimeKnown->setChecked(true);
-        setTime(&d, "Beg", 9, 0, true);
-        setTime(&d, "End", 10, 0, true);
-    });
-    w.SelectDay(4);
-    w.AddActivity();
+    addPostOffice(4);
     ASSERT_EQ(w.DailyViews(4)->Count(), 1);
 
     // The dialogs run modally as they do for the member, over the active
