@@ -1,5 +1,5 @@
+#include "DemoGpsHousehold.h"
 #include "GpsFixture.h"
-#include "GpsServerProcess.h"
 
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
@@ -24,18 +24,7 @@ TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
     ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     Clock::set(QDateTime(QDate(2027, 1, 13), QTime(14, 0))); // a Wednesday
-    const admin::DemoFolder folder = admin::makeDemoFolder(dir.path());
-    QFile f(folder.gpsDataPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    GpsServerProcess server(QJsonDocument::fromJson(f.readAll()).object());
-
-    DEVanto db(folder.databasePath);
-    DEVanto::setInstance(&db);
-    db.openConnection();
-    household().CurrentGroupId = 103;
-    GpsSettings s;
-    s.address = server.address();
-    GpsClient::instance().setSettings(s);
+    DemoGpsHousehold demo(dir.path());
     QStringList listed;
     setModalRunner([&listed](QDialog &d) {
         QAbstractItemModel *m = d.findChild<QTableView *>("DataGrid1")->model();

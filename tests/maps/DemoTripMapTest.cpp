@@ -1,6 +1,6 @@
 #include "../entry/EntryFixture.h"
+#include "DemoGpsHousehold.h"
 #include "GpsFixture.h"
-#include "GpsServerProcess.h"
 #include "MapLines.h"
 #include "ProgramParts.h"
 #include "admin/DemoFolder.h"
@@ -38,18 +38,7 @@ TEST(DemoTripMap, ShowThisTripDrawsTheDriveAlongTheRoads)
     QTemporaryDir dir;
     // A Monday: the running week began a week ago.
     Clock::set(QDateTime(QDate(2027, 1, 18), QTime(8, 30)));
-    const admin::DemoFolder folder = admin::makeDemoFolder(dir.path());
-    QFile f(folder.gpsDataPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    GpsServerProcess server(QJsonDocument::fromJson(f.readAll()).object());
-
-    DEVanto db(folder.databasePath);
-    DEVanto::setInstance(&db);
-    db.openConnection();
-    household().CurrentGroupId = 103;
-    GpsSettings s;
-    s.address = server.address();
-    GpsClient::instance().setSettings(s);
+    DemoGpsHousehold demo(dir.path());
     installMapWindows();
 
     QString why;
