@@ -10,16 +10,6 @@
 
 using namespace vanto::admin;
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
 // The archive holds one deflated, AES-256 entry vanto.mdb that reads back as
 // the very file that was packed.
 TEST_F(BackOfficeFixture, PackedArchiveIsOneAesEntryThatReadsBack)
@@ -138,10 +128,7 @@ TEST_F(BackOfficeFixture, AeOneCrcIsChecked)
         put(ae1.indexOf("PK\x03\x04") + 14);
         put(ae1.indexOf("PK\x01\x02") + 16);
         const QString zipPath = path(QStringLiteral("ae1.zip"));
-        QFile f(zipPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ae1);
-        f.close();
+        writeFile(zipPath, ae1);
         if (stored == crc) {
             EXPECT_EQ(extractSurveyImage(zipPath, QStringLiteral("secret")), original);
             continue;

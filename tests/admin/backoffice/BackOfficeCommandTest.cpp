@@ -33,12 +33,6 @@ ToolRun runTool(const QStringList &args)
     return r;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 // The staff's whole round with the real tool: the demo's households packed,

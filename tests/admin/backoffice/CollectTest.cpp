@@ -29,13 +29,6 @@ QList<QList<StoreRow>> storedRows(AnalysisStore &store, int household)
     return tables;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // An archive made by hand: one entry of that name, encrypted or not.
 void handZip(const QString &zipPath, const QString &entryFile, const char *entryName, bool encrypt)
 {

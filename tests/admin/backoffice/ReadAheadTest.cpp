@@ -2,8 +2,6 @@
 
 #include "admin/backoffice/ReadAhead.h"
 
-#include <QFile>
-
 using namespace vanto::admin;
 
 // Whatever the number of workers and however far ahead they may read, the
@@ -11,11 +9,7 @@ using namespace vanto::admin;
 // skipped; stopping half-way leaves no thread behind.
 TEST_F(BackOfficeFixture, ReadAheadKeepsTheOrderWithAnyNumberOfWorkers)
 {
-    {
-        QFile f(path(QStringLiteral("notzip.zip")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a zip at all\n");
-    }
+    writeFile(path(QStringLiteral("notzip.zip")), "not a zip at all\n");
     const QStringList archives{
         archive(householdFile(101), QStringLiteral("a.zip")),
         path(QStringLiteral("notzip.zip")),

@@ -13,16 +13,6 @@
 
 using namespace vanto::admin;
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
 // The demo households, one sent again with GPS trips and one with awkward
 // names, collected into SQLite and into PostgreSQL: the same summary, audit
 // and exports, byte for byte.
