@@ -98,4 +98,20 @@ QString ScriptedPrompter::input(const QString &title, const QString &prompt,
     return s.typed;
 }
 
+QStringList ScriptedPrompter::shownTexts() const
+{
+    QStringList t;
+    for (const Shown &s : m_shown)
+        t << s.text;
+    return t;
+}
+
+QStringList ScriptedPrompter::shownTitles() const
+{
+    QStringList t;
+    for (const Shown &s : m_shown)
+        t << s.title;
+    return t;
+}
+
 } // namespace vanto

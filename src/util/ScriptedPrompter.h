@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <variant>
 
 namespace vanto {
@@ -47,6 +48,9 @@ public:
     // Whether a box with these buttons can answer a.
     static bool boxHas(MsgButtons buttons, MsgAnswer a);
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+    // The texts, or the titles, of the boxes shown, in order.
+    QStringList shownTexts() const;
+    QStringList shownTitles() const;
     void clear();
 
     MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,

@@ -59,13 +59,7 @@ protected:
         return w ? w->currentPage().fileName() : QString();
     }
 
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.text;
-        return t;
-    }
+    QStringList texts() const { return prompts.shownTexts(); }
 
     // Saves a picture of a window for a person to look at.
     static void picture(QWidget &w, const QString &name)

@@ -213,10 +213,7 @@ TEST_F(FinalMovesTest, IncompleteEventsGoToTheDialogInstead)
         for (MsgAnswer a : c.answers)
             prompts.answer(a);
         (c.day == 8 ? w.CommandCopyFromAnyDay : w.CommandCopyFromToday)->click();
-        QStringList texts;
-        for (const auto &s : prompts.shown())
-            texts << s.text;
-        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(prompts.shownTexts(), c.texts);
         EXPECT_EQ(seams->dialog.opened,
                   QStringList({QString("%1:%2:").arg(side->objectName()).arg(side->DayNumber())}));
         EXPECT_EQ(scalar("SELECT Activity_Status || Current || Day FROM Schedule"),

@@ -162,13 +162,7 @@ protected:
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.title;
-        return t;
-    }
+    QStringList titles() const { return prompts.shownTitles(); }
 
     // Finalize_Status of member 1 on a date, "" without a row.
     QString statusOn(const QString &date)

@@ -90,13 +90,7 @@ protected:
         return out;
     }
 
-    QStringList messages() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.text;
-        return t;
-    }
+    QStringList messages() const { return prompts.shownTexts(); }
 
     GpsParts gpsParts;
     QStringList shownDialogs;

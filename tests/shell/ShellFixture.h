@@ -79,13 +79,7 @@ protected:
                  .arg(readWeekly ? 1 : 0));
     }
 
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.title;
-        return t;
-    }
+    QStringList titles() const { return prompts.shownTitles(); }
 
     QStringList shownDialogs;
     std::map<QString, std::function<void(QDialog &)>> drivers;

@@ -134,13 +134,7 @@ protected:
         return out;
     }
 
-    QStringList messages() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.text;
-        return t;
-    }
+    QStringList messages() const { return prompts.shownTexts(); }
 
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;

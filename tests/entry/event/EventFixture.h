@@ -155,13 +155,7 @@ protected:
                           .arg(seq));
     }
 
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const auto &s : prompts.shown())
-            t << s.title;
-        return t;
-    }
+    QStringList titles() const { return prompts.shownTitles(); }
 
     EventParts eventParts;
     RecordedQuestions questions;
