@@ -5,11 +5,11 @@
 // loop would between two fills.
 
 #include "DailyView.h"
+#include "support/MedianReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -84,27 +84,12 @@ void BM_PlainWidgets(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/min_time"));
-            times[name] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_PlainWidgets)
     ->ArgName("widgets")
     ->Arg(51)
-    ->MinTime(1.0)
+    ->MinTime(0.3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndSwitch)
     ->ArgNames({"timescale", "overlap", "events"})
@@ -114,29 +99,32 @@ BENCHMARK(BM_FillAndSwitch)
     ->Args({1, 0, 51})
     ->Args({1, 1, 10})
     ->Args({1, 1, 51})
-    ->MinTime(1.0)
+    ->MinTime(0.3)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RepeatedArgs args(argc, argv, 9);
+    benchmark::Initialize(args.argc(), args.argv());
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.times["BM_PlainWidgets/widgets:51"];
-    if (floor > 0) {
-        std::printf("\n");
+    const std::string floor = "BM_PlainWidgets/widgets:51";
+    if (reporter.time(floor).valid()) {
+        std::printf("\nratios of medians; spread: half the interquartile range of each side\n");
         const char *variants[] = {"timescale:0/overlap:0", "timescale:1/overlap:0",
                                   "timescale:1/overlap:1"};
         for (const char *v : variants) {
             const std::string name = std::string("BM_FillAndSwitch/") + v;
-            const double full = reporter.times[name + "/events:51"];
-            const double small = reporter.times[name + "/events:10"];
-            if (full > 0 && small > 0)
-                std::printf("%s: 51 events / 51 plain widgets %.2f (at most 2), "
-                            "51 / 10 events %.2f (at most 6)\n",
-                            v, full / floor, full / small);
+            const std::string full = name + "/events:51";
+            const std::string small = name + "/events:10";
+            if (!reporter.time(full).valid() || !reporter.time(small).valid())
+                continue;
+            std::printf("%s: 51 events / 51 plain widgets %s (at most 2); "
+                        "51 / 10 events %s (at most 6)\n",
+                        v, reporter.describeRatio(full, floor).c_str(),
+                        reporter.describeRatio(full, small).c_str());
         }
     }
     benchmark::Shutdown();

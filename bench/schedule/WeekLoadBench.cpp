@@ -6,11 +6,12 @@
 #include "schedule/ScheduleEvents.h"
 #include "schedule/views/DayViewLoading.h"
 
+#include "support/MedianReporter.h"
+
 #include <DailyView.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 
 using namespace vanto;
 
@@ -157,40 +158,27 @@ void WeekIntoDayViews(benchmark::State &state)
 }
 BENCHMARK(WeekIntoDayViews)->ArgName("shown")->Arg(0)->Arg(1);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RepeatedArgs args(argc, argv, 7);
+    benchmark::Initialize(args.argc(), args.argv());
+    bench::MedianReporter reporter(bench::MedianReporter::Clock::Real);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.count("WeekLoad") && reporter.times.count("Baseline")) {
-        const double ratio = reporter.times["WeekLoad"] / reporter.times["Baseline"];
-        std::printf("\nweek load / baseline query: %.2f (target: at most 5)\n", ratio);
-    }
-    if (reporter.times.count("WeekIntoDayViews/shown:0") && reporter.times.count("Baseline")) {
-        const double ratio =
-            reporter.times["WeekIntoDayViews/shown:0"] / reporter.times["Baseline"];
-        const double shown =
-            reporter.times["WeekIntoDayViews/shown:1"] / reporter.times["Baseline"];
-        std::printf("week into day views / baseline query: %.2f (target: at most 5); "
-                    "on a shown window, painted: %.2f\n",
-                    ratio, shown);
-    }
+    std::printf("\nratios of medians; spread: half the interquartile range of each side\n");
+    if (reporter.time("WeekLoad").valid() && reporter.time("Baseline").valid())
+        std::printf("week load / baseline query: %s (target: at most 5)\n",
+                    reporter.describeRatio("WeekLoad", "Baseline").c_str());
+    const std::string hidden = "WeekIntoDayViews/shown:0";
+    const std::string shown = "WeekIntoDayViews/shown:1";
+    if (reporter.time(hidden).valid() && reporter.time("Baseline").valid())
+        std::printf("week into day views / baseline query: %s (target: at most 5); "
+                    "on a shown window, painted: %s\n",
+                    reporter.describeRatio(hidden, "Baseline").c_str(),
+                    reporter.describeRatio(shown, "Baseline").c_str());
     benchmark::Shutdown();
     return 0;
 }

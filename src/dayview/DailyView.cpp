@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 using namespace qva;
 
@@ -169,8 +170,17 @@ void DailyView::sync()
     }
     if (linesMoved)
         d->area->setHourLines(a.lines, timeScale);
-    for (std::size_t i = 0; i < d->blocks.size(); ++i)
-        d->blocks[i]->setTwipsGeometry(l.block(int(i)).rect);
+    // Compared here rather than in the block: a fill syncs after every
+    // added event, and most blocks stay where they were.
+    const std::size_t placed = all ? 0 : std::min(a.blocks.size(), d->blocks.size());
+    a.blocks.resize(d->blocks.size());
+    for (std::size_t i = 0; i < d->blocks.size(); ++i) {
+        const QRect &rect = l.block(int(i)).rect;
+        if (i < placed && a.blocks[i] == rect)
+            continue;
+        d->blocks[i]->setTwipsGeometry(rect);
+        a.blocks[i] = rect;
+    }
 
     a.valid = true;
     a.control = l.controlSize();

@@ -62,5 +62,8 @@ struct DailyView::Private
         int scrollMax = -1, scrollValue = -1, captionHeight = -1;
         std::vector<QRect> labels;
         std::vector<QLine> lines;
+        // One per block in d->blocks; a block beyond the end is new to the
+        // view (or taken back from the spares) and is always placed.
+        std::vector<QRect> blocks;
     } applied;
 };

@@ -11,6 +11,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("qva::BlockText", text);
 }
 
+QString twoDigits(int n)
+{
+    const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+    return QString(digits, 2);
+}
+
 } // namespace
 
 QString mediumTime(int minutes)
@@ -19,9 +25,9 @@ QString mediumTime(int minutes)
     const int ofDay = ((minutes % MinutesPerDay) + MinutesPerDay) % MinutesPerDay;
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    // One pass over the pattern: every block of every fill formats its times.
     return (hour24 < 12 ? tr("%1:%2 AM") : tr("%1:%2 PM"))
-        .arg(hour12, 2, 10, QLatin1Char('0'))
-        .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
+        .arg(twoDigits(hour12), twoDigits(ofDay % 60));
 }
 
 QString begText(int begTime)
