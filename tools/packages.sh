@@ -12,6 +12,7 @@ PACKAGES=(
     libcurl4-openssl-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
     p7zip-full openssl clang libgdal-dev fonts-liberation
     libpqxx-dev postgresql nettle-dev zlib1g-dev
+    vsftpd
 )
 
 missing=()
@@ -24,6 +25,28 @@ done
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+# The tests start vsftpd themselves, each with its own configuration on a
+# free port; the system service the package brings must not take port 21.
+# While installing, a policy-rc.d (unless the system has one) keeps it from
+# starting; afterwards it is stopped and disabled for later boots too.
+own_policy=""
+if [[ " ${missing[*]} " == *" vsftpd "* ]] && [ ! -e /usr/sbin/policy-rc.d ]; then
+    own_policy=/usr/sbin/policy-rc.d
+    printf '#!/bin/sh\n[ "$1" = vsftpd ] && exit 101\nexit 0\n' | $SUDO tee "$own_policy" >/dev/null
+    $SUDO chmod 755 "$own_policy"
+fi
 echo "Installing: ${missing[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+status=0
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" || status=$?
+[ -n "$own_policy" ] && $SUDO rm -f "$own_policy"
+if [[ " ${missing[*]} " == *" vsftpd "* ]]; then
+    if [ -d /run/systemd/system ]; then
+        $SUDO systemctl disable --now vsftpd >/dev/null 2>&1 || true
+    else
+        $SUDO service vsftpd stop >/dev/null 2>&1 || true
+        $SUDO systemctl disable vsftpd >/dev/null 2>&1 || $SUDO update-rc.d vsftpd disable >/dev/null 2>&1 || true
+    fi
+fi
+exit $status

@@ -8,60 +8,21 @@
 #include "frmDialogShowTrips.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/ShellHooks.h"
+#include "util/LogFile.h"
 #include "util/Prompter.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace vanto {
 
-namespace {
-
-// log.txt for one run of the handler; a line never holds the password.
-class ExchangeLog
-{
-public:
-    ExchangeLog() : m_file(GpsLogPath())
-    {
-        // Without a log the fetch still runs: the log is for the staff.
-        (void)m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-    }
-
-    void write(QByteArray text)
-    {
-        if (!m_file.isOpen())
-            return;
-        const QString pw = GpsClient::instance().GpsPassword();
-        if (!pw.isEmpty()) {
-            for (const QByteArray &form :
-                 {pw.toUtf8(), QUrl::toPercentEncoding(pw), pw.toUtf8().toPercentEncoding()})
-                text.replace(form, QByteArrayLiteral("********"));
-        }
-        m_file.write(text);
-        if (!text.endsWith('\n'))
-            m_file.write("\n");
-        m_file.flush();
-    }
-    void write(const QString &text) { write(text.toUtf8()); }
-
-private:
-    QFile m_file;
-};
-
-} // namespace
-
 QString GpsLogPath()
 {
-    return QFileInfo(DEVanto::instance().databasePath())
-        .absoluteDir()
-        .filePath(QStringLiteral("log.txt"));
+    return LogFile::besideSurvey(DEVanto::instance().databasePath());
 }
 
 void ShowGpsData(const QDate &day, QWidget *parent, const AddGpsTripCallback &addTrip)
 {
-    ExchangeLog log;
+    // A new log for each fetch; a line never holds the password.
+    LogFile log(GpsLogPath(), LogFile::Mode::Fresh);
+    log.setSecrets([] { return QStringList{GpsClient::instance().GpsPassword()}; });
     GpsClient &client = GpsClient::instance();
     ScopedGpsStatus status(parent);
     client.setExchangeLog([&log](const QByteArray &answer) { log.write(answer); });

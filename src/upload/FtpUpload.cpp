@@ -29,6 +29,19 @@ size_t discard(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
+int debugTrace(CURL *, curl_infotype kind, char *data, size_t size, void *userptr)
+{
+    static_cast<FtpUpload *>(userptr)->trace(int(kind), data, size);
+    return 0;
+}
+
+QString describe(const FtpTarget &t)
+{
+    if (t.tls)
+        return QStringLiteral("FTPS with AUTH TLS, passive");
+    return t.passive ? QStringLiteral("FTP, passive") : QStringLiteral("FTP, active");
+}
+
 } // namespace
 
 bool openInternetLayer()
@@ -81,6 +94,14 @@ void FtpUpload::prepare(const QString &remoteName)
     curl_easy_setopt(c, CURLOPT_FTPPORT, passive ? nullptr : "-");
     if (m_target.tls) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        // AUTH TLS first: libcurl's default AUTH SSL is refused by strict
+        // servers.
+        curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        // TLS 1.2: vsftpd 3.0.3 (Debian's) loses the end of an upload sent
+        // over TLS 1.3 about every other time, as libcurl closes the data
+        // connection with the server's session tickets unread.
+        curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                         long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!m_target.caFile.isEmpty())
@@ -90,16 +111,90 @@ void FtpUpload::prepare(const QString &remoteName)
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, xferInfo);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_progress);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, debugTrace);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+}
+
+void FtpUpload::log(const QString &line)
+{
+    if (m_log)
+        m_log(line);
+}
+
+void FtpUpload::trace(int kind, const char *data, size_t size)
+{
+    const QByteArray text = QByteArray(data, qsizetype(size)).trimmed();
+    switch (curl_infotype(kind)) {
+    case CURLINFO_HEADER_OUT:
+        // Only the command's name: PASS carries the password.
+        m_lastCommand = text.left(text.indexOf(' ')).toUpper();
+        break;
+    case CURLINFO_HEADER_IN:
+        for (const QByteArray &line : text.split('\n'))
+            reply(line.trimmed());
+        break;
+    case CURLINFO_TEXT:
+        if (!m_tlsLogged && text.startsWith("SSL connection using ")) {
+            m_tlsLogged = true;
+            log(QStringLiteral("TLS established: ") +
+                QString::fromUtf8(text.mid(int(sizeof "SSL connection using ") - 1)));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// One line of a reply: the last line of a reply ("NNN text") is the one
+// that counts.
+void FtpUpload::reply(const QByteArray &line)
+{
+    if (line.size() < 3 || (line.size() > 3 && line.at(3) != ' '))
+        return;
+    bool ok = false;
+    const int code = line.left(3).toInt(&ok);
+    if (!ok)
+        return;
+    const QString said = QString::fromUtf8(line.left(200));
+    if (!m_greeted) {
+        m_greeted = true;
+        log(QStringLiteral("Connected: ") + said);
+        return;
+    }
+    const QByteArray &cmd = m_lastCommand;
+    if (cmd == "AUTH") {
+        log(code == 234 ? QStringLiteral("AUTH TLS accepted: ") + said
+                        : QStringLiteral("AUTH TLS refused: ") + said);
+    } else if (cmd == "USER" || cmd == "PASS" || cmd == "ACCT") {
+        if (code == 230 || code == 202)
+            log(QStringLiteral("Login accepted: ") + said);
+        else if (code >= 400)
+            log(QStringLiteral("Login refused: ") + said);
+    } else if (cmd == "STOR") {
+        if (code >= 200 && code < 300)
+            log(QStringLiteral("Transfer confirmed: ") + said);
+        else if (code >= 400)
+            log(QStringLiteral("Transfer not taken: ") + said);
+    }
 }
 
 bool FtpUpload::perform()
 {
     m_errorBuffer[0] = 0;
     const CURLcode rc = curl_easy_perform(m_curl);
+    long reply = 0;
+    if (curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &reply) == CURLE_OK && reply > 0)
+        m_reply = int(reply);
     m_error = int(rc);
     m_errorText = rc == CURLE_OK     ? QString()
                   : m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer)
                                      : QString::fromUtf8(curl_easy_strerror(rc));
+    if (rc != CURLE_OK)
+        log(QStringLiteral("Failed: libcurl %1 (%2), last reply %3")
+                .arg(m_error)
+                .arg(m_errorText)
+                .arg(m_reply));
     return rc == CURLE_OK;
 }
 
@@ -112,6 +207,14 @@ bool FtpUpload::connect(const Progress &keepGoing)
         m_errorText = QString::fromUtf8(curl_easy_strerror(CURLE_FAILED_INIT));
         return false;
     }
+    m_reply = 0;
+    m_lastCommand.clear();
+    m_greeted = false;
+    m_tlsLogged = false;
+    log(QStringLiteral("Connecting to %1 port %2 (%3)")
+            .arg(m_target.host)
+            .arg(m_target.port)
+            .arg(describe(m_target)));
     // The account's folder without a transfer: connects and logs in.
     m_progress = keepGoing;
     prepare(QString());
@@ -135,6 +238,7 @@ bool FtpUpload::upload(const QString &localFile, const QString &remoteName,
         return false;
     }
     const qint64 size = file.size();
+    log(QStringLiteral("Sending %1: %2 bytes").arg(remoteName).arg(size));
     m_progress = progress;
     prepare(remoteName);
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
@@ -143,14 +247,24 @@ bool FtpUpload::upload(const QString &localFile, const QString &remoteName,
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     const bool sent = perform();
     m_progress = {};
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    log(QStringLiteral("Sent %1 of %2 bytes").arg(qint64(uploaded)).arg(size));
     if (!sent)
         return false;
 
     // The server may have ended the file early and still said OK: only the
     // whole archive on the server counts as sent.
     const qint64 stored = remoteSize(remoteName);
+    if (stored >= 0)
+        log(QStringLiteral("Size check: the server holds %1 of %2 bytes%3")
+                .arg(stored)
+                .arg(size)
+                .arg(stored == size ? QString() : QStringLiteral(", not the same")));
     if (stored != size) {
-        if (m_error == 0) {
+        // A file the server cannot find is one it did not keep; a link lost
+        // while asking keeps its own error.
+        if (m_error == 0 || m_error == CURLE_REMOTE_FILE_NOT_FOUND) {
             m_error = SizeMismatch;
             m_errorText = QStringLiteral("the server holds %1 of %2 bytes").arg(stored).arg(size);
         }

@@ -1,6 +1,8 @@
 #include "SendJob.h"
 
 #include "CreateArchive.h"
+#include "util/Clock.h"
+#include "util/LogFile.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -42,17 +44,33 @@ void SendJob::wait()
 void SendJob::run()
 {
     const Request &r = m_request;
+    const QString archiveName = QFileInfo(r.archivePath).fileName();
+    LogFile log(r.logPath, LogFile::Mode::Append);
+    log.setSecrets([&r] { return QStringList{r.target.password, r.archivePassword}; });
+    log.write(
+        QStringLiteral("Send data %1: %2").arg(Clock::now().toString(Qt::ISODate), archiveName));
+
     const int packCode = packArchive(r.archivePath, r.snapshotFile, r.archivePassword, r.level);
     if (packCode != ArchiveOk) {
-        emit failed(Step::Pack, packCode);
+        log.write(
+            QStringLiteral("Not sent: the archive could not be packed (code %1)").arg(packCode));
+        emit failed(Step::Pack, packCode, FailureCause::CutOff);
         return;
     }
     emit packed(QFileInfo(r.archivePath).size());
 
     FtpUpload ftp(r.target);
+    ftp.setStepLog([&log](const QString &line) { log.write(line); });
+    const auto fail = [&](Step step) {
+        const FailureCause cause =
+            classifyFailure(step == Step::Transfer, ftp.errorNumber(), ftp.replyCode());
+        log.write(m_abort ? QStringLiteral("Not sent: stopped by the household")
+                          : QStringLiteral("Not sent: ") + failureCauseName(cause));
+        emit failed(step, ftp.errorNumber(), cause);
+    };
     const auto keepGoing = [this](qint64, qint64) { return !m_abort.load(); };
     if (m_abort || !ftp.connect(keepGoing)) {
-        emit failed(Step::Connect, ftp.errorNumber());
+        fail(Step::Connect);
         return;
     }
     emit connected();
@@ -70,11 +88,12 @@ void SendJob::run()
         }
         return !m_abort.load();
     };
-    if (m_abort || !ftp.upload(r.archivePath, QFileInfo(r.archivePath).fileName(), progress)) {
-        emit failed(Step::Transfer, ftp.errorNumber());
+    if (m_abort || !ftp.upload(r.archivePath, archiveName, progress)) {
+        fail(Step::Transfer);
         return;
     }
     ftp.close();
+    log.write(QStringLiteral("Sent: the server holds all of %1").arg(archiveName));
     emit succeeded();
 }
 

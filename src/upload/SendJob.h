@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CreateArchive.h"
+#include "FailureCause.h"
 #include "FtpUpload.h"
 
 #include <QObject>
@@ -14,7 +15,8 @@ namespace vanto {
 // Packing and sending the archive on a worker thread, so the window keeps
 // painting and answering. Signals arrive on the thread that owns the job
 // (the window's), one for each step, in order; exactly one of failed() and
-// succeeded() ends a run. One job runs once.
+// succeeded() ends a run. One job runs once. Each run adds its steps and
+// how it ended to the log file, without the passwords.
 class SendJob : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
         QString archivePassword;
         int level = DefaultArchiveLevel;
         FtpTarget target;
+        QString logPath; // log.txt beside the survey file; empty: no log
     };
 
     explicit SendJob(Request request, QObject *parent = nullptr);
@@ -51,7 +54,9 @@ signals:
     void connected();
     // Bytes of the archive sent so far, reported as they go.
     void bytesSent(qint64 sent, qint64 total);
-    void failed(vanto::SendJob::Step step, int errorNumber);
+    // errorNumber: the packer's code or libcurl's; cause: why, for the
+    // household (sending steps only).
+    void failed(vanto::SendJob::Step step, int errorNumber, vanto::FailureCause cause);
     void succeeded();
 
 private:

@@ -52,6 +52,9 @@ UploadSettings UploadSettings::load(const QString &iniPath)
     u.archivePassword = readText(s, QStringLiteral("Upload/ArchivePassword"));
     u.passive = readFlag(s, QStringLiteral("Upload/Passive"), false);
     u.tls = readFlag(s, QStringLiteral("Upload/Tls"), false);
+    const QString caFile = readText(s, QStringLiteral("Upload/CaFile")).trimmed();
+    if (!caFile.isEmpty())
+        u.caFile = QDir::cleanPath(QFileInfo(iniPath).absoluteDir().absoluteFilePath(caFile));
     return u;
 }
 
@@ -65,6 +68,10 @@ QString UploadSettings::problem() const
         return QStringLiteral("Upload/Password");
     if (archivePassword.isEmpty())
         return QStringLiteral("Upload/ArchivePassword");
+    // A bundle named but not there would only show as a certificate that
+    // cannot be checked; the staff are better told which key to mend.
+    if (!caFile.isEmpty() && !QFileInfo(caFile).isFile())
+        return QStringLiteral("Upload/CaFile");
     return {};
 }
 

@@ -16,6 +16,9 @@ struct UploadSettings
     QString archivePassword; // Upload/ArchivePassword
     bool passive = false;    // Upload/Passive: active FTP unless set
     bool tls = false;        // Upload/Tls: explicit FTPS with certificate checks
+    // Upload/CaFile: certificates to trust besides the system's (PEM); a
+    // relative path is taken from vanto.ini's folder.
+    QString caFile;
 
     // The settings file that belongs to a database file.
     static QString settingsPathFor(const QString &databasePath);

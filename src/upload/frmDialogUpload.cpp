@@ -7,6 +7,7 @@
 #include "schedule/HouseholdContext.h"
 #include "shell/ShellHooks.h"
 #include "util/Clock.h"
+#include "util/LogFile.h"
 #include "util/Prompter.h"
 
 #include <QDir>
@@ -36,6 +37,23 @@ QString sendTitle()
 }
 
 } // namespace
+
+QString failureCauseLine(FailureCause cause)
+{
+    switch (cause) {
+    case FailureCause::Certificate:
+        return frmDialogUpload::tr("Reason: the server's certificate could not be checked.");
+    case FailureCause::AccountRefused:
+        return frmDialogUpload::tr("Reason: the server refused the account.");
+    case FailureCause::Unreachable:
+        return frmDialogUpload::tr("Reason: the server could not be reached.");
+    case FailureCause::CutOff:
+        return frmDialogUpload::tr("Reason: the transfer was cut off.");
+    case FailureCause::SizeDiffers:
+        return frmDialogUpload::tr("Reason: the server kept a different size.");
+    }
+    return {};
+}
 
 frmDialogUpload::frmDialogUpload(QWidget *parent) : QDialog(parent)
 {
@@ -91,7 +109,7 @@ bool frmDialogUpload::OpenInternetLayer()
 {
     if (openInternetLayer())
         return true;
-    ReportUploadFailure(0, QStringLiteral("Internet Open Error"));
+    ReportUploadFailure(0, QStringLiteral("Internet Open Error"), FailureCause::Unreachable);
     return false;
 }
 
@@ -125,7 +143,7 @@ void frmDialogUpload::SendDatabase()
     m_snapshot = std::make_unique<DatabaseSnapshot>(data.ConnectionVanto(), folder);
     if (!m_snapshot->ok()) {
         m_snapshot.reset();
-        onFailed(SendJob::Step::Pack, ArchiveSnapshotFailed);
+        onFailed(SendJob::Step::Pack, ArchiveSnapshotFailed, FailureCause::CutOff);
         return;
     }
 
@@ -139,6 +157,8 @@ void frmDialogUpload::SendDatabase()
     request.target.password = settings.password;
     request.target.passive = settings.passive;
     request.target.tls = settings.tls;
+    request.target.caFile = settings.caFile;
+    request.logPath = LogFile::besideSurvey(databasePath);
 
     // Events of a job that was stopped or replaced are still queued when it
     // goes: each handler first checks that its job is the running one.
@@ -159,10 +179,11 @@ void frmDialogUpload::SendDatabase()
             UploadProgBar->setValue(Connected +
                                     int((Transferred - Connected) * sent / qMax<qint64>(total, 1)));
     });
-    connect(job, &SendJob::failed, this, [this, job](SendJob::Step step, int errorNumber) {
-        if (job == m_job)
-            onFailed(step, errorNumber);
-    });
+    connect(job, &SendJob::failed, this,
+            [this, job](SendJob::Step step, int errorNumber, FailureCause cause) {
+                if (job == m_job)
+                    onFailed(step, errorNumber, cause);
+            });
     connect(job, &SendJob::succeeded, this, [this, job] {
         if (job == m_job)
             onSucceeded();
@@ -171,7 +192,7 @@ void frmDialogUpload::SendDatabase()
     m_job->start();
 }
 
-void frmDialogUpload::onFailed(SendJob::Step step, int errorNumber)
+void frmDialogUpload::onFailed(SendJob::Step step, int errorNumber, FailureCause cause)
 {
     endAttempt(false);
     if (m_closing)
@@ -184,10 +205,10 @@ void frmDialogUpload::onFailed(SendJob::Step step, int errorNumber)
         break;
     case SendJob::Step::Connect:
         UploadProgBar->setValue(Packed);
-        ReportUploadFailure(errorNumber, QStringLiteral("Connection error!!"));
+        ReportUploadFailure(errorNumber, QStringLiteral("Connection error!!"), cause);
         break;
     case SendJob::Step::Transfer:
-        ReportUploadFailure(errorNumber, QStringLiteral("Send data error"));
+        ReportUploadFailure(errorNumber, QStringLiteral("Send data error"), cause);
         break;
     }
     emit attemptEnded(false);
@@ -216,15 +237,18 @@ void frmDialogUpload::endAttempt(bool)
     CommandSend->setEnabled(true);
 }
 
-void frmDialogUpload::ReportUploadFailure(int errorNumber, const QString &heading)
+void frmDialogUpload::ReportUploadFailure(int errorNumber, const QString &heading,
+                                          FailureCause cause)
 {
-    // The heading and number tell the developer which step failed; the
-    // household gets one plain message.
+    // The heading and number tell the developer which step failed (log.txt
+    // has them); the household gets one plain message and the kind of cause
+    // to tell the staff.
     Q_UNUSED(errorNumber);
     Q_UNUSED(heading);
     msgBox(tr("The connection to VANTO! server can not be established.") + CrLf +
                tr("You can Skip sending data now and exit the program.") + CrLf +
-               tr("We will contact you soon and let you know what to do next."),
+               tr("We will contact you soon and let you know what to do next.") + CrLf +
+               failureCauseLine(cause),
            MsgButtons::Ok, MsgIcon::Warning, sendTitle());
 }
 

@@ -13,6 +13,9 @@ namespace vanto {
 
 class DatabaseSnapshot;
 
+// The line under the connection message that names the kind of cause.
+QString failureCauseLine(FailureCause cause);
+
 // "Send Data": packs the open survey database into the household's archive
 // and uploads it to the survey server. The packing and the transfer run in a
 // SendJob; this window shows the steps and the progress and says how it
@@ -47,8 +50,9 @@ signals:
     void attemptEnded(bool sent);
 
 private:
-    void ReportUploadFailure(int errorNumber, const QString &heading);
-    void onFailed(SendJob::Step step, int errorNumber);
+    // The connection message, and under it the kind of cause.
+    void ReportUploadFailure(int errorNumber, const QString &heading, FailureCause cause);
+    void onFailed(SendJob::Step step, int errorNumber, FailureCause cause);
     void onSucceeded();
     void endAttempt(bool sent);
 

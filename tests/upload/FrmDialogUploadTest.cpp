@@ -86,6 +86,12 @@ protected:
         return ended.first().first().toBool();
     }
 
+    QString logText() const
+    {
+        QFile f(dir.filePath(QStringLiteral("log.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
     QString label(const frmDialogUpload &d)
     {
         return findControl<QLabel>(&d, "LabelProgress")->text();
@@ -179,33 +185,57 @@ TEST_F(FrmDialogUploadTest, EachFailureGivesTheConnectionMessageAndKeepsTheDialo
         QString password;
         int progress;
         QString label;
+        QString cause;
+        QString logged;
     };
     const QString preparing = QStringLiteral("Prepare to send data. Please wait ...");
     const QString connected = QStringLiteral("Connected to survey administrative server.");
     const Case cases[] = {
-        {"server down", {{User, Password}}, {}, true, Password, 25, preparing},
-        {"wrong password", {{User, Password}}, {}, false, QStringLiteral("typo"), 25, preparing},
+        {"server down",
+         {{User, Password}},
+         {},
+         true,
+         Password,
+         25,
+         preparing,
+         "Reason: the server could not be reached.",
+         "Not sent: the server could not be reached"},
+        {"wrong password",
+         {{User, Password}},
+         {},
+         false,
+         QStringLiteral("typo"),
+         25,
+         preparing,
+         "Reason: the server refused the account.",
+         "Login refused: 530"},
         {"upload refused",
          {{User, Password, QStringLiteral("elr")}},
          {},
          false,
          Password,
          50,
-         connected},
+         connected,
+         "Reason: the server refused the account.",
+         "Transfer not taken: 550"},
         {"server keeps half",
          {{User, Password}},
          FtpFaults::half(),
          false,
          Password,
          -1,
-         connected},
+         connected,
+         "Reason: the server kept a different size.",
+         "Size check: the server holds "},
         {"server stops mid-file",
          {{User, Password}},
          FtpFaults::stopAfter(8192),
          false,
          Password,
          -1,
-         connected},
+         connected,
+         "Reason: the transfer was cut off.",
+         "Not sent: the transfer was cut off"},
     };
     growDatabase();
     for (const Case &c : cases) {
@@ -222,7 +252,11 @@ TEST_F(FrmDialogUploadTest, EachFailureGivesTheConnectionMessageAndKeepsTheDialo
         EXPECT_FALSE(send(d));
 
         ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_EQ(prompts.shown()[0].text, FailureText);
+        EXPECT_EQ(prompts.shown()[0].text, FailureText + "\r\n" + c.cause);
+        const QString log = logText();
+        EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+        EXPECT_FALSE(log.contains(c.password));
+        EXPECT_FALSE(log.contains(ArchivePassword));
         EXPECT_EQ(prompts.shown()[0].title, "VANTO! Send Data");
         EXPECT_EQ(prompts.shown()[0].icon, MsgIcon::Warning);
         if (c.progress >= 0)
@@ -271,6 +305,14 @@ TEST_F(FrmDialogUploadTest, ASecondSendAfterAFailureConnectsAgain)
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].text,
               "Data were sent successfully. You can exit the program now.");
+    // Both attempts stay in the log, in order.
+    const QString log = logText();
+    EXPECT_EQ(log.count(QStringLiteral("Send data 2027-03-05T21:00:00: ") + Archive), 2);
+    EXPECT_LT(log.indexOf(QStringLiteral("Login refused: 530")),
+              log.indexOf(QStringLiteral("Login accepted: 230")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("Sent: the server holds all of ") + Archive + "\n"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("typo")));
 }
 
 TEST_F(FrmDialogUploadTest, AMissingSettingIsNamedAndNothingIsPackedOrSent)

@@ -1,5 +1,6 @@
 #include "upload/FtpUpload.h"
 #include "LocalFtpServer.h"
+#include "VsftpdServer.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -204,4 +205,33 @@ TEST_F(FtpUploadTest, TlsLogsInOnlyToAServerWhoseCertificateIsTrusted)
     FtpUpload refused(untrusted);
     EXPECT_FALSE(refused.connect()) << "an unknown certificate is refused";
     EXPECT_EQ(server.count(QStringLiteral("LOGIN ")), 1);
+}
+
+// Debian's vsftpd with TLS forced for the login and the data: every upload
+// on the connection arrives whole (over TLS 1.3 vsftpd 3.0.3 loses the end
+// of about every other one), and the steps reach the step log.
+TEST_F(FtpUploadTest, TlsUploadsToVsftpdArriveWhole)
+{
+    TestAuthority authority;
+    ASSERT_TRUE(authority.ok);
+    VsftpdServer server(authority.serverCert, authority.serverKey);
+    ASSERT_TRUE(server.listening);
+    FtpTarget t = target(server.port);
+    t.user = QStringLiteral("anonymous");
+    t.tls = true;
+    t.caFile = authority.caFile;
+    FtpUpload ftp(t);
+    QStringList steps;
+    ftp.setStepLog([&steps](const QString &line) { steps << line; });
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("Grp_7_%1.zip").arg(i);
+        const QString file = makeFile(name, 1024 * 1024 + i);
+        ASSERT_TRUE(ftp.upload(file, name)) << ftp.errorText().toStdString();
+        EXPECT_EQ(server.received(name), contents(file));
+    }
+    EXPECT_EQ(steps.filter(QStringLiteral("Login accepted: 230")).size(), 1) << "one login";
+    EXPECT_EQ(steps.filter(QStringLiteral("Size check: ")).size(), 4);
+    EXPECT_EQ(steps.join(QLatin1Char('\n')).contains(Password), false);
 }

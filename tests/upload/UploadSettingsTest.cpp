@@ -34,6 +34,7 @@ TEST(UploadSettings, DefaultsWhenOnlyHostAndPasswordsAreGiven)
     EXPECT_EQ(s.archivePassword, "zip");
     EXPECT_FALSE(s.passive) << "active FTP unless the installation asks";
     EXPECT_FALSE(s.tls);
+    EXPECT_TRUE(s.caFile.isEmpty()) << "the system's certificates only";
     EXPECT_TRUE(s.problem().isEmpty());
 }
 
@@ -45,6 +46,30 @@ TEST(UploadSettings, GivenValuesAreRead)
     EXPECT_EQ(s.user, "hh");
     EXPECT_TRUE(s.passive);
     EXPECT_TRUE(s.tls);
+}
+
+TEST(UploadSettings, TheCaFileIsTakenFromTheSettingsFolderUnlessAbsolute)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("survey-ca.pem"))).open(QIODevice::WriteOnly);
+    struct Case
+    {
+        QByteArray value;
+        QString path;
+    };
+    const Case cases[] = {
+        {"survey-ca.pem", dir.filePath(QStringLiteral("survey-ca.pem"))},
+        {dir.filePath(QStringLiteral("survey-ca.pem")).toUtf8(),
+         dir.filePath(QStringLiteral("survey-ca.pem"))},
+        {"./certs/../survey-ca.pem", dir.filePath(QStringLiteral("survey-ca.pem"))},
+    };
+    for (const Case &c : cases) {
+        const UploadSettings s = loadFrom(dir, Complete + "Tls=true\nCaFile=" + c.value + "\n");
+        EXPECT_EQ(s.caFile, c.path) << c.value.constData();
+        EXPECT_TRUE(s.problem().isEmpty()) << c.value.constData();
+    }
+    EXPECT_EQ(loadFrom(dir, Complete + "CaFile=missing.pem\n").problem(), "Upload/CaFile")
+        << "a bundle that is not there is named, not taken as no bundle";
 }
 
 TEST(UploadSettings, PasswordsKeepCommasSpacesAndQuotes)
