@@ -107,7 +107,7 @@ TEST_F(FtpUploadTest, FailuresToConnect)
         EXPECT_NE(ftp.errorNumber(), 0) << c.name;
         EXPECT_FALSE(ftp.errorText().contains(c.password)) << c.name;
     }
-    EXPECT_EQ(server.count(QStringLiteral("LOGIN-FAILED")), 1);
+    EXPECT_EQ(server.countSoon(QStringLiteral("LOGIN-FAILED"), 1), 1);
 }
 
 TEST_F(FtpUploadTest, AReadOnlyAccountRefusesTheFile)

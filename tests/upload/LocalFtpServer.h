@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 // A real FTP server (pyftpdlib through Debian's python3) on 127.0.0.1 for
@@ -125,6 +127,19 @@ public:
         int n = 0;
         for (const QString &l : log())
             n += l.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    // The server writes its log after it has answered, so a busy machine may
+    // show the client's failure before the server's line.
+    int countSoon(const QString &prefix, int expected, int timeoutMs = 5000) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        int n = count(prefix);
+        while (n < expected && !deadline.hasExpired()) {
+            QThread::msleep(20);
+            n = count(prefix);
+        }
         return n;
     }
 
