@@ -65,6 +65,7 @@ private:
     void CommandHelp_Click();
     void createTemplates();
     void fitChoicesPanel();
+    void orderFocus();
     static constexpr int TitleBarAllowance = 40;
     bool choicePicked(int k) const;
     void unloadTiming();
