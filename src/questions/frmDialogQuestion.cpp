@@ -250,8 +250,7 @@ void frmDialogQuestion::orderFocus()
         previous = w;
     };
     for (int k = 1; k <= m_choiceCount; ++k) {
-        next(m_multipleChoice ? static_cast<QWidget *>(m_checks.value(k))
-                              : static_cast<QWidget *>(m_options.value(k)));
+        next(choiceButton(k));
         next(m_texts.value(k));
         next(m_combos.value(k));
     }
@@ -259,9 +258,13 @@ void frmDialogQuestion::orderFocus()
     next(CommandCancel);
     next(CommandHelp);
     if (m_choiceCount > 0)
-        (m_multipleChoice ? static_cast<QWidget *>(m_checks.value(1))
-                          : static_cast<QWidget *>(m_options.value(1)))
-            ->setFocus(Qt::OtherFocusReason);
+        choiceButton(1)->setFocus(Qt::OtherFocusReason);
+}
+
+QAbstractButton *frmDialogQuestion::choiceButton(int k) const
+{
+    return m_multipleChoice ? static_cast<QAbstractButton *>(m_checks.value(k))
+                            : static_cast<QAbstractButton *>(m_options.value(k));
 }
 
 void frmDialogQuestion::fitChoicesPanel()
@@ -339,9 +342,7 @@ void frmDialogQuestion::CommandOk_Click()
     key.timingDescription = m_timing->Timing_Desc;
     QVector<PickedAnswer> rows;
     for (int k : picked) {
-        const QAbstractButton *button = m_multipleChoice
-                                            ? static_cast<QAbstractButton *>(m_checks.value(k))
-                                            : static_cast<QAbstractButton *>(m_options.value(k));
+        const QAbstractButton *button = choiceButton(k);
         const QLineEdit *text = m_texts.value(k);
         const QComboBox *combo = m_combos.value(k);
         PickedAnswer a;
