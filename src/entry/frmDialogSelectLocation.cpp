@@ -79,10 +79,7 @@ frmDialogSelectLocation::frmDialogSelectLocation(QWidget *parent)
     CommandHelp_SelLoc = named(new QPushButton(tr("Help ")), "CommandHelp_SelLoc");
     CommandHelp_SelLoc->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &frmDialogSelectLocation::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, [this] {
-        CancelIsClicked = true;
-        reject();
-    });
+    connect(CancelButton, &QPushButton::clicked, this, &frmDialogSelectLocation::reject);
     connect(CommandEditLocation, &QPushButton::clicked, this,
             &frmDialogSelectLocation::CommandEditLocation_Click);
     connect(CommandHelp_SelLoc, &QPushButton::clicked, this,
@@ -116,6 +113,12 @@ frmDialogSelectLocation::frmDialogSelectLocation(QWidget *parent)
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
     setFixedSize(760, 500);
+}
+
+void frmDialogSelectLocation::reject()
+{
+    CancelIsClicked = true;
+    QDialog::reject();
 }
 
 int frmDialogSelectLocation::exec()

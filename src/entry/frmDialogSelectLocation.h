@@ -46,6 +46,10 @@ public:
     QPushButton *CommandEditLocation;
     QPushButton *CommandHelp_SelLoc;
 
+public slots:
+    // Cancel, Esc and the close box all leave without a place.
+    void reject() override;
+
 private:
     bool m_loaded = false;
     void OKButton_Click();

@@ -42,6 +42,10 @@ QString endText(int endTime)
 
 QString timeLine(bool travel, const QString &begText, const QString &endText, int duration)
 {
+    // A negative duration is one that is not known (a time missing or out
+    // of order): no figure is better than a wrong one.
+    if (duration < 0)
+        return travel ? begText : tr("%1-%2").arg(begText, endText);
     return travel ? tr("%1 Dur: %2").arg(begText).arg(duration)
                   : tr("%1-%2 Dur: %3").arg(begText, endText).arg(duration);
 }

@@ -82,6 +82,8 @@ frmDialogQuestion::frmDialogQuestion(QWidget *parent)
     ScrollChoices = named(new QScrollArea, "ScrollChoices");
     ScrollChoices->setWidget(Picture1);
     ScrollChoices->setWidgetResizable(false);
+    // The choices take the focus, not the panel around them.
+    ScrollChoices->setFocusPolicy(Qt::NoFocus);
     ScrollChoices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollChoices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Picture1->setFixedSize(toPixels(this, PanelWidth), toPixels(this, PanelHeight));
@@ -233,6 +235,36 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
     m_choiceCount = int(q.choices.size());
     Picture1->setFixedHeight(toPixels(this, contentHeight(boxes)));
     fitChoicesPanel();
+    orderFocus();
+}
+
+void frmDialogQuestion::orderFocus()
+{
+    // The member starts on the first choice and Tab goes through the
+    // choices and their boxes before OK and Help, so a Space pressed at once
+    // ticks a choice instead of sending an empty answer.
+    QWidget *previous = nullptr;
+    auto next = [&previous](QWidget *w) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int k = 1; k <= m_choiceCount; ++k) {
+        next(choiceButton(k));
+        next(m_texts.value(k));
+        next(m_combos.value(k));
+    }
+    next(CommandOk);
+    next(CommandCancel);
+    next(CommandHelp);
+    if (m_choiceCount > 0)
+        choiceButton(1)->setFocus(Qt::OtherFocusReason);
+}
+
+QAbstractButton *frmDialogQuestion::choiceButton(int k) const
+{
+    return m_multipleChoice ? static_cast<QAbstractButton *>(m_checks.value(k))
+                            : static_cast<QAbstractButton *>(m_options.value(k));
 }
 
 void frmDialogQuestion::fitChoicesPanel()
@@ -310,9 +342,7 @@ void frmDialogQuestion::CommandOk_Click()
     key.timingDescription = m_timing->Timing_Desc;
     QVector<PickedAnswer> rows;
     for (int k : picked) {
-        const QAbstractButton *button = m_multipleChoice
-                                            ? static_cast<QAbstractButton *>(m_checks.value(k))
-                                            : static_cast<QAbstractButton *>(m_options.value(k));
+        const QAbstractButton *button = choiceButton(k);
         const QLineEdit *text = m_texts.value(k);
         const QComboBox *combo = m_combos.value(k);
         PickedAnswer a;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMap>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -65,6 +66,9 @@ private:
     void CommandHelp_Click();
     void createTemplates();
     void fitChoicesPanel();
+    void orderFocus();
+    // The check box or option button of choice k.
+    QAbstractButton *choiceButton(int k) const;
     static constexpr int TitleBarAllowance = 40;
     bool choicePicked(int k) const;
     void unloadTiming();

@@ -32,7 +32,9 @@ EventSpan eventSpan(bool isTrip, qint16 begin, qint16 end, const QVariant &durat
         s.length = NullToInt(duration, 0);
         s.end = qint16(begin + s.length);
     } else if (NullToBool(knowActTime, false)) {
-        s.length = qint16(end - begin);
+        // A length from a missing time or from times out of order would be
+        // a figure nobody entered: it is not known.
+        s.length = begin < 0 || end < 0 || end < begin ? qint16(-1) : qint16(end - begin);
     } else {
         s.length = NullToInt(duration, 0);
     }

@@ -16,7 +16,8 @@ qint16 MinutesOfDay(const Recordset &rows, const QString &column);
 
 // Begin, end and length in minutes of the current Schedule row: a trip ends
 // its duration after its start; an activity's length is end - start when its
-// times are known, else its stored duration.
+// times are known (-1, not known, when either is missing or the end comes
+// first), else its stored duration.
 void GetEventMinutes(const Recordset &rows, qint16 &begin, qint16 &end, qint16 &length);
 
 // The same rule over values already read: begin and end are minutes of day.

@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "Gestures.h"
 
 #include "entry/LocationTree.h"
 #include "entry/PromptNewLocation.h"
@@ -10,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace vanto;
 
@@ -204,6 +207,41 @@ TEST_F(SelectLocationTest, SelectTakesPlacesAndRefusesGroups)
     EXPECT_TRUE(d.CancelIsClicked);
     EXPECT_EQ(d.SelLocId, 902);
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(SelectLocationTest, EscapeAndTheCloseBoxAreACancel)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void(frmDialogSelectLocation &)> leave;
+    } cases[] = {
+        {"Cancel",
+         [](frmDialogSelectLocation &d) { QTest::mouseClick(d.CancelButton, Qt::LeftButton); }},
+        {"Esc",
+         [](frmDialogSelectLocation &d) { QTest::keyClick(d.TreeViewLocation, Qt::Key_Escape); }},
+        {"close box", [](frmDialogSelectLocation &d) { EXPECT_TRUE(closeByTitleBar(&d)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        for (qint32 before : {101, 902}) {
+            frmDialogSelectLocation d;
+            d.ActivityId = 152;
+            d.SelLocId = before;
+            d.load();
+            d.show();
+            // A place highlighted, then left without Select.
+            const QRect at = d.TreeViewLocation->visualItemRect(d.node("X1"));
+            QTest::mouseClick(d.TreeViewLocation->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              at.center());
+            ASSERT_EQ(current(d), "X1");
+            c.leave(d);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_TRUE(d.CancelIsClicked);
+            EXPECT_EQ(d.SelLocId, before);
+            EXPECT_EQ(d.result(), QDialog::Rejected);
+        }
+    }
 }
 
 TEST_F(SelectLocationTest, AddsPlacesUnderTheGroupTheFrequencyAnswerGives)

@@ -1,3 +1,4 @@
+#include "Gestures.h"
 #include "InterviewFixture.h"
 
 #include "entry/frmDialogAddActivity.h"
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace vanto;
@@ -56,14 +58,33 @@ protected:
     {
         return c<QLabel>(QStringLiteral("LabelActRecNum%1").arg(page).toLatin1())->text();
     }
-    void check(QListWidget *list, const QString &text, bool on = true)
+    int rowOf(QListWidget *list, const QString &text)
     {
         for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text() == text) {
-                list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-                return;
-            }
+            if (list->item(i)->text() == text)
+                return i;
         ADD_FAILURE() << list->objectName().toStdString() << " has no " << text.toStdString();
+        return -1;
+    }
+    // Ticks or unticks a row with a click on its box.
+    void check(QListWidget *list, const QString &text, bool on = true)
+    {
+        const int row = rowOf(list, text);
+        if (row < 0)
+            return;
+        if ((list->item(row)->checkState() == Qt::Checked) != on)
+            clickCheckBox(list, row);
+        EXPECT_EQ(list->item(row)->checkState(), on ? Qt::Checked : Qt::Unchecked)
+            << text.toStdString();
+    }
+    // Highlights a row by its name and presses Space.
+    void spaceOn(QListWidget *list, const QString &text)
+    {
+        const int row = rowOf(list, text);
+        if (row < 0)
+            return;
+        clickRowText(list, row);
+        QTest::keyClick(list, Qt::Key_Space);
     }
     QStringList checked(QListWidget *list)
     {
@@ -236,6 +257,11 @@ TEST_F(InterviewActivitiesTest, InvolvedPersonsListTheOthersAndStoreTheirIds)
     shot("act5-involved");
     EXPECT_EQ(ann("Typical_Involved_Persons, Typical_Substitute_Persons").value(1),
               "103||3|1000|:||2|:");
+    spaceOn(involved, "Cy ");
+    clickRowText(involved, rowOf(involved, "Bob "));
+    EXPECT_EQ(ann("Typical_Involved_Persons").value(1), "103||1000|:");
+    spaceOn(involved, "Cy ");
+    EXPECT_EQ(ann("Typical_Involved_Persons").value(1), "103||3|1000|:");
 
     // Back from the modes page opens the last record here; back again opens
     // the place page at its last record.
@@ -265,6 +291,14 @@ TEST_F(InterviewActivitiesTest, ModesAreStoredAsTheyAreTicked)
     shot("act6-modes");
     EXPECT_EQ(rows("SELECT Person_ID, Mode_Id FROM User_Modes ORDER BY Mode_Id"),
               (QStringList{"1|1", "1|5"}));
+
+    // A highlighted row is not a tick; Space ticks and unticks it.
+    clickRowText(modes, rowOf(modes, "Taxi"));
+    EXPECT_EQ(rows("SELECT Mode_Id FROM User_Modes ORDER BY Mode_Id"), (QStringList{"1", "5"}));
+    spaceOn(modes, "Ferry");
+    spaceOn(modes, "Bus");
+    EXPECT_EQ(checked(modes), (QStringList{"Walk", "Ferry"}));
+    EXPECT_EQ(rows("SELECT Mode_Id FROM User_Modes ORDER BY Mode_Id"), (QStringList{"1", "11"}));
 }
 
 } // namespace
@@ -366,6 +400,48 @@ TEST_F(InterviewActivitiesTest, MoreLocationsAndNewActivitiesOpenTheEntryDialogs
     ASSERT_EQ(title(4), "Shopping : Grocery shopping");
     click("CommandMoreLocations");
     EXPECT_EQ(rows("SELECT Activity_ID, Location_ID FROM User_Act_Loc"), QStringList{"125|205"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InterviewActivitiesTest, MoreLocationsLeftWithoutSelectAddsNoPlace)
+{
+    // The member highlights "I don't know" and leaves by Esc or the close box.
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "close box");
+        int shown = 0;
+        setModalRunner([&](QDialog &d) {
+            auto *select = qobject_cast<frmDialogSelectLocation *>(&d);
+            if (!select) {
+                d.reject();
+                return d.result();
+            }
+            ++shown;
+            select->show();
+            QTreeWidgetItem *unknown = select->node(QStringLiteral("X101"));
+            if (!unknown) {
+                ADD_FAILURE() << "no I don't know node";
+                select->reject();
+                return select->result();
+            }
+            const QRect at = select->TreeViewLocation->visualItemRect(unknown);
+            QTest::mouseClick(select->TreeViewLocation->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              at.center());
+            if (byEscape)
+                QTest::keyClick(select->TreeViewLocation, Qt::Key_Escape);
+            else
+                EXPECT_TRUE(closeByTitleBar(select));
+            return select->result();
+        });
+        while (inner() < 4)
+            next();
+        click("CommandMoreLocations");
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(rows("SELECT Activity_ID, Location_ID FROM User_Act_Loc"), QStringList{});
+        EXPECT_EQ(c<QListWidget>("ListUserActLoc")->count(), 0);
+    }
 }
 
 } // namespace

@@ -211,6 +211,70 @@ TEST_F(QuestionDialogTest, AnswerStoredWhollyOrNotAtAll)
               QStringList({"12|1|9|2|1|5|2|None|NULL|1|1", "12|1|9|2|1|7|2|None|NULL|NULL|NULL"}));
 }
 
+// The name of the control that has the window's focus: "CheckChoice4",
+// "ComboChoice4", "CommandOk".
+QString focused(const QWidget &window)
+{
+    const QWidget *w = window.focusWidget();
+    if (!w)
+        return QStringLiteral("nothing");
+    const QVariant index = w->property("index");
+    return w->objectName() + (index.isValid() ? index.toString() : QString());
+}
+
+TEST_F(QuestionDialogTest, OpensOnTheFirstChoiceAndTabsThroughTheChoicesBeforeOk)
+{
+    addSingleChoiceQuestion();
+    const struct
+    {
+        int question;
+        QStringList order;
+    } cases[] = {
+        {1,
+         {"CheckChoice1", "CheckChoice2", "CheckChoice3", "CheckChoice4", "ComboChoice4",
+          "CheckChoice5", "ComboChoice5", "CheckChoice6", "ComboChoice6", "CheckChoice7",
+          "CheckChoice8", "TextChoice8", "CheckChoice9", "CommandOk", "CommandHelp",
+          "CheckChoice1"}},
+        // The option buttons are one stop, as a group of them is; the arrow
+        // keys move within it.
+        {20,
+         {"OptionChoice1", "ComboChoice2", "TextChoice3", "CommandOk", "CommandHelp",
+          "OptionChoice1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        frmDialogQuestion q;
+        q.BuildQuestion(c.question, 3, 1);
+        q.show();
+        QStringList order{focused(q)};
+        for (int i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(q.focusWidget() ? q.focusWidget() : &q, Qt::Key_Tab);
+            order << focused(q);
+        }
+        EXPECT_EQ(order, c.order);
+
+        // Space at once picks the first choice; nothing is sent.
+        frmDialogQuestion fresh;
+        fresh.BuildQuestion(c.question, 3, 1);
+        fresh.show();
+        QTest::keyClick(fresh.focusWidget() ? fresh.focusWidget() : &fresh, Qt::Key_Space);
+        auto *first = c.question == 1 ? static_cast<QAbstractButton *>(fresh.CheckChoice(1))
+                                      : static_cast<QAbstractButton *>(fresh.OptionChoice(1));
+        EXPECT_TRUE(first->isChecked());
+        EXPECT_TRUE(fresh.isVisible());
+        EXPECT_FALSE(fresh.GotAnswer);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << warnings().join(", ").toStdString();
+    }
+    frmDialogQuestion single;
+    single.BuildQuestion(20, 3, 1);
+    single.show();
+    // The arrows move among buttons only in the window that has the keyboard.
+    single.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&single));
+    QTest::keyClick(single.focusWidget() ? single.focusWidget() : &single, Qt::Key_Down);
+    EXPECT_EQ(focused(single), "OptionChoice2");
+}
+
 TEST_F(QuestionDialogTest, QuestionLeftOnlyThroughOk)
 {
     frmDialogQuestion q;

@@ -153,16 +153,18 @@ TEST(TimeCombos, ListsShowAndGiveBackTimes)
 TEST(ListSelectionWidgets, DecodeApplyAndEncode)
 {
     QListWidget list;
-    list.setSelectionMode(QAbstractItemView::MultiSelection);
     for (int id : {1, 2, 5, 1000}) {
         auto *item = new QListWidgetItem(QString::number(id), &list);
         item->setData(Qt::UserRole, id);
+        item->setCheckState(Qt::Unchecked);
     }
     EXPECT_EQ(DecodeListSelection(list, QVariant("|12|1000|:")), 4);
     EXPECT_EQ(ListSelectionFlags, QVector<bool>({false, false, false, true}));
-    list.item(1)->setSelected(true);
+    list.item(1)->setCheckState(Qt::Checked);
+    list.item(2)->setSelected(true);
     EXPECT_EQ(ApplyListSelection(list, 4), "|1000|:");
-    EXPECT_EQ(EncodeListSelection(list), "|2|1000|:") << "others stay selected";
+    EXPECT_EQ(list.item(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(EncodeListSelection(list), "|2|1000|:") << "others stay ticked; highlight is no tick";
     DecodeListSelection(list, QVariant());
     EXPECT_EQ(ApplyListSelection(list, 4), "|:");
 }

@@ -121,12 +121,17 @@ TEST_F(EventMinutesTest, TripsAndActivities)
     addEvent(2, 1, "Event_Type, Start, \"End\", Know_Act_Time, Duration",
              "'A', '09:00:00', '10:00:00', 0, 90");
     addEvent(3, 1, "Event_Type, Start, \"End\", Know_Act_Time", "'A', '22:00:00', '23:59:59', 1");
+    // Known times with one missing or out of order give no length (-1).
+    addEvent(4, 1, "Event_Type, Start, Know_Act_Time, Duration", "'A', '08:30:00', 1, 30");
+    addEvent(5, 1, "Event_Type, \"End\", Know_Act_Time", "'A', '10:00:00', 1");
+    addEvent(6, 1, "Event_Type, Start, \"End\", Know_Act_Time", "'A', '23:00:00', '00:30:00', 1");
     struct Case
     {
         int event;
         qint16 begin, end, length;
     };
-    const Case cases[] = {{1, 1060, 1085, 25}, {2, 540, 600, 90}, {3, 1320, 1440, 120}};
+    const Case cases[] = {{1, 1060, 1085, 25}, {2, 540, 600, 90}, {3, 1320, 1440, 120},
+                          {4, 510, -1, -1},    {5, -1, 600, -1},  {6, 1380, 30, -1}};
     Recordset &rows = db->command("Schedule");
     rows.requery();
     for (const Case &c : cases) {

@@ -41,6 +41,12 @@ Notice describeOther()
                "this activity in box #2.")};
 }
 
+Notice fixTimeOfActivity()
+{
+    return {tr("Please fix time of activity"),
+            tr("Start time is after end time.  Please fix the time of activity")};
+}
+
 Notice otherVehicle(bool past)
 {
     return {tr("Are you sure..."),
@@ -132,8 +138,7 @@ SaveDecision finalChecks(const SaveInput &in, EventValues &row, SaveAnswers &ans
         if (row.End.isNull())
             return refused({tr("Please set time"), tr("Please set the end time of this activity")});
         if (!(row.Start.toTime() < row.End.toTime()))
-            return refused({tr("Please fix time of activity"),
-                            tr("Start time is after end time.  Please fix the time of activity")});
+            return refused(fixTimeOfActivity());
         if (is(row.ActivityId, UnnamedActivityId) &&
             !answers.confirm({tr("No Activity Name"),
                               tr("You did not enter the name of this activity. Are you sure you ") +
@@ -159,6 +164,11 @@ SaveDecision finalChecks(const SaveInput &in, EventValues &row, SaveAnswers &ans
 bool isOtherActivity(const QVariant &activityId)
 {
     return isOneOf(activityId, {114, 124, 132, 145, 151, 159, 167});
+}
+
+bool asksForVehicle(int modeId)
+{
+    return modeId == 2 || modeId == HouseholdVehicleMode || modeId == 8;
 }
 
 bool isNoQuestionActivity(const QVariant &activityId)
@@ -210,6 +220,19 @@ bool EventSaveRules::finalChecksApply(const SaveInput &in)
            (in.Old.Day.isNull() || sameGiven(in.Old.Day, in.Pending.Day));
 }
 
+EventValues EventSaveRules::withShownVehicle(const SaveInput &in)
+{
+    EventValues row = in.Pending;
+    if (!asksForVehicle(in.SelectedMode) || !in.HasVehicles || in.OtherVehicleSelected)
+        row.VehicleId = QVariant();
+    return row;
+}
+
+bool EventSaveRules::endsBeforeStart(const EventValues &v)
+{
+    return !v.Start.isNull() && !v.End.isNull() && v.End.toTime() < v.Start.toTime();
+}
+
 QList<int> EventSaveRules::modificationQuestions(const QString &currentView, const EventValues &o,
                                                  const EventValues &n)
 {
@@ -252,8 +275,15 @@ SaveDecision EventSaveRules::decide(const SaveInput &in, SaveAnswers &answers)
             return refused(*n);
     }
 
+    // The final schedule's checks refuse this and more; a plan that ends
+    // before it starts is refused wherever it is entered.
+    if (isActivity(in.EventType) && !finalChecksApply(in) && endsBeforeStart(in.Pending))
+        return refused(fixTimeOfActivity());
+
     SaveDecision d;
-    EventValues row = in.Pending;
+    // The vehicle is settled before the comparison: "(Other)" is stored as
+    // Null, so an untouched trip without a household vehicle is unchanged.
+    EventValues row = withShownVehicle(in);
     const int day = int(row.Day.toLongLong());
     d.CurSchedDay = day == 0 ? 8 : day;
     d.PrevSchedDay = in.IsNew ? d.CurSchedDay : int(in.Old.Day.toLongLong());
@@ -263,8 +293,6 @@ SaveDecision EventSaveRules::decide(const SaveInput &in, SaveAnswers &answers)
         return d;
     }
 
-    if (in.SelectedMode != HouseholdVehicleMode || !in.HasVehicles || in.OtherVehicleSelected)
-        row.VehicleId = QVariant();
     if (needsOtherVehicleCheck(in, row) && !answers.confirm(otherVehicle(false)))
         return declined();
 

@@ -14,6 +14,9 @@ constexpr int HouseholdVehicleMode = 4;
 constexpr int UndisclosedMode = 0;
 
 bool isOtherActivity(const QVariant &activityId);
+// The travel modes for which the dialog asks which vehicle: household car
+// as driver, as passenger, and household vehicle.
+bool asksForVehicle(int modeId);
 // Activities about which no decision question is asked; Null counts as one.
 bool isNoQuestionActivity(const QVariant &activityId);
 
@@ -85,6 +88,13 @@ public:
     // The pieces, for callers and tests that need one of them.
     static bool hasChanged(const EventValues &old, const EventValues &pending);
     static bool finalChecksApply(const SaveInput &in);
+    // The pending values with the vehicle kept only where the member saw it
+    // chosen: a mode that asks for one, a household that has one, and not
+    // "(Other)".
+    static EventValues withShownVehicle(const SaveInput &in);
+    // Both times given and the end before the start (the end of the day
+    // being 23:59:59, never before anything).
+    static bool endsBeforeStart(const EventValues &v);
     static QList<int> modificationQuestions(const QString &currentView, const EventValues &old,
                                             const EventValues &now);
 };

@@ -301,18 +301,12 @@ void frmDialogEvent::buildInvolvedFrame()
 {
     FrameInvolved = named(new QGroupBox, "FrameInvolved");
     ListInvolved = named(new QListWidget, "ListInvolved");
-    ListInvolved->setSelectionMode(QAbstractItemView::MultiSelection);
-    // Two columns of names, as a check list.
+    // Two columns of names, as a check list: the ticks are the answer, the
+    // highlighted row only shows where Space will tick.
     ListInvolved->setFlow(QListView::TopToBottom);
     ListInvolved->setWrapping(true);
     ListInvolved->setResizeMode(QListView::Adjust);
     ListInvolved->setMaximumHeight(64);
-    connect(ListInvolved, &QListWidget::itemSelectionChanged, this, [this] {
-        for (int i = 0; i < ListInvolved->count(); ++i) {
-            QListWidgetItem *item = ListInvolved->item(i);
-            item->setCheckState(item->isSelected() ? Qt::Checked : Qt::Unchecked);
-        }
-    });
     auto *l = new QVBoxLayout(FrameInvolved);
     l->addWidget(ListInvolved);
     l->addWidget(

@@ -1,4 +1,5 @@
 #include "EntryPickers.h"
+#include "EventSaveRules.h"
 #include "frmDialogEvent.h"
 
 #include "database/DEVanto.h"
@@ -227,9 +228,7 @@ int frmDialogEvent::selectedMode() const
 
 void frmDialogEvent::updateVehicleSelector()
 {
-    const int mode = selectedMode();
-    const bool vehicleMode = mode == 4 || mode == 2 || mode == 8;
-    PictureVehicle->setVisible(vehicleMode && householdHasVehicles());
+    PictureVehicle->setVisible(asksForVehicle(selectedMode()) && householdHasVehicles());
 }
 
 void frmDialogEvent::refreshActivityLabel()

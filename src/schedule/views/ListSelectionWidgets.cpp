@@ -21,7 +21,7 @@ QString EncodeListSelection(const QListWidget &list)
 {
     QList<int> ids;
     for (int i = 0; i < list.count(); ++i) {
-        if (list.item(i)->isSelected())
+        if (list.item(i)->checkState() == Qt::Checked)
             ids.append(idOf(list.item(i)));
     }
     return encodeSelection(ids);
@@ -41,7 +41,7 @@ QString ApplyListSelection(QListWidget &list, int count)
     const int n = qMin(qMin(count, list.count()), int(ListSelectionFlags.size()));
     for (int i = 0; i < n; ++i) {
         if (ListSelectionFlags[i]) {
-            list.item(i)->setSelected(true);
+            list.item(i)->setCheckState(Qt::Checked);
             ids.append(idOf(list.item(i)));
         }
     }

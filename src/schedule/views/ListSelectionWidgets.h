@@ -12,12 +12,15 @@ namespace vanto {
 // entry; filled by DecodeListSelection, read by ApplyListSelection.
 extern QVector<bool> ListSelectionFlags;
 
-// The stored text of the list's selected entries (their item data).
+// The lists are check lists: an entry counts as chosen when its box is
+// ticked, whatever row is highlighted.
+
+// The stored text of the list's ticked entries (their item data).
 QString EncodeListSelection(const QListWidget &list);
 // Flags the entries whose item data the text names; returns the entry count.
 int DecodeListSelection(const QListWidget &list, const QVariant &stored);
-// Selects (without deselecting others) each of the first count entries that
-// is flagged; returns the stored text of those entries.
+// Ticks (without unticking others) each of the first count entries that is
+// flagged; returns the stored text of those entries.
 QString ApplyListSelection(QListWidget &list, int count);
 
 } // namespace vanto

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "Gestures.h"
 
 #include "entry/event/ShowEventDialog.h"
 #include "entry/frmDialogSelectActivity.h"
@@ -226,18 +227,87 @@ TEST_F(EventDialogFieldsTest, MidnightAsStartAndAsEnd)
               QVariant("00:00:00 23:59:59 1"));
 }
 
-TEST_F(EventDialogFieldsTest, PersonsChosenAreStoredAndShownAgain)
+// What a person does to the companions list: a click on a row's box, a
+// click on its name (which only highlights it), Space on the highlighted row.
+struct ListGesture
 {
-    addEvent(4, 1, "Day, Current, Type, Event_Type, Involved_Persons", "2, 1, 'A', 'A', '|2|:'");
-    auto o = openEdit(scheduleRows(), "DailyViews", 4, 1);
-    frmDialogEvent &d = *o->dlg;
-    ASSERT_EQ(d.ListInvolved->count(), 3);
-    EXPECT_TRUE(d.ListInvolved->item(0)->isSelected());
-    EXPECT_EQ(d.ListInvolved->item(0)->checkState(), Qt::Checked);
-    EXPECT_FALSE(d.ListInvolved->item(2)->isSelected());
-    d.ListInvolved->item(2)->setSelected(true);
-    d.OKButton_Click();
-    EXPECT_EQ(column(4, 2, "Involved_Persons"), QVariant("|2|1000|:"));
+    enum Kind
+    {
+        Box,
+        Name,
+        Space
+    } kind;
+    int row;
+};
+
+void perform(QListWidget *list, const QList<ListGesture> &gestures)
+{
+    for (const ListGesture &g : gestures) {
+        switch (g.kind) {
+        case ListGesture::Box:
+            clickCheckBox(list, g.row);
+            break;
+        case ListGesture::Name:
+            clickRowText(list, g.row);
+            break;
+        case ListGesture::Space:
+            QTest::keyClick(list, Qt::Key_Space);
+            break;
+        }
+    }
+}
+
+// The ticked rows of a list, as the stored text would name them.
+QString ticked(const QListWidget *list)
+{
+    QString t = QStringLiteral("|");
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            t += QString::number(list->item(i)->data(Qt::UserRole).toInt()) + QLatin1Char('|');
+    return t + QLatin1Char(':');
+}
+
+TEST_F(EventDialogFieldsTest, CompanionsAreStoredAsTickedAndShownAsStored)
+{
+    // Member 1 plans; the list holds Bo (2), Cy (3) and Others (1000), Bo ticked.
+    using G = ListGesture;
+    const struct
+    {
+        const char *name;
+        QList<ListGesture> gestures;
+        const char *stored;
+    } cases[] = {
+        {"a click on a box ticks", {{G::Box, 2}}, "|2|1000|:"},
+        {"a click on a name only highlights", {{G::Name, 1}, {G::Box, 2}}, "|2|1000|:"},
+        {"a click on a ticked box unticks", {{G::Box, 0}}, "|:"},
+        {"Space ticks the highlighted row", {{G::Name, 1}, {G::Space, 0}}, "|2|3|:"},
+        {"Space unticks it", {{G::Name, 0}, {G::Space, 0}, {G::Box, 1}}, "|3|:"},
+        {"ticking twice leaves it as it was, others kept",
+         {{G::Box, 1}, {G::Box, 1}, {G::Box, 2}},
+         "|2|1000|:"},
+    };
+    int id = 4;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        addEvent(id, 1, "Day, Current, Type, Event_Type, Involved_Persons",
+                 "2, 1, 'A', 'A', '|2|:'");
+        scheduleRows().requery();
+        auto o = openEdit(scheduleRows(), "DailyViews", id, 1);
+        frmDialogEvent &d = *o->dlg;
+        ASSERT_EQ(d.ListInvolved->count(), 3);
+        EXPECT_EQ(ticked(d.ListInvolved), "|2|:") << "shown as stored";
+        perform(d.ListInvolved, c.gestures);
+        EXPECT_EQ(ticked(d.ListInvolved), c.stored) << "shown as ticked";
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+        EXPECT_EQ(column(id, 2, "Involved_Persons"), QVariant(c.stored));
+
+        // Opened again, the new version shows exactly what was stored.
+        scheduleRows().requery();
+        auto again = openEdit(scheduleRows(), "DailyViews", id, 2);
+        EXPECT_EQ(ticked(again->dlg->ListInvolved), c.stored);
+        again->dlg->CancelButton->click();
+        ++id;
+    }
 }
 
 TEST_F(EventDialogFieldsTest, CancelLeavesTheScheduleAsItWas)

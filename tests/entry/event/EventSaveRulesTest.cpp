@@ -257,13 +257,19 @@ TEST(EventSaveRules, AnswersAndWhatFollows)
     c.replies = {true, false};
     EXPECT_EQ(EventSaveRules::decide(in, c).outcome, SaveDecision::Outcome::Declined);
 
-    // A mode other than the household car drops the vehicle without asking.
-    in.SelectedMode = 2;
+    // A mode that asks for no vehicle drops it without asking; every mode
+    // that shows the vehicle list keeps the one chosen.
     in.OtherVehicleSelected = false;
     ScriptedAnswers e;
-    d = EventSaveRules::decide(in, e);
+    for (const auto &[mode, kept] :
+         {std::pair{1, false}, {2, true}, {3, false}, {4, true}, {7, false}, {8, true}}) {
+        in.SelectedMode = mode;
+        d = EventSaveRules::decide(in, e);
+        EXPECT_EQ(d.outcome, SaveDecision::Outcome::Store) << "mode " << mode;
+        EXPECT_EQ(d.Row.VehicleId, kept ? QVariant(1201) : Null) << "mode " << mode;
+    }
     EXPECT_TRUE(e.asked.isEmpty());
-    EXPECT_EQ(d.Row.VehicleId, Null);
+    in.SelectedMode = 2;
 
     // An edit that changed nothing closes before any check or question.
     in.IsNew = false;
@@ -273,6 +279,73 @@ TEST(EventSaveRules, AnswersAndWhatFollows)
     d = EventSaveRules::decide(in, e);
     EXPECT_EQ(d.outcome, SaveDecision::Outcome::Unchanged);
     EXPECT_EQ(d.CurSchedDay, 2);
+
+    // A stored trip without a vehicle shows "(Other)", whose entry is 0:
+    // unchanged, whether its mode asks for a vehicle or not.
+    in.CurrentView = "DailyViewToday";
+    in.Old.VehicleId = Null;
+    in.Pending = in.Old;
+    in.Pending.VehicleId = 0;
+    in.OtherVehicleSelected = true;
+    for (int mode : {1, 2, 4, 8}) {
+        in.SelectedMode = mode;
+        in.Old.ModeId = in.Pending.ModeId = mode;
+        ScriptedAnswers f;
+        EXPECT_EQ(EventSaveRules::decide(in, f).outcome, SaveDecision::Outcome::Unchanged)
+            << "mode " << mode;
+        EXPECT_TRUE(f.asked.isEmpty()) << "mode " << mode;
+    }
+}
+
+TEST(EventSaveRules, APlanThatEndsBeforeItStartsIsRefusedInEveryView)
+{
+    const Notice fix{"Please fix time of activity",
+                     "Start time is after end time.  Please fix the time of activity"};
+    const struct
+    {
+        const char *name;
+        QTime start, end;
+        bool refused;
+    } cases[] = {
+        {"11 PM to 12:30 AM", QTime(23, 0), QTime(0, 30), true},
+        {"11 PM to 12:00 AM, the end of the day", QTime(23, 0), QTime(23, 59, 59), false},
+        {"10 AM to 9 AM", QTime(10, 0), QTime(9, 0), true},
+        {"9 AM to 9 AM", QTime(9, 0), QTime(9, 0), false},
+        {"12:00 AM to 12:00 AM, the whole day", QTime(0, 0), QTime(23, 59, 59), false},
+    };
+    for (const char *view : {"DailyViews", "DailyViewAnyDay", "DailyViewToday"}) {
+        for (const auto &c : cases) {
+            SaveInput in;
+            in.CurrentView = view;
+            in.EventType = "A";
+            in.Pending = activity();
+            in.Pending.Start = c.start;
+            in.Pending.End = c.end;
+            ScriptedAnswers a;
+            const SaveDecision d = EventSaveRules::decide(in, a);
+            EXPECT_EQ(d.outcome == SaveDecision::Outcome::Refused, c.refused)
+                << view << ": " << c.name;
+            if (c.refused) {
+                EXPECT_EQ(d.Refusal, fix) << view << ": " << c.name;
+            }
+        }
+    }
+    // An unknown time is not backwards; a trip has no end to compare.
+    SaveInput in;
+    in.CurrentView = "DailyViews";
+    in.EventType = "A";
+    in.Pending = activity();
+    in.Pending.End = Null;
+    ScriptedAnswers a;
+    EXPECT_EQ(EventSaveRules::decide(in, a).outcome, SaveDecision::Outcome::Store);
+    // The final schedule keeps its own check and words.
+    in.CurrentView = "DailyViewFinal";
+    in.Pending = activity();
+    in.Pending.Start = QTime(23, 0);
+    in.Pending.End = QTime(0, 30);
+    const SaveDecision d = EventSaveRules::decide(in, a);
+    EXPECT_EQ(d.outcome, SaveDecision::Outcome::Refused);
+    EXPECT_EQ(d.Refusal, fix);
 }
 
 TEST(EventSaveRules, RefusalTexts)

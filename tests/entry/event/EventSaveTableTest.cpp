@@ -141,7 +141,7 @@ const OkCase cases[] = {
      "", {}},
     {"WeeklyTripCarDriver", weekly, "T", "", {}, {}, tripBasics, {}, {}, true, "1/1A1d2", {},
      "SELECT Mode_Id || ' ' || ifnull(Vehicle_ID, 'Null') || ' ' || Start || ' ' || Duration "
-     "FROM Schedule", "2 Null 08:15:00 25"},
+     "FROM Schedule", "2 1201 08:15:00 25"},
     {"WeeklyTripOtherVehicleNotConfirmed", weekly, "T", "", {}, {},
      [](frmDialogEvent &d) { tripBasics(d); choose(&d, "DataComboTravelMode", "Car");
                              choose(&d, "ComboVehicle", "(Other)"); },

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "Gestures.h"
 
 #include "entry/event/ShowEventDialog.h"
 #include "entry/repeat/RepeatSplitDialogs.h"
@@ -148,9 +149,10 @@ TEST_F(WeeklyCalendarFlowTest, AWeekOfPlanning)
     // Repeat the activity to Monday and Friday.
     drivers["frmDialogCopy"] = [](QDialog &d) {
         auto &dlg = static_cast<entry::frmDialogCopy &>(d);
-        dlg.ListDays->item(0)->setCheckState(Qt::Checked);
-        dlg.ListDays->item(4)->setCheckState(Qt::Checked);
-        dlg.OKButton->click();
+        dlg.show();
+        clickCheckBox(dlg.ListDays, 0);
+        clickCheckBox(dlg.ListDays, 4);
+        QTest::mouseClick(dlg.OKButton, Qt::LeftButton);
     };
     clickEvent(4, 1);
     w.MenuCopyActivity->trigger(); // Edit / Repeat Event, Ctrl+R
@@ -207,8 +209,8 @@ TEST_F(WeeklyCalendarFlowTest, HighlightFollowsTheSelectedDayAfterRepeatAndSplit
     drivers["frmDialogCopy"] = [](QDialog &d) {
         auto &dlg = static_cast<entry::frmDialogCopy &>(d);
         QTimer::singleShot(50, &dlg, [&dlg] {
-            dlg.ListDays->item(1)->setCheckState(Qt::Checked);
-            dlg.OKButton->click();
+            clickCheckBox(dlg.ListDays, 1);
+            QTest::mouseClick(dlg.OKButton, Qt::LeftButton);
         });
         dlg.exec();
     };

@@ -1,4 +1,5 @@
 #include "EventFixture.h"
+#include "Gestures.h"
 
 #include "entry/repeat/RepeatSplit.h"
 #include "entry/repeat/frmDialogCopy.h"
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace vanto;
 
@@ -57,11 +59,19 @@ TEST_F(RepeatSplitTest, RepeatAddsOneNewEventPerCheckedDay)
         days << dlg.ListDays->item(i)->text();
     EXPECT_EQ(days, QStringList({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
                                  "Sunday", "(Any Day)"}));
-    dlg.ListDays->item(3)->setCheckState(Qt::Checked);
-    dlg.ListDays->item(1)->setCheckState(Qt::Checked);
-    dlg.ListDays->item(0)->setCheckState(Qt::Checked); // its own day: a duplicate
+    dlg.show();
+    clickCheckBox(dlg.ListDays, 3);
+    clickCheckBox(dlg.ListDays, 0); // its own day: a duplicate
+    // A day highlighted by its name is not ticked; Space ticks it, and a
+    // second click on a box unticks it again.
+    clickRowText(dlg.ListDays, 6);
+    clickRowText(dlg.ListDays, 1);
+    QTest::keyClick(dlg.ListDays, Qt::Key_Space);
+    clickCheckBox(dlg.ListDays, 5);
+    clickCheckBox(dlg.ListDays, 5);
+    EXPECT_EQ(dlg.CheckedDays(), QList<int>({1, 2, 4}));
     savePicture(dlg, "frmDialogCopy");
-    dlg.OKButton->click();
+    QTest::mouseClick(dlg.OKButton, Qt::LeftButton);
 
     EXPECT_EQ(rows("Event_ID || '/' || Event_Sequence || Type || Current || 'd' || Day || ' ' || "
                    "Start || '-' || \"End\" || ' ' || EntryDate"),
@@ -79,8 +89,9 @@ TEST_F(RepeatSplitTest, RepeatOfAnAnyDayEventAndCancel)
     ASSERT_EQ(FindSelectedEvent(scheduleRows(), 3, 2), 1);
     entry::frmDialogCopy dlg(scheduleRows());
     EXPECT_TRUE(dlg.LabelDescription->text().contains("Don't check Any Day, because"));
-    dlg.ListDays->item(2)->setCheckState(Qt::Checked);
-    dlg.CancelButton->click();
+    dlg.show();
+    clickCheckBox(dlg.ListDays, 2);
+    QTest::mouseClick(dlg.CancelButton, Qt::LeftButton);
     EXPECT_EQ(scalar("SELECT count(*) FROM Schedule"), QVariant(1));
 }
 
