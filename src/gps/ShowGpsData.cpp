@@ -8,11 +8,9 @@
 #include "frmDialogShowTrips.h"
 #include "schedule/HouseholdContext.h"
 #include "shell/ShellHooks.h"
+#include "util/LogFile.h"
 #include "util/Prompter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace vanto {
@@ -23,15 +21,11 @@ namespace {
 class ExchangeLog
 {
 public:
-    ExchangeLog() : m_file(GpsLogPath())
-    {
-        // Without a log the fetch still runs: the log is for the staff.
-        (void)m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-    }
+    ExchangeLog() : m_log(GpsLogPath(), LogFile::Start::Anew) {}
 
     void write(QByteArray text)
     {
-        if (!m_file.isOpen())
+        if (!m_log.isOpen())
             return;
         const QString pw = GpsClient::instance().GpsPassword();
         if (!pw.isEmpty()) {
@@ -39,24 +33,20 @@ public:
                  {pw.toUtf8(), QUrl::toPercentEncoding(pw), pw.toUtf8().toPercentEncoding()})
                 text.replace(form, QByteArrayLiteral("********"));
         }
-        m_file.write(text);
-        if (!text.endsWith('\n'))
-            m_file.write("\n");
-        m_file.flush();
+        m_log.write(text);
     }
     void write(const QString &text) { write(text.toUtf8()); }
 
 private:
-    QFile m_file;
+    // Without a log the fetch still runs: the log is for the staff.
+    LogFile m_log;
 };
 
 } // namespace
 
 QString GpsLogPath()
 {
-    return QFileInfo(DEVanto::instance().databasePath())
-        .absoluteDir()
-        .filePath(QStringLiteral("log.txt"));
+    return LogPathBeside(DEVanto::instance().databasePath());
 }
 
 void ShowGpsData(const QDate &day, QWidget *parent, const AddGpsTripCallback &addTrip)

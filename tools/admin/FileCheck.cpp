@@ -1,0 +1,45 @@
+#include "FileCheck.h"
+
+#include "Progress.h"
+#include "SurveyFile.h"
+#include "backup/RestoreCopy.h"
+#include "backup/SurveyFileCheck.h"
+
+#include <QFileInfo>
+
+namespace vanto::admin {
+
+FileCheck checkSurveyFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw AdminError(QStringLiteral("%1 does not exist.").arg(path));
+    FileCheck check;
+    const QStringList problems = SurveyFileProblems(path, IntegrityCheck::Full);
+    check.whole = problems.isEmpty();
+    if (check.whole) {
+        check.report = QStringLiteral("Integrity: ok\n");
+    } else {
+        check.report = QStringLiteral("Integrity: DAMAGED\n");
+        for (const QString &p : problems)
+            check.report += QStringLiteral("  %1\n").arg(p);
+    }
+    try {
+        check.report += formatProgress(readProgress(path));
+    } catch (const AdminError &e) {
+        check.report += QStringLiteral("Progress: cannot be read (%1)\n").arg(e.message());
+    }
+    return check;
+}
+
+QString restoreSurveyFile(const QString &copyPath, const QString &surveyPath)
+{
+    const RestoreResult r = RestoreFromCopy(copyPath, surveyPath);
+    if (!r.ok)
+        throw AdminError(r.error + QStringLiteral(" Nothing was changed."));
+    QString out = QStringLiteral("Put %1 in place of %2.\n").arg(copyPath, surveyPath);
+    if (!r.keptAs.isEmpty())
+        out += QStringLiteral("The file that was there is kept as %1.\n").arg(r.keptAs);
+    return out;
+}
+
+} // namespace vanto::admin
