@@ -42,16 +42,15 @@ bool offerCopy(const DatabaseDamagedError &damage)
     const QString when = tr("%1 at %2")
                              .arg(locale.toString(copy->taken.date(), QLocale::LongFormat),
                                   locale.toString(copy->taken.time(), QLocale::ShortFormat));
-    const MsgAnswer answer = msgBox(
-        paragraphs({damage.message(),
-                    tr("Vanto keeps copies of the file. The latest good copy was made on %1. "
-                       "Vanto can go back to that copy: whatever was entered after it is not in "
-                       "the copy and must be entered again.")
-                        .arg(when),
-                    tr("The damaged file is kept beside it for the survey staff.\r\n\r\nGo back "
-                       "to the copy of %1 now?")
-                        .arg(when)}),
-        MsgButtons::YesNo, MsgIcon::Warning, tr("Damaged Survey File"));
+    const MsgAnswer answer =
+        msgBox(paragraphs({damage.message(),
+                           tr("Vanto keeps copies of the file. It can go back to the latest good "
+                              "copy, made on %1. Whatever was entered after that is not in the "
+                              "copy and must be entered again.")
+                               .arg(when),
+                           tr("The damaged file is kept beside it for the survey staff."),
+                           tr("Go back to that copy now?")}),
+               MsgButtons::YesNo, MsgIcon::Warning, tr("Damaged Survey File"));
     if (answer != MsgAnswer::Yes) {
         AppendToLog(path,
                     QStringLiteral("Going back to the copy %1 was declined.").arg(copy->path));

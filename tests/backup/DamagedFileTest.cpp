@@ -90,7 +90,8 @@ TEST_F(DamagedFileTest, ADamagedFileIsToldAsDamagedNotAsForeign)
         SCOPED_TRACE(d.name);
         ASSERT_TRUE(d.apply(path));
         const QString msg = openFailure();
-        EXPECT_TRUE(msg.startsWith("damaged: The survey file vanto.mdb in the folder")) << (msg).toStdString();
+        EXPECT_TRUE(msg.startsWith("damaged: The survey file vanto.mdb in the folder"))
+            << (msg).toStdString();
         EXPECT_FALSE(msg.contains("not a Vanto survey database")) << (msg).toStdString();
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -114,8 +115,9 @@ TEST_F(DamagedFileTest, AcceptingTheOfferPutsTheLatestGoodCopyInPlaceAndKeepsThe
         const auto &box = prompts.shown().first();
         EXPECT_EQ(box.buttons, MsgButtons::YesNo);
         EXPECT_EQ(box.title, "Damaged Survey File");
-        for (const char *part : {"is damaged", "Monday, 14 December 2026 at 18:05",
-                                 "must be entered again", "kept beside it"})
+        for (const char *part :
+             {"is damaged", "Monday, 14 December 2026 at 18:05", "must be entered again",
+              "kept beside it", "Go back to that copy now?"})
             EXPECT_TRUE(box.text.contains(part)) << part << "\n" << (box.text).toStdString();
 
         EXPECT_TRUE(db->isConnectionOpen());
@@ -152,12 +154,14 @@ TEST_F(DamagedFileTest, WithoutAGoodCopyTheDamageIsToldWithoutAnOffer)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().first().buttons, MsgButtons::Ok);
     EXPECT_TRUE(prompts.lastText().contains("is damaged")) << (prompts.lastText()).toStdString();
-    EXPECT_TRUE(prompts.lastText().contains("There is no good copy")) << (prompts.lastText()).toStdString();
+    EXPECT_TRUE(prompts.lastText().contains("There is no good copy"))
+        << (prompts.lastText()).toStdString();
 
     QDir(CopiesFolder(path)).removeRecursively();
     prompts.clear();
     EXPECT_FALSE(OpenSurveyFile(*db));
-    EXPECT_TRUE(prompts.lastText().contains("There is no good copy")) << (prompts.lastText()).toStdString();
+    EXPECT_TRUE(prompts.lastText().contains("There is no good copy"))
+        << (prompts.lastText()).toStdString();
 }
 
 TEST_F(DamagedFileTest, ADamagedNewestCopyIsPassedOverForTheOneBeforeIt)
@@ -180,7 +184,8 @@ TEST_F(DamagedFileTest, AForeignFileIsNeverOfferedACopy)
     f.close();
     EXPECT_FALSE(OpenSurveyFile(*db));
     EXPECT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.lastText().contains("not a Vanto survey database")) << (prompts.lastText()).toStdString();
+    EXPECT_TRUE(prompts.lastText().contains("not a Vanto survey database"))
+        << (prompts.lastText()).toStdString();
     EXPECT_EQ(bytesOf(path), QByteArray(4096, 'x'));
 }
 

@@ -174,10 +174,12 @@ TEST_F(SurveyCopiesTest, ACopyThatCannotBeWrittenIsLoggedEachTimeAndToldOnce)
         QCoreApplication::processEvents();
         copies->finishAtExit();
         EXPECT_EQ(prompts.shownTitles(), QStringList{"Copy Not Written"});
-        EXPECT_TRUE(prompts.lastText().contains("disk may be full")) << (prompts.lastText()).toStdString();
+        EXPECT_TRUE(prompts.lastText().contains("disk may be full"))
+            << (prompts.lastText()).toStdString();
         EXPECT_EQ(logLines().size(), 2) << (logLines().join('\n')).toStdString();
         for (const QString &line : logLines())
-            EXPECT_TRUE(line.contains("No copy of the survey file was written")) << (line).toStdString();
+            EXPECT_TRUE(line.contains("No copy of the survey file was written"))
+                << (line).toStdString();
         EXPECT_TRUE(copyNames().isEmpty());
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Users").toInt(), 1) << "the file goes on as it was";
     }

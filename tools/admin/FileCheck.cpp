@@ -26,7 +26,9 @@ FileCheck checkSurveyFile(const QString &path)
     try {
         check.report += formatProgress(readProgress(path));
     } catch (const AdminError &e) {
-        check.report += QStringLiteral("Progress: cannot be read (%1)\n").arg(e.message());
+        check.report += check.whole ? QStringLiteral("Progress: %1\n").arg(e.message())
+                                    : QStringLiteral("Progress: cannot be read from the damaged "
+                                                     "file.\n");
     }
     return check;
 }
