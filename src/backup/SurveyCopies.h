@@ -23,8 +23,8 @@ class SurveyCopies : public QObject
 
 public:
     // Measured in bench/backup on a 50 MB survey file: a step of this many
-    // pages takes about 10 ms on the development machine, too short for a
-    // person to notice between two events.
+    // pages (1 MB) takes about 2 ms, at worst about 10 ms on a busy machine,
+    // too short for a person to notice between two events.
     static constexpr int DefaultPagesPerStep = 256;
 
     SurveyCopies(Connection &db, const QString &surveyPath, QObject *parent = nullptr);

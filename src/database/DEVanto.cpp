@@ -38,9 +38,9 @@ QString damagedFileMessage(const QString &path)
         .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 
-// Reads every page once: measured in bench/backup at 0.2 s for a 50 MB file,
-// little beside the start of the windows, and what it finds would otherwise
-// surface in the middle of a household's entry.
+// Reads every page once: about 0.1 s of CPU for a 50 MB file, 2 ms for the
+// demo's (bench/backup), and what it finds would otherwise surface in the
+// middle of a household's entry.
 void checkIsWhole(Connection &conn, const QString &path)
 {
     const QStringList problems = integrityProblems(conn, IntegrityCheck::Quick, 3);

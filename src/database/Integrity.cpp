@@ -10,10 +10,18 @@ QStringList integrityProblems(Connection &conn, IntegrityCheck kind, int limit)
                                                          : QStringLiteral("integrity_check");
     Statement st(conn, QStringLiteral("PRAGMA %1(%2)").arg(pragma).arg(qMax(1, limit)));
     QStringList problems;
-    while (st.step()) {
-        const QString line = st.raw(0).toString();
-        if (line != QLatin1String("ok"))
-            problems.append(line);
+    try {
+        while (st.step()) {
+            const QString line = st.raw(0).toString();
+            if (line != QLatin1String("ok"))
+                problems.append(line);
+        }
+    } catch (const SqliteError &e) {
+        // The check can stop at a broken page after naming the first ones:
+        // those say more than its last word.
+        if (problems.isEmpty())
+            throw;
+        problems.append(e.message());
     }
     return problems;
 }

@@ -82,6 +82,7 @@ TEST(CommandLine, CheckAndRestoreADamagedFile)
         const char *output;
     } steps[] = {
         {{"check", file}, 1, "Integrity: DAMAGED"},
+        {{"check", file}, 1, "Page "}, // the broken pages named, not only "malformed"
         {{"check", copy}, 0, "Integrity: ok\nHousehold 5 (user id 105): interview not finished"},
         {{"check"}, 2, "Usage:"},
         {{"restore", file}, 2, "needs --from COPY"},

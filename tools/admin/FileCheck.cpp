@@ -14,14 +14,20 @@ FileCheck checkSurveyFile(const QString &path)
     if (!QFileInfo(path).isFile())
         throw AdminError(QStringLiteral("%1 does not exist.").arg(path));
     FileCheck check;
-    const QStringList problems = SurveyFileProblems(path, IntegrityCheck::Full);
+    // The quick check names the broken pages where the full one, reading the
+    // tables for their indexes, often stops at the first with "malformed".
+    QStringList problems = SurveyFileProblems(path, IntegrityCheck::Quick);
+    if (problems.isEmpty())
+        problems = SurveyFileProblems(path, IntegrityCheck::Full);
     check.whole = problems.isEmpty();
     if (check.whole) {
         check.report = QStringLiteral("Integrity: ok\n");
     } else {
         check.report = QStringLiteral("Integrity: DAMAGED\n");
-        for (const QString &p : problems)
-            check.report += QStringLiteral("  %1\n").arg(p);
+        for (QString p : problems) // a problem may run over several lines
+            check.report += QStringLiteral("  ") +
+                            p.replace(QLatin1Char('\n'), QStringLiteral("\n  ")) +
+                            QLatin1Char('\n');
     }
     try {
         check.report += formatProgress(readProgress(path));
