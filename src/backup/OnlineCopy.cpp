@@ -46,6 +46,7 @@ OnlineCopy::State OnlineCopy::step(int pages)
     if (m_state != State::Running)
         return m_state;
     const int rc = sqlite3_backup_step(m_backup, pages < 0 ? -1 : qMax(1, pages));
+    m_waited = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
     switch (rc) {
     case SQLITE_OK:
     case SQLITE_BUSY:

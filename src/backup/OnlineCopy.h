@@ -35,6 +35,9 @@ public:
     // source busy in a change of its own is tried again at the next step.
     State step(int pages);
     State state() const { return m_state; }
+    // Whether the last step found the source in the middle of a change of
+    // its own and copied nothing.
+    bool waited() const { return m_waited; }
     // Why it failed, in SQLite's words (for the log).
     QString error() const { return m_error; }
     QString target() const { return m_target; }
@@ -49,6 +52,7 @@ private:
     sqlite3 *m_dest = nullptr;
     sqlite3_backup *m_backup = nullptr;
     State m_state = State::Running;
+    bool m_waited = false;
     QString m_error;
 };
 

@@ -16,6 +16,7 @@ namespace vanto {
 namespace {
 
 const QString PartSuffix = QStringLiteral(".part");
+constexpr int WaitForChangeMs = 250;
 
 } // namespace
 
@@ -64,6 +65,7 @@ bool SurveyCopies::begin()
     const QString part =
         QDir(folder).filePath(CopyFileName(m_surveyPath, Clock::now()) + PartSuffix);
     m_copy = std::make_unique<OnlineCopy>(m_db, part);
+    m_timer.setInterval(0);
     if (m_copy->state() == OnlineCopy::State::Failed) {
         failed(m_copy->error());
         return false;
@@ -84,6 +86,9 @@ void SurveyCopies::settle(OnlineCopy::State state)
 {
     switch (state) {
     case OnlineCopy::State::Running:
+        // A change under way (a window's save waiting on a question) holds
+        // the copy; look again now and then instead of spinning.
+        m_timer.setInterval(m_copy->waited() ? WaitForChangeMs : 0);
         return;
     case OnlineCopy::State::Done:
         completed();

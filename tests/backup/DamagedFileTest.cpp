@@ -1,4 +1,5 @@
 #include "FileDamage.h"
+#include "MarkedTranslation.h"
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
@@ -211,6 +212,26 @@ TEST_F(DamagedFileTest, TheDamagedFilesJournalGoesAsideWithIt)
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.error.contains("cannot be used")) << (refused.error).toStdString();
     EXPECT_EQ(bytesOf(path), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DamagedFileTest, EveryTextShownGoesThroughTheTranslation)
+{
+    MarkedTranslation marked;
+    ASSERT_TRUE(zeroPagesInTheMiddle(path));
+    prompts.answer(MsgAnswer::No);
+    EXPECT_FALSE(OpenSurveyFile(*db));
+    QDir(CopiesFolder(path)).removeRecursively();
+    EXPECT_FALSE(OpenSurveyFile(*db));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    for (const auto &box : prompts.shown()) {
+        EXPECT_FALSE(MarkedTranslation::untranslated(box.title)) << box.title.toStdString();
+        for (const QString &paragraph : box.text.split("\r\n\r\n"))
+            EXPECT_FALSE(MarkedTranslation::untranslated(paragraph)) << paragraph.toStdString();
+    }
 }
 
 } // namespace

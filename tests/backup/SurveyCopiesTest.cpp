@@ -123,6 +123,24 @@ TEST_F(SurveyCopiesTest, ChangesMadeWhileTheCopyIsUnderWayAreInIt)
     EXPECT_EQ(membersIn(copyPath(QTime(10, 0))), QStringList({"Ann", "Bob"}));
 }
 
+TEST_F(SurveyCopiesTest, AChangeLeftUnfinishedIsNeverInTheCopy)
+{
+    copies->setPagesPerStep(1);
+    QSignalSpy finished(copies.get(), &SurveyCopies::copyFinished);
+    {
+        // A window's save under way, as while a question is asked in the
+        // middle of it; then rolled back.
+        Transaction tx(db->ConnectionVanto());
+        addMember(12, 2, "Bob", "Smith");
+        copies->startCopy();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(copies->isCopying()) << "the copy waits for the change to end";
+    }
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(membersIn(copyPath(QTime(10, 0))), QStringList{"Ann"});
+}
+
 TEST_F(SurveyCopiesTest, WithoutALoginTheEndLeavesNoCopy)
 {
     copies->finishAtExit();
@@ -174,6 +192,9 @@ TEST_F(SurveyCopiesTest, ACopyThatCannotBeWrittenIsLoggedEachTimeAndToldOnce)
         QCoreApplication::processEvents();
         copies->finishAtExit();
         EXPECT_EQ(prompts.shownTitles(), QStringList{"Copy Not Written"});
+        EXPECT_TRUE(prompts.lastText().startsWith("Vanto could not keep a copy of your entries in "
+                                                  "the folder " +
+                                                  QDir::toNativeSeparators(CopiesFolder(path))));
         EXPECT_TRUE(prompts.lastText().contains("disk may be full"))
             << (prompts.lastText()).toStdString();
         EXPECT_EQ(logLines().size(), 2) << (logLines().join('\n')).toStdString();
