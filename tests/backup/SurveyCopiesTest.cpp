@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vanto;
 
@@ -204,6 +206,44 @@ TEST_F(SurveyCopiesTest, ACopyThatCannotBeWrittenIsLoggedEachTimeAndToldOnce)
         EXPECT_TRUE(copyNames().isEmpty());
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Users").toInt(), 1) << "the file goes on as it was";
     }
+}
+
+// The disk fills up halfway through: files may grow no further than 64 KB,
+// less than the survey file, while the copy is written.
+TEST_F(SurveyCopiesTest, ADiskThatFillsUpHalfwayLeavesNoPartOfTheCopyBehind)
+{
+    ASSERT_GT(QFileInfo(path).size(), 128 * 1024);
+    struct FileSizeLimit
+    {
+        rlimit saved{};
+        void (*savedSignal)(int) = nullptr;
+        explicit FileSizeLimit(rlim_t bytes)
+        {
+            getrlimit(RLIMIT_FSIZE, &saved);
+            savedSignal = signal(SIGXFSZ, SIG_IGN); // a write fails instead of killing
+            rlimit limit = saved;
+            limit.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ~FileSizeLimit()
+        {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            signal(SIGXFSZ, savedSignal);
+        }
+    };
+    QSignalSpy finished(copies.get(), &SurveyCopies::copyFinished);
+    {
+        const FileSizeLimit full(64 * 1024);
+        copies->startCopy();
+        ASSERT_TRUE(finished.wait(10000));
+    }
+    EXPECT_EQ(finished.first().first().toString(), QString()) << "no copy written";
+    EXPECT_EQ(prompts.shownTitles(), QStringList{"Copy Not Written"});
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines().first().contains("No copy of the survey file was written"));
+    EXPECT_EQ(QDir(CopiesFolder(path)).entryList(QDir::Files), QStringList())
+        << "the part written is removed";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Users").toInt(), 1);
 }
 
 } // namespace
