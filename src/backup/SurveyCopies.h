@@ -41,7 +41,6 @@ public:
 
     bool isCopying() const { return m_copy != nullptr; }
     void setPagesPerStep(int pages) { m_pagesPerStep = pages; }
-    int failuresTold() const { return m_told ? 1 : 0; }
 
 signals:
     // A copy was written (path) or could not be (empty path).
