@@ -2,13 +2,15 @@
 
 #include "MapWiring.h"
 #include "ProgramWiring.h"
+#include "backup/OpenSurveyFile.h"
+#include "backup/SurveyCopies.h"
 #include "database/DEVanto.h"
-#include "database/DatabaseOpenError.h"
 #include "entry/event/ShowEventDialog.h"
 #include "entry/repeat/RepeatSplitDialogs.h"
 #include "finalize/frmDialogFinalize.h"
 #include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
+#include "shell/LoginHook.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
@@ -36,12 +38,11 @@ int main(int argc, char **argv)
     // opens a file.
     vanto::DEVanto db(QStringLiteral("vanto.mdb"));
     vanto::DEVanto::setInstance(&db);
-    try {
-        db.openConnection();
-    } catch (const vanto::DatabaseOpenError &e) {
-        vanto::msgBox(e.message(), vanto::MsgButtons::Ok, vanto::MsgIcon::Critical);
+    if (!vanto::OpenSurveyFile(db))
         return 1;
-    }
+    // Copies of the file in backups/ beside it, after each login and at the end.
+    vanto::SurveyCopies copies(db.ConnectionVanto(), db.databasePath());
+    vanto::setLoginHandler([&copies] { copies.startCopy(); });
 
     vanto::DialogDecisionQuestions questions;
     vanto::setDecisionQuestions(&questions);
@@ -72,5 +73,6 @@ int main(int argc, char **argv)
     login->show();
     const int status = app.exec();
     delete login;
+    copies.finishAtExit();
     return status;
 }

@@ -1,10 +1,12 @@
 #include "DEVanto.h"
 
-#include "DatabaseOpenError.h"
+#include "DatabaseDamagedError.h"
+#include "Integrity.h"
 #include "NullReaders.h"
 #include "util/ItemSink.h"
 #include "util/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,6 +27,26 @@ bool isIdentifier(const QString &s)
 QString n(qint64 v)
 {
     return QString::number(v);
+}
+
+QString damagedFileMessage(const QString &path)
+{
+    const QFileInfo info(path);
+    return QCoreApplication::translate(
+               "DEVanto", "The survey file %1 in the folder %2 is damaged: part of it can no "
+                          "longer be read, so Vanto cannot use it.")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
+// Reads every page once: about 0.1 s of CPU for a 50 MB file, 2 ms for the
+// demo's (bench/backup), and what it finds would otherwise surface in the
+// middle of a household's entry.
+void checkIsWhole(Connection &conn, const QString &path)
+{
+    const QStringList problems = integrityProblems(conn, IntegrityCheck::Quick, 3);
+    if (!problems.isEmpty())
+        throw DatabaseDamagedError(damagedFileMessage(path), path,
+                                   problems.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -195,6 +217,7 @@ void DEVanto::openConnection()
         m_conn.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         m_conn.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         m_conn.exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
+        checkIsWhole(m_conn, m_path);
         checkIsSurveyDatabase();
     } catch (const SqliteError &e) {
         m_conn.close();
@@ -205,8 +228,11 @@ void DEVanto::openConnection()
                                "Vanto again.")
                     .arg(info.fileName(), folder));
         }
-        if (e.code() == SQLITE_NOTADB || e.code() == SQLITE_CORRUPT)
+        if (e.code() == SQLITE_NOTADB)
             throw DatabaseOpenError(notSurvey + QStringLiteral("."));
+        // The header said SQLite, but what lies behind it cannot be read.
+        if (e.code() == SQLITE_CORRUPT || e.code() == SQLITE_IOERR)
+            throw DatabaseDamagedError(damagedFileMessage(m_path), m_path, e.message());
         throw DatabaseOpenError(QStringLiteral("The survey database %1 in the folder %2 could "
                                                "not be opened: %3")
                                     .arg(info.fileName(), folder, e.message()));

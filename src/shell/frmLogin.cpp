@@ -2,6 +2,7 @@
 
 #include "Help.h"
 #include "LoginCheck.h"
+#include "LoginHook.h"
 #include "ShellArt.h"
 #include "ShellHooks.h"
 #include "Startup.h"
@@ -154,6 +155,7 @@ void frmLogin::CommandOK_Click()
     }
 
     hide();
+    HouseholdLoggedIn();
     if (BeginHouseholdSession(result.groupId))
         OpenWeeklyCalendar(result.groupId);
     else

@@ -1,5 +1,7 @@
 #include "LogFile.h"
 
+#include "Clock.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -34,6 +36,12 @@ void LogFile::write(QByteArray text)
     if (!text.endsWith('\n'))
         m_file.write("\n");
     m_file.flush();
+}
+
+void AppendToLog(const QString &databasePath, const QString &line)
+{
+    LogFile log(LogFile::besideSurvey(databasePath), LogFile::Mode::Append);
+    log.write(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + line);
 }
 
 } // namespace vanto

@@ -38,4 +38,8 @@ private:
     std::function<QStringList()> m_secrets;
 };
 
+// Adds one line, stamped with the date and time, to the log beside a survey
+// file.
+void AppendToLog(const QString &databasePath, const QString &line);
+
 } // namespace vanto

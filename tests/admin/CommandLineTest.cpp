@@ -1,5 +1,7 @@
+#include "FileDamage.h"
 #include "QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,4 +49,57 @@ TEST(CommandLine, ExitStatusAndMessages)
         EXPECT_TRUE((step.exitCode == 0 ? out : err).contains(QLatin1String(step.output)))
             << out.toStdString() << err.toStdString();
     }
+}
+
+// check reports the integrity and the progress; restore puts a copy in place
+// of a damaged file and keeps the damaged one beside it.
+TEST(CommandLine, CheckAndRestoreADamagedFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vanto.mdb"));
+    const QString copy = dir.filePath(QStringLiteral("backups/vanto-2026-12-14_18-05-00.mdb"));
+    const QString badCopy = dir.filePath(QStringLiteral("bad-copy.mdb"));
+    auto run = [](const QStringList &args, QString *out = nullptr) {
+        QProcess p;
+        p.start(QStringLiteral(VANTO_ADMIN_EXE), args);
+        p.waitForFinished(-1);
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        return p.exitCode();
+    };
+    ASSERT_EQ(run({"create", "--out", file, "--household", "5:105:55"}), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("backups")));
+    ASSERT_TRUE(QFile::copy(file, copy));
+    ASSERT_TRUE(QFile::copy(file, badCopy));
+    ASSERT_TRUE(vanto::damage::zeroPagesInTheMiddle(file));
+    ASSERT_TRUE(vanto::damage::cutInHalf(badCopy));
+    const QByteArray damaged = vanto::damage::bytesOf(file);
+
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        const char *output;
+    } steps[] = {
+        {{"check", file}, 1, "Integrity: DAMAGED"},
+        {{"check", file}, 1, "Page "}, // the broken pages named, not only "malformed"
+        {{"check", copy}, 0, "Integrity: ok\nHousehold 5 (user id 105): interview not finished"},
+        {{"check"}, 2, "Usage:"},
+        {{"restore", file}, 2, "needs --from COPY"},
+        {{"restore", "--from", copy}, 2, "exactly one survey file"},
+        {{"restore", "--from", badCopy, file}, 1, "cannot be used"},
+        {{"check", file}, 1, "Integrity: DAMAGED"},
+        {{"restore", "--from", copy, file}, 0, "is kept as"},
+        {{"check", file}, 0, "Integrity: ok"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.args.join(' ').toStdString());
+        QString out;
+        EXPECT_EQ(run(step.args, &out), step.exitCode) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String(step.output))) << out.toStdString();
+    }
+    const QStringList kept = QDir(dir.path()).entryList({"vanto-damaged-*.mdb"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(vanto::damage::bytesOf(dir.filePath(kept.first())), damaged);
+    EXPECT_EQ(vanto::damage::bytesOf(file), vanto::damage::bytesOf(copy));
 }

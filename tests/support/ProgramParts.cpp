@@ -4,6 +4,7 @@
 #include "schedule/views/EventDialog.h"
 #include "schedule/views/ListSelectionWidgets.h"
 #include "shell/Help.h"
+#include "shell/LoginHook.h"
 #include "util/Clock.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,9 @@ void ProgramParts::startClean()
     setDecisionQuestions(nullptr);
     setEventDialog(nullptr);
     resetShellHooks();
+    // Only the program installs a login handler, so a test starts and ends
+    // without one.
+    setLoginHandler(nullptr);
     weekly::calendarHooks() = weekly::CalendarHooks();
     ListSelectionFlags.clear();
 }
@@ -78,6 +82,7 @@ void ProgramParts::restore()
     setDecisionQuestions(m_saved.questions);
     setEventDialog(m_saved.eventDialog);
     setShellHooks(m_saved.shell);
+    setLoginHandler(nullptr);
     weekly::calendarHooks() = m_saved.calendar;
     ListSelectionFlags = m_saved.listSelection;
 }

@@ -51,6 +51,20 @@ TEST_F(CreateArchiveTest, SevenZipOpensItWithThePasswordAndRefusesItWithout)
     EXPECT_NE(SevenZip::test(archive(), QString()).exitCode, 0) << "no password given";
 }
 
+TEST_F(CreateArchiveTest, HoldsTheSurveyFileAloneNotTheCopiesBesideIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("backups")));
+    ASSERT_TRUE(
+        QFile::copy(path, dir.filePath(QStringLiteral("backups/vanto-2026-12-14_18-05-00.mdb"))));
+    ASSERT_EQ(CreateArchive(archive(), db->ConnectionVanto(), QStringLiteral("pw")), ArchiveOk);
+    const SevenZip list = SevenZip::run(
+        {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), archive()});
+    EXPECT_EQ(list.out.count("Path = "), 2) << "the archive itself and vanto.mdb\n"
+                                            << list.out.constData();
+    EXPECT_TRUE(list.out.contains("Path = vanto.mdb")) << list.out.constData();
+    EXPECT_FALSE(list.out.contains("backups")) << list.out.constData();
+}
+
 TEST_F(CreateArchiveTest, HoldsTheRowsWrittenJustBeforeWhileTheProgramHasTheFileOpen)
 {
     writeScheduleRows(250);

@@ -2,6 +2,7 @@
 // work is in the vanto_admin library.
 
 #include "DemoFolder.h"
+#include "FileCheck.h"
 #include "Progress.h"
 #include "SurveyFile.h"
 #include "backoffice/AnalysisStore.h"
@@ -40,6 +41,13 @@ const char *const Usage =
     "  vanto-admin list FILE\n"
     "      Prints each household's progress: interview, survey week and the\n"
     "      days each member has finalized.\n"
+    "  vanto-admin check FILE\n"
+    "      Runs SQLite's full integrity check on a survey file and prints each\n"
+    "      household's progress. Exits with 1 when the file is damaged.\n"
+    "  vanto-admin restore --from COPY FILE\n"
+    "      Puts the copy COPY (one from the backups folder beside the file) in\n"
+    "      place of FILE, after checking it; the file that was there is kept\n"
+    "      beside it as <name>-damaged-<date>_<time>.mdb.\n"
     "  vanto-admin pack --archive-password-file F --out DIR FILE\n"
     "      Packs each household of the survey file FILE as its program sends it:\n"
     "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F.\n"
@@ -159,6 +167,18 @@ int runPack(const QStringList &args, QTextStream &out)
     return 0;
 }
 
+int runRestore(const QStringList &args, QTextStream &out)
+{
+    const QString fromOption = QStringLiteral("--from");
+    const Options o = parseOptions(args, {fromOption});
+    if (!o.values.contains(fromOption))
+        throw UsageError{QStringLiteral("restore needs --from COPY.")};
+    if (o.positional.size() != 1)
+        throw UsageError{QStringLiteral("restore needs exactly one survey file.")};
+    out << restoreSurveyFile(o.values.value(fromOption), o.positional.first());
+    return 0;
+}
+
 int runCollect(const QStringList &args, QTextStream &out)
 {
     const Options o = parseOptions(args, {PasswordOption, StoreOption});
@@ -241,6 +261,15 @@ int run(const QStringList &args, QTextStream &out)
         out << formatProgress(readProgress(rest.first()));
         return 0;
     }
+    if (command == QLatin1String("check")) {
+        if (rest.size() != 1)
+            throw UsageError{QStringLiteral("check needs exactly one file.")};
+        const FileCheck check = checkSurveyFile(rest.first());
+        out << check.report;
+        return check.whole ? 0 : FailureExit;
+    }
+    if (command == QLatin1String("restore"))
+        return runRestore(rest, out);
     if (command == QLatin1String("pack"))
         return runPack(rest, out);
     if (command == QLatin1String("collect"))

@@ -1,0 +1,96 @@
+#include "OpenSurveyFile.h"
+
+#include "RestoreCopy.h"
+#include "SurveyFileCheck.h"
+#include "database/DEVanto.h"
+#include "database/DatabaseDamagedError.h"
+#include "util/LogFile.h"
+#include "util/Prompter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+
+namespace vanto {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("OpenSurveyFile", text);
+}
+
+QString paragraphs(const QStringList &parts)
+{
+    return parts.join(QStringLiteral("\r\n\r\n"));
+}
+
+// Told, and answered: whether the copy is now in place.
+bool offerCopy(const DatabaseDamagedError &damage)
+{
+    const QString path = damage.path();
+    const std::optional<SurveyCopy> copy = LatestGoodCopy(path);
+    if (!copy) {
+        msgBox(paragraphs({damage.message(),
+                           tr("There is no good copy of it on this computer. Please leave the "
+                              "file as it is and call the survey staff: they can often still "
+                              "recover the entries.")}),
+               MsgButtons::Ok, MsgIcon::Critical, tr("Damaged Survey File"));
+        return false;
+    }
+    const QLocale locale;
+    const QString when = tr("%1 at %2")
+                             .arg(locale.toString(copy->taken.date(), QLocale::LongFormat),
+                                  locale.toString(copy->taken.time(), QLocale::ShortFormat));
+    const MsgAnswer answer =
+        msgBox(paragraphs({damage.message(),
+                           tr("Vanto keeps copies of the file. It can go back to the latest good "
+                              "copy, made on %1. Whatever was entered after that is not in the "
+                              "copy and must be entered again.")
+                               .arg(when),
+                           tr("The damaged file is kept beside it for the survey staff."),
+                           tr("Go back to that copy now?")}),
+               MsgButtons::YesNo, MsgIcon::Warning, tr("Damaged Survey File"));
+    if (answer != MsgAnswer::Yes) {
+        AppendToLog(path,
+                    QStringLiteral("Going back to the copy %1 was declined.").arg(copy->path));
+        return false;
+    }
+    const RestoreResult result = RestoreFromCopy(copy->path, path);
+    if (!result.ok) {
+        AppendToLog(path, result.error);
+        msgBox(tr("Vanto could not put the copy in place, and has changed nothing. Please call "
+                  "the survey staff."),
+               MsgButtons::Ok, MsgIcon::Critical, tr("Damaged Survey File"));
+        return false;
+    }
+    AppendToLog(path, QStringLiteral("Went back to the copy %1; the damaged file is kept as %2.")
+                          .arg(copy->path, result.keptAs));
+    return true;
+}
+
+} // namespace
+
+bool OpenSurveyFile(DEVanto &db)
+{
+    try {
+        db.openConnection();
+        return true;
+    } catch (const DatabaseDamagedError &e) {
+        AppendToLog(e.path(), QStringLiteral("The survey file is damaged: %1").arg(e.problem()));
+        if (!offerCopy(e))
+            return false;
+    } catch (const DatabaseOpenError &e) {
+        msgBox(e.message(), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    try {
+        db.openConnection();
+        return true;
+    } catch (const DatabaseOpenError &e) {
+        msgBox(e.message(), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+}
+
+} // namespace vanto
