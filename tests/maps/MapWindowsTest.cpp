@@ -101,7 +101,19 @@ protected:
             ++questions;
             auto *m = qobject_cast<MapWindow *>(q->parentWidget());
             marksWhenAsked = m ? int(m->Map1->tracking().marks.size()) : -1;
-            (answerYes ? q->RPRYesButton : q->RPRNoButton)->click();
+            if (m && !m->Map1->tracking().marks.isEmpty()) {
+                // Where the member sees the question and the triangle.
+                q->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(q));
+                boxWhenAsked = q->frameGeometry();
+                markWhenAsked = m->Map1->mapToGlobal(
+                    m->Map1->view().toScreen(m->Map1->tracking().marks.last().pos).toPoint());
+            }
+            QPushButton *answer = answerYes ? q->RPRYesButton : q->RPRNoButton;
+            if (q->isVisible())
+                QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center());
+            else
+                answer->click();
             return d.result();
         }
         auto *m = qobject_cast<MapWindow *>(&d);
@@ -131,6 +143,8 @@ protected:
     int questions = 0;
     int maps = 0;
     int marksWhenAsked = -1;
+    QRect boxWhenAsked;
+    QPoint markWhenAsked;
 };
 
 TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoint)
@@ -153,6 +167,13 @@ TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoi
     EXPECT_EQ(caption, "Indicate the location of Book club");
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(marksWhenAsked, 1) << "the point is marked while the question is asked";
+    // The box is beside the triangle it asks about, not over it.
+    const int c = frmRightPlaceResponse::MarkClearance;
+    EXPECT_FALSE(boxWhenAsked.intersects(QRect(markWhenAsked - QPoint(c, c), QSize(2 * c, 2 * c))))
+        << "box at " << boxWhenAsked.x() << "," << boxWhenAsked.y() << " size "
+        << boxWhenAsked.width() << "x" << boxWhenAsked.height() << ", mark at " << markWhenAsked.x()
+        << "," << markWhenAsked.y();
+    EXPECT_FALSE(boxWhenAsked.isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_FALSE(MapCancelled);
     // Within a pixel of the library at street level.
