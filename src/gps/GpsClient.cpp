@@ -302,7 +302,7 @@ GpsReply GpsClient::request(const QString &path)
     status.setBusy(false);
     if (reply.failure.isEmpty())
         status.showStatus(gpsTr("Ready"));
-    if (tellFailure)
+    if (tellFailure && !m_quiet)
         msgBox(reply.failure, MsgButtons::Ok, MsgIcon::Warning);
     return reply;
 }
@@ -385,7 +385,16 @@ void GpsClient::LogoutAtExit()
 {
     if (!m_loggedIn)
         return;
+    // Nothing waits for the answer: the program is ending.
+    const GpsSettings kept = settings();
+    GpsSettings quick = kept;
+    quick.timeoutMs = qMin(quick.timeoutMs, ExitLogoutMs);
+    quick.deadlineMs = qMin(quick.deadlineMs, ExitLogoutMs);
+    setSettings(quick);
+    m_quiet = true;
     GpsServerLogout();
+    m_quiet = false;
+    setSettings(kept);
     m_loggedIn = false;
 }
 

@@ -284,3 +284,24 @@ TEST_F(GpsClientTest, ARequestEndsAtItsDeadlineAndAtTheSizeOfAWeekOfPoints)
         client.setStatus(nullptr);
     }
 }
+
+// The logout at exit waits for nobody: a server that does not answer costs
+// at most ExitLogoutMs, with no box (the program is ending).
+TEST_F(GpsClientTest, TheLogoutAtExitIsGivenUpQuicklyAndSilently)
+{
+    GpsServerProcess server(gpsData("u", "p", {12}));
+    GpsServerProcess silent(gpsData("u", "p", {12}), {"--silent"});
+    setCredentials("u", "p");
+    useServer(server.address(), 30000);
+    ASSERT_TRUE(client.EnsureLoggedIn());
+
+    useServer(silent.address(), 30000);
+    QElapsedTimer took;
+    took.start();
+    client.LogoutAtExit();
+    EXPECT_LT(took.elapsed(), GpsClient::ExitLogoutMs + 600);
+    EXPECT_FALSE(client.GpsLoggedIn());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(silent.paths(), QStringList({"/users.pl?op=userclose"}));
+    EXPECT_EQ(client.settings().timeoutMs, 30000) << "the run's settings are put back";
+}
