@@ -15,9 +15,9 @@ struct GpsTripPrefill
 {
     qint32 ModeId = 4; // "Car": a household vehicle
     qint32 VehicleId = 0;
-    QDateTime Start; // local
-    QDateTime End;
-    int DurationMinutes = 0;
+    QDateTime Start;         // local, on the five-minute grid at or before the recorded start
+    QDateTime End;           // on the grid at or after the recorded end
+    int DurationMinutes = 0; // from Start to End
     qint32 TraceId = 0;
 };
 

@@ -135,6 +135,9 @@ void frmGPSTracking::ShowTrack(const MapTrip &trip)
     layer.words.append({trip.destinationWord, ptDestination, QColor(0, 0, 255)});
     txtStartTime->setText(timeText(trip.startTime));
     txtEndTime->setText(timeText(trip.endTime));
+    // Shown from their first digit, should a box ever be narrower than its text.
+    txtStartTime->setCursorPosition(0);
+    txtEndTime->setCursorPosition(0);
     Map1->refreshTracking();
 }
 

@@ -293,3 +293,40 @@ TEST_F(GpsWindowsTest, EdcuInfoSavesOnOkAndNothingOnCancel)
               QStringList({"okafor|se&cret"}));
     EXPECT_EQ(rows("SELECT EDCU_ID FROM Vehicles ORDER BY rowid"), QStringList({"12", "70"}));
 }
+
+// "Add This Trip" fills a travel event that covers the recorded drive on the
+// five-minute grid: start rounded down, end rounded up.
+TEST(GpsTripPrefill, TheTripIsCoveredOnTheFiveMinuteGrid)
+{
+    const QDate day(2026, 12, 14);
+    struct Case
+    {
+        QTime start, end;
+        QTime shownStart;
+        int minutes;
+    } cases[] = {
+        {{17, 3, 0}, {17, 17, 45}, {17, 0}, 20},
+        {{17, 2, 0}, {17, 17, 22}, {17, 0}, 20},
+        {{17, 0, 0}, {17, 15, 0}, {17, 0}, 15}, // on the grid already
+        {{17, 4, 59}, {17, 5, 1}, {17, 0}, 10},
+        {{9, 59, 59}, {10, 0, 0}, {9, 55}, 5},
+        {{8, 0, 0}, {8, 0, 0}, {8, 0}, 0},
+        {{23, 57, 0}, {23, 59, 30}, {23, 55}, 5}, // ends at midnight
+    };
+    for (const Case &c : cases) {
+        GpsTrip trip;
+        trip.VehicleId = 7;
+        trip.StartTime = QDateTime(day, c.start);
+        trip.EndTime = QDateTime(day, c.end);
+        const GpsTripPrefill p = prefillFromTrip(trip);
+        const std::string name = c.start.toString().toStdString();
+        EXPECT_EQ(p.Start, QDateTime(day, c.shownStart)) << name;
+        EXPECT_EQ(p.DurationMinutes, c.minutes) << name;
+        EXPECT_LE(p.Start, trip.StartTime) << name;
+        EXPECT_GE(p.End, trip.EndTime) << name;
+        EXPECT_EQ(p.VehicleId, 7);
+    }
+    GpsTrip unknown;
+    EXPECT_FALSE(prefillFromTrip(unknown).Start.isValid());
+    EXPECT_EQ(prefillFromTrip(unknown).DurationMinutes, 0);
+}

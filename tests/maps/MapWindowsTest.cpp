@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <functional>
 
@@ -407,6 +409,41 @@ TEST_F(MapWindowsTest, TrackingMapShowsTheTripWithOriginAndDestination)
     EXPECT_EQ(m.ptDestination, QPointF(-121.75, 38.55));
     EXPECT_EQ(layer.words.size(), 2);
     EXPECT_EQ(m.txtStartTime->text(), "");
+}
+
+// The Start Time and End Time boxes show the whole date and time, its first
+// digit too, at the window's first size and as it grows and shrinks.
+TEST_F(MapWindowsTest, TheTimeBoxesShowTheWholeDateAndTime)
+{
+    frmGPSTracking m;
+    ASSERT_TRUE(m.loadMap());
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    MapTrip trip;
+    trip.startTime = QDateTime(QDate(2026, 12, 14), QTime(12, 17, 45));
+    trip.endTime = QDateTime(QDate(2026, 12, 14), QTime(23, 58, 59));
+    m.ShowTrack(trip);
+    const QSize first = m.size();
+    for (const QSize size : {first, first * 1.5, first * 0.6}) {
+        m.resize(size);
+        QCoreApplication::processEvents();
+        for (QLineEdit *box : {m.txtStartTime, m.txtEndTime}) {
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth =
+                box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const QRect contents =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            // The line edit keeps 2 pixels free on each side of its text.
+            const int room = contents.width() - 4;
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            EXPECT_LE(needed, room)
+                << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" at "
+                << size.width() << "x" << size.height();
+        }
+    }
+    EXPECT_EQ(m.txtStartTime->text(), "12/14/2026 12:17:45 PM");
+    EXPECT_EQ(m.txtEndTime->text(), "12/14/2026 11:58:59 PM");
 }
 
 TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
