@@ -54,10 +54,11 @@ void setShowTripOnMap(ShowTripOnMapSeam seam)
     showSeam() = std::move(seam);
 }
 
-bool ShowTripOnMap(const GpsTrip &trip, const TripTrack &track, QWidget *parent)
+bool ShowTripOnMap(const GpsTrip &trip, const TripTrack &track, QWidget *parent,
+                   std::function<void()> whenDrawn)
 {
     if (showSeam())
-        return showSeam()(trip, track, parent);
+        return showSeam()(trip, track, parent, std::move(whenDrawn));
     msgBox(gpsTr("The map is not available in this version of Vanto."), MsgButtons::Ok,
            MsgIcon::Information);
     return false;

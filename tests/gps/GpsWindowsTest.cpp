@@ -7,11 +7,13 @@
 #include "gps/TripColumns.h"
 #include "gps/frmDialogShowTrips.h"
 #include "gps/frmEDCU.h"
+#include "util/Twips.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -223,15 +225,22 @@ TEST_F(GpsWindowsTest, ShowThisTripFetchesThePointsForTheMap)
               QStringList({"20002|2"}));
     EXPECT_TRUE(server.paths().last().endsWith("traceids=502&get_gpsrecords=1"));
 
-    // With a map, a track without movement is told after drawing.
+    // With a map, a track without movement is told once it is drawn, while
+    // the map is still open.
     QList<qint32> drawn;
-    setShowTripOnMap([&](const GpsTrip &trip, const TripTrack &track, QWidget *) {
+    qsizetype toldWhileOpen = -1;
+    setShowTripOnMap([&](const GpsTrip &trip, const TripTrack &track, QWidget *,
+                         std::function<void()> whenDrawn) {
         drawn << trip.TraceId << qint32(track.Points.size());
+        if (whenDrawn)
+            whenDrawn();
+        toldWhileOpen = prompts.shown().size();
         return true;
     });
     prompts.clear();
-    window.cmdShowTrip->click();
+    QTest::mouseClick(window.cmdShowTrip, Qt::LeftButton, {}, window.cmdShowTrip->rect().center());
     EXPECT_EQ(drawn, QList<qint32>({502, 2}));
+    EXPECT_EQ(toldWhileOpen, 1);
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_TRUE(prompts.lastText().startsWith("The unit logged no movement.\r"));
     EXPECT_EQ(server.paths().size(), 3); // the stored points were used
@@ -329,4 +338,39 @@ TEST(GpsTripPrefill, TheTripIsCoveredOnTheFiveMinuteGrid)
     GpsTrip unknown;
     EXPECT_FALSE(prefillFromTrip(unknown).Start.isValid());
     EXPECT_EQ(prefillFromTrip(unknown).DurationMinutes, 0);
+}
+
+// The trips list resizes as the daily calendar does: every control keeps its
+// share of the window, and the window never gets below half its design.
+TEST_F(GpsWindowsTest, TheTripsWindowScalesItsControlsWithTheWindow)
+{
+    frmDialogShowTrips w(DEVanto::instance().command("sqlGPS_Trips"), {});
+    w.load();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QSize s0 = w.size();
+    QMap<QString, QRect> before;
+    const QStringList names = {"Text2", "DataGrid1", "cmdAddTrip", "cmdShowTrip", "cmdQuit"};
+    for (const QString &n : names)
+        before[n] = control<QWidget>(&w, n)->geometry();
+    EXPECT_LT(before["cmdAddTrip"].right(), before["cmdShowTrip"].left());
+    EXPECT_LT(before["DataGrid1"].bottom(), before["cmdQuit"].top());
+
+    w.resize(s0.width() * 2, s0.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.size(), QSize(s0.width() * 2, s0.height()));
+    for (const QString &n : names) {
+        const QRect now = control<QWidget>(&w, n)->geometry();
+        EXPECT_NEAR(now.x(), before[n].x() * 2, 2) << n.toStdString();
+        EXPECT_NEAR(now.width(), before[n].width() * 2, 2) << n.toStdString();
+        EXPECT_EQ(now.height(), before[n].height()) << n.toStdString() << ": heights stay";
+    }
+    EXPECT_EQ(w.StatusBar1->geometry().bottom(), w.height() - 1) << "the status bar at the bottom";
+    EXPECT_EQ(w.StatusBar1->width(), w.width());
+
+    w.resize(60, 40);
+    QCoreApplication::processEvents();
+    const int dpi = w.logicalDpiY();
+    EXPECT_GE(w.width(), twipsToPixels(8310 / 2, dpi) - 1);
+    EXPECT_GE(w.height(), twipsToPixels(6990 / 2 - 400, dpi) - 1);
 }

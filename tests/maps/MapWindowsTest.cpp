@@ -14,6 +14,7 @@
 #include "util/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -448,11 +449,23 @@ TEST_F(MapWindowsTest, TheTimeBoxesShowTheWholeDateAndTime)
 
 TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
 {
-    const MapTrip trip = demoTrip(2);
+    MapTrip trip = demoTrip(2);
+    // What the trips list tells once the track is drawn (a unit that logged
+    // no movement): the map is on the screen with the track then.
+    int told = 0, toldWhileOpen = -1;
+    bool drawnWhenTold = false;
+    trip.whenDrawn = [&] {
+        ++told;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<frmGPSTracking *>(w))
+                drawnWhenTold = t->isVisible() && !t->Map1->tracking().marks.isEmpty();
+    };
     qsizetype marks = -1;
     QString caption, end;
     script = [&](MapWindow &m) {
         auto &t = static_cast<frmGPSTracking &>(m);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 2000));
+        toldWhileOpen = told;
         caption = t.windowTitle();
         marks = t.Map1->tracking().marks.size();
         end = t.txtEndTime->text();
@@ -460,6 +473,9 @@ TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
     };
     EXPECT_TRUE(ShowTripMap(trip));
     EXPECT_EQ(maps, 1);
+    EXPECT_EQ(toldWhileOpen, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(drawnWhenTold);
     EXPECT_EQ(caption, "Map of Halden, Marisport, and Elmridge-GPS Tracking");
     EXPECT_EQ(marks, trip.points.size() + 2);
     EXPECT_EQ(end, trip.endTime.toString("M/d/yyyy h:mm:ss AP"));
