@@ -204,6 +204,32 @@ TEST_F(GpsWindowsTest, MalformedTripsAnswerIsToldAndStoresNothing)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GPS_Trips").toInt(), 0);
 }
 
+// An answer nested 100,000 elements deep before its unit number (the corpus
+// input) is refused as unreadable; the fetch ends as for a broken answer and
+// the trips stored before are still listed.
+TEST_F(GpsWindowsTest, ADeeplyNestedAnswerIsRefusedAndTheProgramGoesOn)
+{
+    const QString deep = QStringLiteral(VANTO_GPS_CORPUS "/deep-before-edcu.xml");
+    GpsServerProcess server(dayData(), {"--answer-file", deep});
+    useServer(server.address());
+    exec("INSERT INTO GPS_Trips (Group_ID, Vehicle_ID, Trip_ID, Trace_ID, Start_Time, End_Time) "
+         "VALUES (12, 20, 1, 400, '2002-11-13 07:00:00', '2002-11-13 07:10:00')");
+    CalendarStandIn calendar;
+    int listed = -1;
+    driver = [&](QDialog &d) {
+        listed = control<QTableView>(&d, "DataGrid1")->model()->rowCount();
+        d.reject();
+    };
+    ShowGpsData(QDate(2002, 11, 13), &calendar, {});
+    ASSERT_EQ(prompts.shown().size(), 2) << messages().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Load XML Failed");
+    EXPECT_TRUE(
+        prompts.shown()[1].text.startsWith("Elements are nested more than 256 deep.\rLine 2\r"))
+        << prompts.shown()[1].text.left(120).toStdString();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GPS_Trips").toInt(), 1);
+}
+
 TEST_F(GpsWindowsTest, ShowThisTripFetchesThePointsForTheMap)
 {
     GpsServerProcess server(dayData());

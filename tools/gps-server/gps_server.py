@@ -170,6 +170,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 body += "<GPS:Travel><GPS:EDCU>%d</GPS:EDCU>%s</GPS:Travel>" % (
                     unit, "".join(trace_xml(t) for t in mine))
         text = document(body)
+        if self.server.opts.answer_file:
+            with open(self.server.opts.answer_file, encoding="utf-8") as f:
+                text = f.read()
         if self.server.opts.malformed:
             text = text[: len(text) // 2] + "<GPS:Broken"
         self.send(200, text)
@@ -218,6 +221,8 @@ def main():
     p.add_argument("--malformed", action="store_true", help="answer data requests with broken XML")
     p.add_argument("--always-401", action="store_true", help="answer every request with 401")
     p.add_argument("--silent", action="store_true", help="accept requests, never answer")
+    p.add_argument("--answer-file",
+                   help="answer every data request of a logged-in user with this file")
     p.add_argument("--trickle", type=float, default=0,
                    help="send each answer one byte every this many seconds")
     p.add_argument("--write-ini", help="put this server's address into a vanto.ini")
