@@ -18,8 +18,10 @@ void installMapWindows()
                                           QApplication::activeModalWidget());
         return pick;
     });
-    setShowTripOnMap([](const GpsTrip &, const TripTrack &track, QWidget *parent) {
+    setShowTripOnMap([](const GpsTrip &, const TripTrack &track, QWidget *parent,
+                        std::function<void()> whenDrawn) {
         MapTrip trip;
+        trip.whenDrawn = std::move(whenDrawn);
         for (const TrackPoint &p : track.Points)
             trip.points.append({p.Time, p.Lon, p.Lat});
         trip.startTime = track.StartTime;

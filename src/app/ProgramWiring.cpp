@@ -51,22 +51,26 @@ entry::GpsTripPrefill toEventPrefill(const GpsTripPrefill &trip)
     entry::GpsTripPrefill p; // mode "Car": the household's own vehicle
     p.VehicleId = trip.VehicleId;
     p.Start = trip.Start;
-    // Whole minutes of the recorded drive; the dialog rounds them down to 5.
+    // Start and end are on the dialog's grid already, covering the drive.
     if (trip.Start.isValid() && trip.End.isValid())
-        p.DurationMinutes = int(qMax<qint64>(0, trip.Start.secsTo(trip.End) / 60));
+        p.DurationMinutes = trip.DurationMinutes;
     return p;
 }
 
 // "Add This Trip": the daily calendar's own "Add Travel", with the trip
-// waiting for the dialog it opens. Whatever that action did (a dialog saved
-// or cancelled, or a refusal because another view was current) the trip
-// waits no longer, so a later "Add Travel" is not filled from it.
+// waiting for the dialog it opens. Trips only go into the final schedule, so
+// the final view becomes the current one first: the member cannot click it
+// while the modal trips list is open. Whatever the dialog did (saved or
+// cancelled) the trip waits no longer, so a later "Add Travel" is not filled
+// from it.
 void addTrip(frmDialogFinalize &window, const GpsTripPrefill &trip)
 {
     WaitingTrip &w = waiting();
     w.trip = toEventPrefill(trip);
     w.window = &window;
     window.setProperty("lAddGPSTrip", true);
+    if (window.CurrentDayView() != window.DailyViewFinal)
+        window.MarkCurrentView(window.DailyViewFinal);
     window.MenuAddTravel->trigger();
     clearWaitingTrip();
 }

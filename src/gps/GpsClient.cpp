@@ -14,12 +14,10 @@ namespace vanto {
 
 namespace {
 
-// A body larger than this is not a GPS answer.
-constexpr qint64 MaxBody = qint64(1) << 30;
-
 struct Transfer
 {
     GpsStatus *status = nullptr;
+    qint64 maxBody = 0;
     QByteArray body;
     qint64 contentLength = 0;
     bool sawStatusLine = false;
@@ -40,6 +38,11 @@ size_t onHeader(char *data, size_t size, size_t n, void *user)
         t->status->showStatus(QStringLiteral("HttpQueryInfo"));
     } else if (line.toLower().startsWith("content-length:")) {
         t->contentLength = line.mid(15).trimmed().toLongLong();
+        if (t->contentLength > t->maxBody) {
+            // Announced too large: not a byte of it is read.
+            t->tooLarge = true;
+            return 0;
+        }
     } else if (line.isEmpty()) {
         t->status->showStatus(gpsTr("Ready"));
         t->status->resetProgress(t->contentLength);
@@ -53,7 +56,7 @@ size_t onBody(char *data, size_t size, size_t n, void *user)
     auto *t = static_cast<Transfer *>(user);
     const qint64 bytes = qint64(size * n);
     t->idle.restart();
-    if (t->body.size() + bytes > MaxBody) {
+    if (t->body.size() + bytes > t->maxBody) {
         t->tooLarge = true;
         return 0;
     }
@@ -177,6 +180,11 @@ GpsReply GpsClient::request(const QString &path)
                           "Cache-Control: no-cache", "Pragma: no-cache", "Expect:"})
         headers = curl_slist_append(headers, h);
 
+    // One deadline for the request with its resends: a server that keeps
+    // sending a byte now and then never meets the idle time-out.
+    QElapsedTimer whole;
+    whole.start();
+    bool tellFailure = false; // a bound of ours was reached: a box says which
     int authResends = 0;
     bool proxyResent = false;
     bool withAuth = false, withProxyAuth = false;
@@ -186,6 +194,7 @@ GpsReply GpsClient::request(const QString &path)
         curl_easy_reset(e);
         Transfer t;
         t.status = &status;
+        t.maxBody = cfg.maxAnswerBytes;
         curl_easy_setopt(e, CURLOPT_URL, url.constData());
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
@@ -217,7 +226,7 @@ GpsReply GpsClient::request(const QString &path)
         curl_multi_add_handle(d->multi, e);
         t.idle.start();
         int running = 1;
-        bool timedOut = false;
+        bool timedOut = false, overDeadline = false;
         while (running) {
             curl_multi_perform(d->multi, &running);
             if (!running)
@@ -226,6 +235,10 @@ GpsReply GpsClient::request(const QString &path)
             letWindowsPaint();
             if (t.idle.elapsed() > cfg.timeoutMs) {
                 timedOut = true;
+                break;
+            }
+            if (whole.elapsed() > cfg.deadlineMs) {
+                overDeadline = true;
                 break;
             }
         }
@@ -238,7 +251,20 @@ GpsReply GpsClient::request(const QString &path)
         if (timedOut)
             code = CURLE_OPERATION_TIMEDOUT;
 
-        if (code != CURLE_OK || t.tooLarge) {
+        if (overDeadline || t.tooLarge) {
+            reply.failure =
+                overDeadline
+                    ? gpsTr("The GPS data server did not answer within %1 seconds; the request "
+                            "was given up.")
+                          .arg((cfg.deadlineMs + 999) / 1000)
+                    : gpsTr("The answer of the GPS data server is larger than %1 MB; it was not "
+                            "read.")
+                          .arg((cfg.maxAnswerBytes + (1 << 20) - 1) >> 20);
+            status.showStatus(reply.failure);
+            tellFailure = true;
+            break;
+        }
+        if (code != CURLE_OK) {
             long connected = 0;
             curl_easy_getinfo(e, CURLINFO_PRIMARY_PORT, &connected);
             const bool connectFailed = code == CURLE_COULDNT_CONNECT ||
@@ -276,6 +302,8 @@ GpsReply GpsClient::request(const QString &path)
     status.setBusy(false);
     if (reply.failure.isEmpty())
         status.showStatus(gpsTr("Ready"));
+    if (tellFailure && !m_quiet)
+        msgBox(reply.failure, MsgButtons::Ok, MsgIcon::Warning);
     return reply;
 }
 
@@ -357,7 +385,16 @@ void GpsClient::LogoutAtExit()
 {
     if (!m_loggedIn)
         return;
+    // Nothing waits for the answer: the program is ending.
+    const GpsSettings kept = settings();
+    GpsSettings quick = kept;
+    quick.timeoutMs = qMin(quick.timeoutMs, ExitLogoutMs);
+    quick.deadlineMs = qMin(quick.deadlineMs, ExitLogoutMs);
+    setSettings(quick);
+    m_quiet = true;
     GpsServerLogout();
+    m_quiet = false;
+    setSettings(kept);
     m_loggedIn = false;
 }
 

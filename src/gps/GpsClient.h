@@ -58,8 +58,10 @@ public:
     bool GpsLoggedIn() const { return m_loggedIn; }
     // Logs in unless a login of this run succeeded; remembers the try.
     bool EnsureLoggedIn();
-    // Logs out when a login of this run succeeded; errors are ignored.
+    // Logs out when a login of this run succeeded; errors are ignored, and
+    // the request is given up after ExitLogoutMs.
     void LogoutAtExit();
+    static constexpr int ExitLogoutMs = 2000;
 
     // How many times a request answered with 401 is sent again with the web
     // account before it is given up.
@@ -79,6 +81,7 @@ private:
     QString m_userId, m_password;
     bool m_loginTried = false, m_loggedIn = false;
     bool m_busy = false;
+    bool m_quiet = false; // no box: the program is ending
 };
 
 // The run's client, by the names the rest of the program uses.

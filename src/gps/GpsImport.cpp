@@ -97,11 +97,17 @@ void reportProblem(const QString &what)
 bool parse(pugi::xml_document &doc, const QByteArray &xml, const char *failTitle)
 {
     const pugi::xml_parse_result r = doc.load_buffer(xml.constData(), size_t(xml.size()));
-    if (r)
-        return true;
-    msgBox(gpsTr(failTitle));
-    msgBox(parseErrorText(r, xml), MsgButtons::Ok, MsgIcon::Warning);
-    return false;
+    if (!r) {
+        msgBox(gpsTr(failTitle));
+        msgBox(parseErrorText(r, xml), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (const pugi::xml_node deep = tooDeepElement(doc, MaxAnswerDepth)) {
+        msgBox(gpsTr(failTitle));
+        msgBox(tooDeepText(deep, xml), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
 }
 
 } // namespace

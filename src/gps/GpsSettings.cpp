@@ -30,6 +30,9 @@ GpsSettings GpsSettings::fromFile(const QString &iniPath)
     const int t = s.value(QStringLiteral("TimeoutMs")).toInt(&ok);
     if (ok && t > 0)
         g.timeoutMs = t;
+    const int deadline = s.value(QStringLiteral("DeadlineMs")).toInt(&ok);
+    if (ok && deadline > 0)
+        g.deadlineMs = deadline;
     g.caFile = s.value(QStringLiteral("CaFile")).toString();
     return g;
 }

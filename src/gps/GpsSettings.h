@@ -14,8 +14,14 @@ struct GpsSettings
     // The web account sent when the server answers 401.
     QString webUser = QStringLiteral("IUSR_VORTAN1");
     QString webPassword;
-    // Connect, send and receive time-out.
+    // Connect, send and receive time-out: the longest wait for a byte.
     int timeoutMs = 30000;
+    // The longest a whole request may take, however steadily bytes arrive.
+    int deadlineMs = 120000;
+    // The largest answer read: a week of points logged once a second
+    // (604,800 records of at most 200 bytes) fits.
+    static constexpr qint64 WeekOfPointsBytes = qint64(128) << 20;
+    qint64 maxAnswerBytes = WeekOfPointsBytes;
     // A CA bundle for a server whose certificate is not signed by a CA the
     // system knows (tests); empty: the system's.
     QString caFile;

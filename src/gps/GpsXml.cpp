@@ -28,20 +28,41 @@ const char *textOf(const pugi::xml_node &node, std::string &scratch)
     return scratch.c_str();
 }
 
-// nullptr: nothing found in this element.
-const char *search(const pugi::xml_node &node, const char *name, std::string &scratch)
+// The element child to look at from c on, skipping comments and the like;
+// null when a text node comes first (it ends its parent's search) or none is
+// left.
+pugi::xml_node nextCandidate(pugi::xml_node c)
 {
-    if (std::strcmp(node.name(), name) == 0)
-        return textOf(node, scratch);
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (isText(c))
-            return nullptr;
-        if (c.type() != pugi::node_element)
+    while (c && !isText(c) && c.type() != pugi::node_element)
+        c = c.next_sibling();
+    return c && !isText(c) ? c : pugi::xml_node();
+}
+
+// nullptr: nothing found in this element. A walk over parent and sibling
+// links rather than a recursion: a hostile answer may nest elements as deep
+// as its size allows, and the stack must not follow it.
+const char *search(const pugi::xml_node &root, const char *name, std::string &scratch)
+{
+    pugi::xml_node n = root;
+    for (;;) {
+        if (std::strcmp(n.name(), name) == 0) {
+            if (const char *r = textOf(n, scratch); *r)
+                return r;
+        } else if (const pugi::xml_node c = nextCandidate(n.first_child())) {
+            n = c;
             continue;
-        if (const char *r = search(c, name, scratch); r && *r)
-            return r;
+        }
+        // n is done: go on with its next sibling, or finish its parent.
+        for (;;) {
+            if (n == root)
+                return nullptr;
+            if (const pugi::xml_node s = nextCandidate(n.next_sibling())) {
+                n = s;
+                break;
+            }
+            n = n.parent();
+        }
     }
-    return nullptr;
 }
 
 const char *readInt(const char *p, int &value, int maxDigits)
@@ -62,12 +83,21 @@ std::string elementText(const pugi::xml_node &node)
 {
     if (isText(node))
         return node.value();
+    // Document order without recursion, for the same reason as search().
     std::string out;
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (isText(c))
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            out += elementText(c);
+    pugi::xml_node n = node.first_child();
+    while (n) {
+        if (isText(n))
+            out += n.value();
+        else if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != node && !n.next_sibling())
+            n = n.parent();
+        if (n == node)
+            break;
+        n = n.next_sibling();
     }
     return out;
 }
@@ -201,9 +231,13 @@ bool storedUtc(const char *text, char out[20])
     return true;
 }
 
-QString parseErrorText(const pugi::xml_parse_result &result, const QByteArray &source)
+namespace {
+
+// Reason, line and that line's text (cut at 200 characters), each after a
+// carriage return.
+QString errorAt(const QString &reason, ptrdiff_t at, const QByteArray &source)
 {
-    const qsizetype offset = qBound(qsizetype(0), qsizetype(result.offset), source.size());
+    const qsizetype offset = qBound(qsizetype(0), qsizetype(at), source.size());
     const int line = int(source.left(offset).count('\n')) + 1;
     const qsizetype begin = source.lastIndexOf('\n', offset - 1) + 1;
     qsizetype end = source.indexOf('\n', offset);
@@ -212,8 +246,47 @@ QString parseErrorText(const pugi::xml_parse_result &result, const QByteArray &s
     QByteArray text = source.mid(begin, qMin<qsizetype>(end - begin, 200));
     if (text.endsWith('\r'))
         text.chop(1);
-    return QString::fromUtf8(result.description()) + QLatin1Char('\r') +
-           gpsTr("Line %1").arg(line) + QLatin1Char('\r') + QString::fromUtf8(text);
+    return reason + QLatin1Char('\r') + gpsTr("Line %1").arg(line) + QLatin1Char('\r') +
+           QString::fromUtf8(text);
+}
+
+} // namespace
+
+QString parseErrorText(const pugi::xml_parse_result &result, const QByteArray &source)
+{
+    return errorAt(QString::fromUtf8(result.description()), result.offset, source);
+}
+
+pugi::xml_node tooDeepElement(const pugi::xml_node &root, int maxDepth)
+{
+    int depth = 0;
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            if (depth + 1 > maxDepth)
+                return n;
+            if (n.first_child()) {
+                n = n.first_child();
+                ++depth;
+                continue;
+            }
+        }
+        while (n != root && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n == root)
+            break;
+        n = n.next_sibling();
+    }
+    return {};
+}
+
+QString tooDeepText(const pugi::xml_node &element, const QByteArray &source)
+{
+    const ptrdiff_t at = element.offset_debug();
+    return errorAt(gpsTr("Elements are nested more than %1 deep.").arg(MaxAnswerDepth),
+                   at < 0 ? 0 : at, source);
 }
 
 } // namespace vanto::gpsxml

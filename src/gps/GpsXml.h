@@ -45,6 +45,17 @@ bool storedUtc(const char *text, char out[20]);
 // after a carriage return.
 QString parseErrorText(const pugi::xml_parse_result &result, const QByteArray &source);
 
+// The server's answers nest five elements deep; an answer nested deeper
+// than this is refused as unreadable before anything is read from it.
+constexpr int MaxAnswerDepth = 256;
+
+// The first element nested more than maxDepth elements below root, in
+// document order; null when there is none.
+pugi::xml_node tooDeepElement(const pugi::xml_node &root, int maxDepth);
+
+// The box text for an answer nested too deep, in the form of a parse error.
+QString tooDeepText(const pugi::xml_node &element, const QByteArray &source);
+
 // Calls f for every element named name in document order, at any depth.
 template <typename F> void forEachElement(const pugi::xml_node &root, const char *name, F f)
 {

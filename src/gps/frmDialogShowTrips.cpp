@@ -2,28 +2,22 @@
 
 #include "GpsClient.h"
 #include "TripColumns.h"
+#include "TripsLayout.h"
 #include "WindowGpsStatus.h"
 #include "database/Recordset.h"
 #include "util/Prompter.h"
+#include "util/Twips.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace vanto {
-
-namespace {
-// 15 twips a pixel at 96 DPI.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-} // namespace
 
 frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addTrip,
                                        QWidget *parent)
@@ -31,7 +25,6 @@ frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addT
 {
     setObjectName(QStringLiteral("frmDialogShowTrips"));
     setWindowTitle(tr("GPS Recorded Trips"));
-    resize(px(8310), px(6990));
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -54,10 +47,8 @@ frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addT
     cmdShowTrip->setObjectName(QStringLiteral("cmdShowTrip"));
     cmdQuit = new QPushButton(tr("&Quit"), this);
     cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
-    for (QPushButton *b : {cmdAddTrip, cmdShowTrip, cmdQuit}) {
+    for (QPushButton *b : {cmdAddTrip, cmdShowTrip, cmdQuit})
         b->setAutoDefault(false);
-        b->setMinimumSize(px(1335), px(495));
-    }
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -69,28 +60,59 @@ frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addT
     StatusBar1->addWidget(panel1, 1);
     StatusBar1->addWidget(panel2, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdAddTrip);
-    buttons->addSpacing(px(150));
-    buttons->addWidget(cmdShowTrip);
-    buttons->addStretch(2);
-    buttons->addWidget(cmdQuit);
-    buttons->addStretch(1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(240), px(150), px(240), 0);
-    layout->addWidget(Text2, 1965);
-    layout->addWidget(caption);
-    layout->addWidget(DataGrid1, 3315);
-    layout->addSpacing(px(200));
-    layout->addLayout(buttons);
-    layout->addSpacing(px(200));
-    layout->addWidget(StatusBar1);
-
     connect(cmdAddTrip, &QPushButton::clicked, this, &frmDialogShowTrips::addTrip);
     connect(cmdShowTrip, &QPushButton::clicked, this, &frmDialogShowTrips::showTrip);
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Placed by the proportional resizing, as the daily calendar's controls:
+    // every control keeps its share of the window as the window is resized.
+    m_scaled = {Text2, caption, DataGrid1, cmdAddTrip, cmdShowTrip, cmdQuit};
+    const int dpi = logicalDpiY();
+    const QSize screenTwips =
+        pixelsToTwips(screen() ? screen()->availableGeometry().size() : QSize(1024, 768), dpi);
+    const QSize initial =
+        m_elastic.Init(trips::designWindowSize(), trips::designControls(), false, screenTwips);
+    applyLayout(trips::designControls());
+    // Init's own resize is the one the window gets next; this stands for it,
+    // so that the resize below already rescales.
+    m_elastic.FormResize(trips::designWindowSize());
+    resize(twipsToPixels(QSize(initial.width(), initial.height() - 400), dpi));
+}
+
+void frmDialogShowTrips::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    const int dpi = logicalDpiY();
+    const QSize client = pixelsToTwips(size(), dpi);
+    const class_Elastic::Resize r =
+        m_elastic.FormResize(QSize(client.width(), client.height() + 400));
+    const QSize wanted = twipsToPixels(QSize(r.window.width(), r.window.height() - 400), dpi);
+    // Never smaller than half the design.
+    if (wanted.width() > width() || wanted.height() > height())
+        resize(wanted.expandedTo(size()));
+    if (r.apply)
+        applyLayout(r.controls);
+    // The status bar keeps its own height along the bottom, as a status bar
+    // does.
+    const int bar = StatusBar1->sizeHint().height();
+    StatusBar1->setGeometry(0, height() - bar, width(), bar);
+}
+
+void frmDialogShowTrips::applyLayout(const QVector<ElasticControl> &controls)
+{
+    const int dpi = logicalDpiY();
+    for (int i = 0; i < controls.size() && i < m_scaled.size(); ++i) {
+        const ElasticControl &c = controls[i];
+        m_scaled[i]->setGeometry(twipsToPixels(QRect(c.left, c.top, c.width, c.height), dpi));
+        if (c.fontSize && *c.fontSize > 0 && m_scaled[i]->font().pointSize() != *c.fontSize) {
+            QFont f = m_scaled[i]->font();
+            f.setPointSize(*c.fontSize);
+            m_scaled[i]->setFont(f);
+            // The columns fit their contents in the grid's new font.
+            if (m_scaled[i] == DataGrid1 && DataGrid1->model())
+                DataGrid1->resizeColumnsToContents();
+        }
+    }
 }
 
 QString frmDialogShowTrips::instructions()
@@ -157,8 +179,11 @@ void frmDialogShowTrips::showTrip()
         track = LoadTripTrack(
             trip, [](const QString &path) { return GpsClient::instance().GpsServerGet(path); });
     }
-    if (ShowTripOnMap(trip, track, this) && track.NoMovement)
-        ShowNoMovementMessage();
+    // Told over the drawn track, while the member can still look at it.
+    std::function<void()> whenDrawn;
+    if (track.NoMovement)
+        whenDrawn = ShowNoMovementMessage;
+    ShowTripOnMap(trip, track, this, std::move(whenDrawn));
 }
 
 } // namespace vanto

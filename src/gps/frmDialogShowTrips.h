@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GpsSeams.h"
+#include "util/class_Elastic.h"
 
 #include <QDialog>
 
@@ -36,7 +37,11 @@ public:
 
     static QString instructions();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    void applyLayout(const QVector<ElasticControl> &controls);
     void selectRow(int row);
     void addTrip();
     void showTrip();
@@ -44,6 +49,9 @@ private:
     Recordset &m_trips;
     AddGpsTripCallback m_addTrip;
     TripColumns *m_columns = nullptr;
+    // The window keeps its design proportions as it is resized.
+    class_Elastic m_elastic;
+    QList<QWidget *> m_scaled;
 };
 
 } // namespace vanto

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace vanto {
 
@@ -27,6 +28,8 @@ struct MapTrip
     double endLatitude = 0;
     QString originWord = QStringLiteral("Origin");
     QString destinationWord = QStringLiteral("Destination");
+    // Run once the shown window has drawn the trip, while it stays open.
+    std::function<void()> whenDrawn;
 };
 
 } // namespace vanto

@@ -238,6 +238,7 @@ void MapWindow::indicate(const QPointF &mapPoint)
     // A window closed without an answer must not pass for a Yes given before.
     RightPlaceAnswer = false;
     frmRightPlaceResponse question(this);
+    question.placeBeside(Map1->mapToGlobal(Map1->view().toScreen(mapPoint).toPoint()));
     ShowModal(question);
     if (RightPlaceAnswer) {
         setMode(Mode::None);

@@ -38,12 +38,14 @@ QVector<ElasticControl> designControls()
     c[MoveRight] = box(48, 402, 380, 44);
     c[MoveDown] = box(430, 50, 18, 350);
     c[NavigationFrame] = box(28, 450, 150, 186);
-    c[StartTimeLabel] = box(184, 450, 18, 60);
-    c[StartTimeBox] = box(184, 512, 18, 124);
-    c[EndTimeLabel] = box(206, 450, 18, 60);
-    c[EndTimeBox] = box(206, 512, 18, 124);
-    c[InstructionsLabel] = box(232, 450, 16, 186);
-    c[StepsLabel] = box(250, 450, 196, 186);
+    // Each time box under its label, as wide as the navigation map: the whole
+    // date and time fits with room to spare for the rounding of font sizes.
+    c[StartTimeLabel] = box(182, 450, 16, 186);
+    c[StartTimeBox] = box(198, 450, 18, 186);
+    c[EndTimeLabel] = box(220, 450, 16, 186);
+    c[EndTimeBox] = box(236, 450, 18, 186);
+    c[InstructionsLabel] = box(260, 450, 16, 186);
+    c[StepsLabel] = box(278, 450, 168, 186);
     return c;
 }
 

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <utility>
 
 namespace vanto {
 
@@ -133,9 +136,33 @@ void frmGPSTracking::ShowTrack(const MapTrip &trip)
     layer.marks.append(TrackingLayer::symbol(ptDestination));
     layer.words.append({trip.originWord, ptOrigin, QColor(0, 0, 255)});
     layer.words.append({trip.destinationWord, ptDestination, QColor(0, 0, 255)});
+    m_whenDrawn = trip.whenDrawn;
     txtStartTime->setText(timeText(trip.startTime));
     txtEndTime->setText(timeText(trip.endTime));
+    // Shown from their first digit, should a box ever be narrower than its text.
+    txtStartTime->setCursorPosition(0);
+    txtEndTime->setCursorPosition(0);
     Map1->refreshTracking();
+}
+
+void frmGPSTracking::showEvent(QShowEvent *e)
+{
+    MapWindow::showEvent(e);
+    if (m_whenDrawn)
+        QTimer::singleShot(0, this, &frmGPSTracking::tellWhenDrawn);
+}
+
+void frmGPSTracking::tellWhenDrawn()
+{
+    if (!m_whenDrawn || !isVisible())
+        return;
+    if (windowHandle() && !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, &frmGPSTracking::tellWhenDrawn);
+        return;
+    }
+    Map1->repaint();
+    const std::function<void()> tell = std::exchange(m_whenDrawn, nullptr);
+    tell();
 }
 
 void frmGPSTracking::pointChosen(const QPointF &)

@@ -34,13 +34,17 @@ protected:
     void pointChosen(const QPointF &mapPoint) override;
     void cancelled() override;
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void applyLayout(const QVector<ElasticControl> &controls);
+    // Runs the shown trip's whenDrawn once its track is on the screen.
+    void tellWhenDrawn();
 
     // The window keeps its design proportions as it is resized.
     class_Elastic m_elastic;
     QList<QWidget *> m_scaled;
+    std::function<void()> m_whenDrawn;
 };
 
 } // namespace vanto

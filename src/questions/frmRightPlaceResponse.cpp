@@ -1,12 +1,15 @@
 #include "frmRightPlaceResponse.h"
 
+#include "BesideMark.h"
 #include "RightPlaceAnswer.h"
 
 #include "shell/WidgetNames.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vanto {
@@ -51,6 +54,19 @@ frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
     layout->addWidget(LabelQuestion);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmRightPlaceResponse::placeBeside(const QPoint &globalMark)
+{
+    QScreen *screen = QGuiApplication::screenAt(globalMark);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), QSize(1024, 768));
+    adjustSize();
+    // Before it is shown the box knows nothing of its title bar and borders:
+    // a generous allowance for them keeps the mark clear.
+    const QSize outer = size() + QSize(16, 40);
+    move(besideMark(outer, globalMark, MarkClearance, room));
 }
 
 } // namespace vanto

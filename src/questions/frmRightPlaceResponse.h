@@ -15,6 +15,13 @@ class frmRightPlaceResponse : public QDialog
 public:
     explicit frmRightPlaceResponse(QWidget *parent = nullptr);
 
+    // Moves the box beside the marked point (global coordinates), so that the
+    // member sees the triangle asked about.
+    void placeBeside(const QPoint &globalMark);
+
+    // The room kept free around the mark, in pixels: the triangle and more.
+    static constexpr int MarkClearance = 24;
+
     QLabel *LabelQuestion;
     QPushButton *RPRYesButton;
     QPushButton *RPRNoButton;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace vanto {
@@ -24,6 +25,9 @@ MsgAnswer WidgetPrompter::message(const QString &title, const QString &text, Msg
     QMessageBox box(QApplication::activeWindow());
     const ShownMessage shown = fitMessageTitle(title, text);
     box.setWindowTitle(shown.title);
+    // Texts come from the server, files and catalogues too: none of them may
+    // become a link or markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(displayText(shown.text));
     switch (icon) {
     case MsgIcon::Information:
@@ -73,10 +77,14 @@ MsgAnswer WidgetPrompter::message(const QString &title, const QString &text, Msg
 QString WidgetPrompter::input(const QString &title, const QString &prompt,
                               const QString &defaultText)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), title, displayText(prompt),
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace vanto

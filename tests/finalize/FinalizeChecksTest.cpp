@@ -64,6 +64,17 @@ TEST_F(FinalizeChecksTest, AcceptAndCloseChecks)
          "",
          "2 activities(s) are still in the Tentative Schedule.\r\nPlease enter what happened to "
          "them using Edit Event or Cancel Event."},
+        {"one tentative event left",
+         3,
+         fullDay,
+         1,
+         0,
+         Button::Accept,
+         {},
+         {tentativeLeft},
+         "",
+         "1 activities(s) are still in the Tentative Schedule.\r\nPlease enter what happened to "
+         "them using Edit Event or Cancel Event."},
         {"any-day events do not stop a weekday", 3, fullDay, 0, 2, Button::Accept, {}, {}, "F"},
         {"any-day events stop Sunday",
          7,
@@ -177,7 +188,8 @@ TEST_F(FinalizeChecksTest, AcceptAndCloseChecks)
         prompts.clear();
         for (MsgAnswer a : c.answers)
             prompts.answer(a);
-        (c.button == Button::Accept ? w.CommandAccept : w.ButtonClose)->click();
+        QPushButton *button = c.button == Button::Accept ? w.CommandAccept : w.ButtonClose;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 
         EXPECT_EQ(titles(), c.titles);
         if (!c.firstText.isEmpty() && !prompts.shown().isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "gps/GpsDay.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace vanto;
@@ -229,4 +230,78 @@ TEST_F(GpsClientTest, AnHttpsServerIsTrustedOnlyWithItsCertificate)
     client.setSettings(s);
     EXPECT_TRUE(client.GpsServerLogin());
     EXPECT_EQ(server.paths(), QStringList({"/users.pl?op=userlogin&unickname=u&upasswd=p"}));
+}
+
+// Bounds of our own on what a server may cost: a whole request ends at its
+// deadline however steadily bytes trickle in, and an answer larger than a
+// week of points is not read. Each says why in a box and in the status bar.
+TEST_F(GpsClientTest, ARequestEndsAtItsDeadlineAndAtTheSizeOfAWeekOfPoints)
+{
+    EXPECT_EQ(GpsSettings().maxAnswerBytes, 128 << 20);
+    EXPECT_GE(GpsSettings().maxAnswerBytes, 7 * 86400 * 200) << "a week at 1 Hz, 200 bytes each";
+    EXPECT_EQ(GpsSettings().deadlineMs, 120000);
+
+    struct Case
+    {
+        const char *name;
+        QStringList flags;
+        int deadlineMs;
+        qint64 maxBytes;
+        QString failure;
+    } cases[] = {
+        // The login answer is 24 bytes: almost 5 s at a byte every 0.2 s,
+        // while no wait for a byte comes near the 1 s time-out.
+        {"trickle",
+         {"--trickle", "0.2"},
+         1500,
+         GpsSettings::WeekOfPointsBytes,
+         "The GPS data server did not answer within 2 seconds; the request was given up."},
+        {"larger than the cap",
+         {},
+         120000,
+         10,
+         "The answer of the GPS data server is larger than 1 MB; it was not read."},
+    };
+    setCredentials("u", "p");
+    for (const Case &c : cases) {
+        GpsServerProcess server(gpsData("u", "p", {12}), c.flags);
+        GpsSettings s;
+        s.address = server.address();
+        s.timeoutMs = 1000;
+        s.deadlineMs = c.deadlineMs;
+        s.maxAnswerBytes = c.maxBytes;
+        client.setSettings(s);
+        RecordingStatus status;
+        client.setStatus(&status);
+        prompts.clear();
+        QElapsedTimer took;
+        took.start();
+        EXPECT_FALSE(client.GpsServerLogin()) << c.name;
+        EXPECT_LT(took.elapsed(), 3500) << c.name;
+        EXPECT_EQ(messages(), QStringList({c.failure, CannotConnect})) << c.name;
+        EXPECT_TRUE(status.texts.contains(c.failure))
+            << c.name << ": " << status.texts.join(", ").toStdString();
+        client.setStatus(nullptr);
+    }
+}
+
+// The logout at exit waits for nobody: a server that does not answer costs
+// at most ExitLogoutMs, with no box (the program is ending).
+TEST_F(GpsClientTest, TheLogoutAtExitIsGivenUpQuicklyAndSilently)
+{
+    GpsServerProcess server(gpsData("u", "p", {12}));
+    GpsServerProcess silent(gpsData("u", "p", {12}), {"--silent"});
+    setCredentials("u", "p");
+    useServer(server.address(), 30000);
+    ASSERT_TRUE(client.EnsureLoggedIn());
+
+    useServer(silent.address(), 30000);
+    QElapsedTimer took;
+    took.start();
+    client.LogoutAtExit();
+    EXPECT_LT(took.elapsed(), GpsClient::ExitLogoutMs + 600);
+    EXPECT_FALSE(client.GpsLoggedIn());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(silent.paths(), QStringList({"/users.pl?op=userclose"}));
+    EXPECT_EQ(client.settings().timeoutMs, 30000) << "the run's settings are put back";
 }

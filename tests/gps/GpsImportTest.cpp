@@ -124,6 +124,10 @@ TEST_F(GpsImportTest, UnreadableAnswersAreToldAndStoreNothing)
         {"empty answer", QByteArray(), "No document element found"},
         {"cut off", answer(travel("12", trace("1", TwoPoints))).left(120), ""},
         {"html page", "<html><body>Nickname<br></body></html>", ""},
+        {"nested deeper than any answer",
+         answer(travel("12" + QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
+                       trace("1", TwoPoints))),
+         "Elements are nested more than 256 deep."},
     };
     for (const Case &c : cases) {
         prompts.clear();

@@ -7,11 +7,13 @@
 #include "gps/TripColumns.h"
 #include "gps/frmDialogShowTrips.h"
 #include "gps/frmEDCU.h"
+#include "util/Twips.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -202,6 +204,32 @@ TEST_F(GpsWindowsTest, MalformedTripsAnswerIsToldAndStoresNothing)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GPS_Trips").toInt(), 0);
 }
 
+// An answer nested 100,000 elements deep before its unit number (the corpus
+// input) is refused as unreadable; the fetch ends as for a broken answer and
+// the trips stored before are still listed.
+TEST_F(GpsWindowsTest, ADeeplyNestedAnswerIsRefusedAndTheProgramGoesOn)
+{
+    const QString deep = QStringLiteral(VANTO_GPS_CORPUS "/deep-before-edcu.xml");
+    GpsServerProcess server(dayData(), {"--answer-file", deep});
+    useServer(server.address());
+    exec("INSERT INTO GPS_Trips (Group_ID, Vehicle_ID, Trip_ID, Trace_ID, Start_Time, End_Time) "
+         "VALUES (12, 20, 1, 400, '2002-11-13 07:00:00', '2002-11-13 07:10:00')");
+    CalendarStandIn calendar;
+    int listed = -1;
+    driver = [&](QDialog &d) {
+        listed = control<QTableView>(&d, "DataGrid1")->model()->rowCount();
+        d.reject();
+    };
+    ShowGpsData(QDate(2002, 11, 13), &calendar, {});
+    ASSERT_EQ(prompts.shown().size(), 2) << messages().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Load XML Failed");
+    EXPECT_TRUE(
+        prompts.shown()[1].text.startsWith("Elements are nested more than 256 deep.\rLine 2\r"))
+        << prompts.shown()[1].text.left(120).toStdString();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GPS_Trips").toInt(), 1);
+}
+
 TEST_F(GpsWindowsTest, ShowThisTripFetchesThePointsForTheMap)
 {
     GpsServerProcess server(dayData());
@@ -223,15 +251,22 @@ TEST_F(GpsWindowsTest, ShowThisTripFetchesThePointsForTheMap)
               QStringList({"20002|2"}));
     EXPECT_TRUE(server.paths().last().endsWith("traceids=502&get_gpsrecords=1"));
 
-    // With a map, a track without movement is told after drawing.
+    // With a map, a track without movement is told once it is drawn, while
+    // the map is still open.
     QList<qint32> drawn;
-    setShowTripOnMap([&](const GpsTrip &trip, const TripTrack &track, QWidget *) {
+    qsizetype toldWhileOpen = -1;
+    setShowTripOnMap([&](const GpsTrip &trip, const TripTrack &track, QWidget *,
+                         std::function<void()> whenDrawn) {
         drawn << trip.TraceId << qint32(track.Points.size());
+        if (whenDrawn)
+            whenDrawn();
+        toldWhileOpen = prompts.shown().size();
         return true;
     });
     prompts.clear();
-    window.cmdShowTrip->click();
+    QTest::mouseClick(window.cmdShowTrip, Qt::LeftButton, {}, window.cmdShowTrip->rect().center());
     EXPECT_EQ(drawn, QList<qint32>({502, 2}));
+    EXPECT_EQ(toldWhileOpen, 1);
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_TRUE(prompts.lastText().startsWith("The unit logged no movement.\r"));
     EXPECT_EQ(server.paths().size(), 3); // the stored points were used
@@ -292,4 +327,76 @@ TEST_F(GpsWindowsTest, EdcuInfoSavesOnOkAndNothingOnCancel)
     EXPECT_EQ(rows("SELECT TARN_UserID, TARN_Password FROM Groups WHERE Group_ID = 12"),
               QStringList({"okafor|se&cret"}));
     EXPECT_EQ(rows("SELECT EDCU_ID FROM Vehicles ORDER BY rowid"), QStringList({"12", "70"}));
+}
+
+// "Add This Trip" fills a travel event that covers the recorded drive on the
+// five-minute grid: start rounded down, end rounded up.
+TEST(GpsTripPrefill, TheTripIsCoveredOnTheFiveMinuteGrid)
+{
+    const QDate day(2026, 12, 14);
+    struct Case
+    {
+        QTime start, end;
+        QTime shownStart;
+        int minutes;
+    } cases[] = {
+        {{17, 3, 0}, {17, 17, 45}, {17, 0}, 20},
+        {{17, 2, 0}, {17, 17, 22}, {17, 0}, 20},
+        {{17, 0, 0}, {17, 15, 0}, {17, 0}, 15}, // on the grid already
+        {{17, 4, 59}, {17, 5, 1}, {17, 0}, 10},
+        {{9, 59, 59}, {10, 0, 0}, {9, 55}, 5},
+        {{8, 0, 0}, {8, 0, 0}, {8, 0}, 0},
+        {{23, 57, 0}, {23, 59, 30}, {23, 55}, 5}, // ends at midnight
+    };
+    for (const Case &c : cases) {
+        GpsTrip trip;
+        trip.VehicleId = 7;
+        trip.StartTime = QDateTime(day, c.start);
+        trip.EndTime = QDateTime(day, c.end);
+        const GpsTripPrefill p = prefillFromTrip(trip);
+        const std::string name = c.start.toString().toStdString();
+        EXPECT_EQ(p.Start, QDateTime(day, c.shownStart)) << name;
+        EXPECT_EQ(p.DurationMinutes, c.minutes) << name;
+        EXPECT_LE(p.Start, trip.StartTime) << name;
+        EXPECT_GE(p.End, trip.EndTime) << name;
+        EXPECT_EQ(p.VehicleId, 7);
+    }
+    GpsTrip unknown;
+    EXPECT_FALSE(prefillFromTrip(unknown).Start.isValid());
+    EXPECT_EQ(prefillFromTrip(unknown).DurationMinutes, 0);
+}
+
+// The trips list resizes as the daily calendar does: every control keeps its
+// share of the window, and the window never gets below half its design.
+TEST_F(GpsWindowsTest, TheTripsWindowScalesItsControlsWithTheWindow)
+{
+    frmDialogShowTrips w(DEVanto::instance().command("sqlGPS_Trips"), {});
+    w.load();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QSize s0 = w.size();
+    QMap<QString, QRect> before;
+    const QStringList names = {"Text2", "DataGrid1", "cmdAddTrip", "cmdShowTrip", "cmdQuit"};
+    for (const QString &n : names)
+        before[n] = control<QWidget>(&w, n)->geometry();
+    EXPECT_LT(before["cmdAddTrip"].right(), before["cmdShowTrip"].left());
+    EXPECT_LT(before["DataGrid1"].bottom(), before["cmdQuit"].top());
+
+    w.resize(s0.width() * 2, s0.height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.size(), QSize(s0.width() * 2, s0.height()));
+    for (const QString &n : names) {
+        const QRect now = control<QWidget>(&w, n)->geometry();
+        EXPECT_NEAR(now.x(), before[n].x() * 2, 2) << n.toStdString();
+        EXPECT_NEAR(now.width(), before[n].width() * 2, 2) << n.toStdString();
+        EXPECT_EQ(now.height(), before[n].height()) << n.toStdString() << ": heights stay";
+    }
+    EXPECT_EQ(w.StatusBar1->geometry().bottom(), w.height() - 1) << "the status bar at the bottom";
+    EXPECT_EQ(w.StatusBar1->width(), w.width());
+
+    w.resize(60, 40);
+    QCoreApplication::processEvents();
+    const int dpi = w.logicalDpiY();
+    EXPECT_GE(w.width(), twipsToPixels(8310 / 2, dpi) - 1);
+    EXPECT_GE(w.height(), twipsToPixels(6990 / 2 - 400, dpi) - 1);
 }

@@ -31,10 +31,45 @@ TEST(GpsXml, FirstDescendantIsFoundDepthFirstInDocumentOrder)
         {"<T>text<GPS:EDCU>6</GPS:EDCU></T>", ""},
         {"<T><a>x<GPS:EDCU>6</GPS:EDCU></a><GPS:EDCU>8</GPS:EDCU></T>", "8"},
         {"<T><GPS:Other>1</GPS:Other></T>", ""},
-        {"<T><GPS:EDCU><i>1</i>2</GPS:EDCU></T>", "12"}, // all text inside
+        {"<T><GPS:EDCU><i>1</i>2</GPS:EDCU></T>", "12"},              // all text inside
+        {"<T><!-- c --><a><?p?><GPS:EDCU>9</GPS:EDCU></a></T>", "9"}, // comments are passed
+        {"<T><a><b/></a><c><GPS:EDCU>2</GPS:EDCU></c></T>", "2"},
+        {"<T><a><b>x</b><GPS:EDCU>1</GPS:EDCU></a></T>", "1"}, // text ends only its parent
     };
     for (const Case &c : cases)
         EXPECT_EQ(firstOf(c.xml, "GPS:EDCU"), c.expected) << c.xml;
+}
+
+// The readers walk the tree without recursion: an answer may nest as deep
+// as its size allows, and the stack must not follow it.
+TEST(GpsXml, ReadersAndTheDepthCheckWalkAnyDepth)
+{
+    const int levels = 200000;
+    std::string xml = "<T>";
+    for (int i = 0; i < levels; ++i)
+        xml += "<a>";
+    xml += "<GPS:EDCU>1<i>2</i></GPS:EDCU>";
+    for (int i = 0; i < levels; ++i)
+        xml += "</a>";
+    xml += "<GPS:Lat>3</GPS:Lat></T>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    EXPECT_EQ(firstDescendantText(doc.document_element(), "GPS:EDCU"), "12");
+    EXPECT_EQ(firstDescendantText(doc.document_element(), "GPS:Lat"), "3");
+    EXPECT_EQ(elementText(doc.document_element()), "123");
+
+    const pugi::xml_node deep = tooDeepElement(doc, MaxAnswerDepth);
+    ASSERT_TRUE(deep);
+    EXPECT_STREQ(deep.name(), "a");
+    int depth = 0;
+    for (pugi::xml_node n = deep; n != doc; n = n.parent())
+        ++depth;
+    EXPECT_EQ(depth, MaxAnswerDepth + 1) << "the first element past the limit";
+
+    pugi::xml_document shallow;
+    ASSERT_TRUE(shallow.load_string("<A><B><C><D><E>1</E></D></C></B><B/></A>"));
+    EXPECT_FALSE(tooDeepElement(shallow, 5));
+    EXPECT_STREQ(tooDeepElement(shallow, 4).name(), "E");
 }
 
 TEST(GpsXml, NumbersAreReadFromTheStartOfTheText)

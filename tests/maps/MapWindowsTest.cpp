@@ -14,6 +14,7 @@
 #include "util/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <functional>
 
@@ -101,7 +104,19 @@ protected:
             ++questions;
             auto *m = qobject_cast<MapWindow *>(q->parentWidget());
             marksWhenAsked = m ? int(m->Map1->tracking().marks.size()) : -1;
-            (answerYes ? q->RPRYesButton : q->RPRNoButton)->click();
+            if (m && !m->Map1->tracking().marks.isEmpty()) {
+                // Where the member sees the question and the triangle.
+                q->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(q));
+                boxWhenAsked = q->frameGeometry();
+                markWhenAsked = m->Map1->mapToGlobal(
+                    m->Map1->view().toScreen(m->Map1->tracking().marks.last().pos).toPoint());
+            }
+            QPushButton *answer = answerYes ? q->RPRYesButton : q->RPRNoButton;
+            if (q->isVisible())
+                QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center());
+            else
+                answer->click();
             return d.result();
         }
         auto *m = qobject_cast<MapWindow *>(&d);
@@ -131,6 +146,8 @@ protected:
     int questions = 0;
     int maps = 0;
     int marksWhenAsked = -1;
+    QRect boxWhenAsked;
+    QPoint markWhenAsked;
 };
 
 TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoint)
@@ -153,6 +170,13 @@ TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoi
     EXPECT_EQ(caption, "Indicate the location of Book club");
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(marksWhenAsked, 1) << "the point is marked while the question is asked";
+    // The box is beside the triangle it asks about, not over it.
+    const int c = frmRightPlaceResponse::MarkClearance;
+    EXPECT_FALSE(boxWhenAsked.intersects(QRect(markWhenAsked - QPoint(c, c), QSize(2 * c, 2 * c))))
+        << "box at " << boxWhenAsked.x() << "," << boxWhenAsked.y() << " size "
+        << boxWhenAsked.width() << "x" << boxWhenAsked.height() << ", mark at " << markWhenAsked.x()
+        << "," << markWhenAsked.y();
+    EXPECT_FALSE(boxWhenAsked.isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_FALSE(MapCancelled);
     // Within a pixel of the library at street level.
@@ -388,13 +412,60 @@ TEST_F(MapWindowsTest, TrackingMapShowsTheTripWithOriginAndDestination)
     EXPECT_EQ(m.txtStartTime->text(), "");
 }
 
+// The Start Time and End Time boxes show the whole date and time, its first
+// digit too, at the window's first size and as it grows and shrinks.
+TEST_F(MapWindowsTest, TheTimeBoxesShowTheWholeDateAndTime)
+{
+    frmGPSTracking m;
+    ASSERT_TRUE(m.loadMap());
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    MapTrip trip;
+    trip.startTime = QDateTime(QDate(2026, 12, 14), QTime(12, 17, 45));
+    trip.endTime = QDateTime(QDate(2026, 12, 14), QTime(23, 58, 59));
+    m.ShowTrack(trip);
+    const QSize first = m.size();
+    for (const QSize size : {first, first * 1.5, first * 0.6}) {
+        m.resize(size);
+        QCoreApplication::processEvents();
+        for (QLineEdit *box : {m.txtStartTime, m.txtEndTime}) {
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth =
+                box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const QRect contents =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            // The line edit keeps 2 pixels free on each side of its text.
+            const int room = contents.width() - 4;
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            EXPECT_LE(needed, room)
+                << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" at "
+                << size.width() << "x" << size.height();
+        }
+    }
+    EXPECT_EQ(m.txtStartTime->text(), "12/14/2026 12:17:45 PM");
+    EXPECT_EQ(m.txtEndTime->text(), "12/14/2026 11:58:59 PM");
+}
+
 TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
 {
-    const MapTrip trip = demoTrip(2);
+    MapTrip trip = demoTrip(2);
+    // What the trips list tells once the track is drawn (a unit that logged
+    // no movement): the map is on the screen with the track then.
+    int told = 0, toldWhileOpen = -1;
+    bool drawnWhenTold = false;
+    trip.whenDrawn = [&] {
+        ++told;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<frmGPSTracking *>(w))
+                drawnWhenTold = t->isVisible() && !t->Map1->tracking().marks.isEmpty();
+    };
     qsizetype marks = -1;
     QString caption, end;
     script = [&](MapWindow &m) {
         auto &t = static_cast<frmGPSTracking &>(m);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 2000));
+        toldWhileOpen = told;
         caption = t.windowTitle();
         marks = t.Map1->tracking().marks.size();
         end = t.txtEndTime->text();
@@ -402,6 +473,9 @@ TEST_F(MapWindowsTest, ShowThisTripOpensTheTrackingMapWithTheTrip)
     };
     EXPECT_TRUE(ShowTripMap(trip));
     EXPECT_EQ(maps, 1);
+    EXPECT_EQ(toldWhileOpen, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(drawnWhenTold);
     EXPECT_EQ(caption, "Map of Halden, Marisport, and Elmridge-GPS Tracking");
     EXPECT_EQ(marks, trip.points.size() + 2);
     EXPECT_EQ(end, trip.endTime.toString("M/d/yyyy h:mm:ss AP"));

@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QuivaEvent.h>
 #include <memory>
 #include <optional>
 
@@ -183,8 +185,9 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
     EXPECT_EQ(trips, QStringList({"5/15/2029 7:49:00 AM - 5/15/2029 8:03:08 AM",
                                   "5/15/2029 5:02:00 PM - 5/15/2029 5:17:22 PM"}));
     EXPECT_EQ(statusAfterFetch, "Ready");
+    // 5:02:00 to 5:17:22 PM on the grid: 5:00 PM for 20 minutes.
     EXPECT_EQ(seen, QStringList({"Travel Information", "waiting", "Car", "Ford-Focus", "Tuesday",
-                                 "5:00 PM", "-h15"}));
+                                 "5:00 PM", "-h20"}));
     EXPECT_FALSE(window->lAddGPSTrip) << "cleared when the dialog closed";
     EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(opened, QStringList({"vanto::frmDialogShowTrips", "vanto::entry::frmDialogEvent"}));
@@ -193,7 +196,7 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
                      "|| Vehicle_ID || ' ' || Start || ' ' || Duration || ' ' || Origin || '-' "
                      "|| Destination FROM Schedule WHERE Group_ID = 103 AND Current = 1 AND "
                      "Origin = 'College'"),
-              QVariant("T F2 4 10301 17:00:00 15 College-Home"));
+              QVariant("T F2 4 10301 17:00:00 20 College-Home"));
     EXPECT_EQ(window->DailyViewFinal->Count(), finalBefore + 1) << "the final schedule reloaded";
     EXPECT_EQ(gpsTrips(), "10301/1 2029-05-15 07:49:00-2029-05-15 08:03:08 #103003, "
                           "10301/2 2029-05-15 17:02:00-2029-05-15 17:17:22 #103004");
@@ -218,26 +221,46 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
     EXPECT_EQ(server->paths().last(), "/users.pl?op=userclose");
 }
 
-// "Add This Trip" while the tentative schedule is the current view is
-// refused; the trip does not wait for the next "Add Travel".
-TEST_F(GpsTripFlowTest, ARefusedTripDoesNotFillTheNextTravel)
+// "Add This Trip" after the member last clicked another view: trips only go
+// into the final schedule, so it makes the final view current and opens the
+// trip there. The trip does not wait for the next "Add Travel".
+TEST_F(GpsTripFlowTest, AddThisTripWorksWhicheverViewWasClickedLast)
 {
-    window->MarkCurrentView(window->DailyViewToday);
-    onTrips = [](frmDialogShowTrips &w) {
-        w.cmdAddTrip->click();
-        w.cmdQuit->click();
-    };
-    window->cmdShowTrips->click();
-    EXPECT_EQ(messages(), QStringList({"You are not supposed to add travel here. Please use Add "
-                                       "Travel in the Final Schedule."}));
-    EXPECT_FALSE(window->lAddGPSTrip);
+    for (DailyView *clicked : {window->DailyViewToday, window->DailyViewAnyDay}) {
+        SCOPED_TRACE(clicked->objectName().toStdString());
+        // The member clicks the first event of the view.
+        QuivaEvent *block = nullptr;
+        for (QuivaEvent *b : clicked->findChildren<QuivaEvent *>())
+            if (b->isVisible() && (!block || b->y() < block->y()))
+                block = b;
+        ASSERT_NE(block, nullptr);
+        QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(window->CurrentDayView(), clicked);
+
+        QStringList seen;
+        onTrips = [](frmDialogShowTrips &w) {
+            QTest::mouseClick(w.cmdAddTrip, Qt::LeftButton, {}, w.cmdAddTrip->rect().center());
+            QTest::mouseClick(w.cmdQuit, Qt::LeftButton, {}, w.cmdQuit->rect().center());
+        };
+        onEvent = [&](entry::frmDialogEvent &d) {
+            seen << (window->lAddGPSTrip ? "waiting" : "not waiting")
+                 << shown(&d, "DataComboTravelMode") << shown(&d, "ComboDay");
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton, {}, d.CancelButton->rect().center());
+        };
+        prompts.clear();
+        QTest::mouseClick(window->cmdShowTrips, Qt::LeftButton, {},
+                          window->cmdShowTrips->rect().center());
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(seen, QStringList({"waiting", "Car", "Tuesday"}));
+        EXPECT_EQ(window->CurrentDayView(), window->DailyViewFinal);
+        EXPECT_FALSE(window->lAddGPSTrip);
+    }
 
     QString mode;
     onEvent = [&](entry::frmDialogEvent &d) {
         mode = shown(&d, "DataComboTravelMode");
         d.CancelButton->click();
     };
-    window->MarkCurrentView(window->DailyViewFinal);
     window->MenuAddTravel->trigger();
     EXPECT_EQ(mode, "Car (driver)") << "a plain new travel, not the trip";
 }

@@ -3,8 +3,8 @@
 
 Answers the log-in, log-out, trips-of-a-day and points-of-a-trace requests
 from a JSON data file, records every request it receives (one JSON object a
-line), and can be told to answer slowly, with malformed XML, with 401
-forever, or not at all.
+line), and can be told to answer slowly, a byte at a time, with malformed
+XML, with 401 forever, or not at all.
 
 Data file:
   {"accounts": [{"user": "okafor103", "password": "demo-103", "units": [51003]}],
@@ -81,6 +81,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for k, v in extra:
             self.send_header(k, v)
         self.end_headers()
+        if self.server.opts.trickle:
+            # A byte at a time: never idle long enough for a time-out.
+            self.wfile.flush()
+            for i in range(len(data)):
+                self.wfile.write(data[i:i + 1])
+                self.wfile.flush()
+                time.sleep(self.server.opts.trickle)
+            return
         self.wfile.write(data)
 
     def session_user(self):
@@ -162,6 +170,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 body += "<GPS:Travel><GPS:EDCU>%d</GPS:EDCU>%s</GPS:Travel>" % (
                     unit, "".join(trace_xml(t) for t in mine))
         text = document(body)
+        if self.server.opts.answer_file:
+            with open(self.server.opts.answer_file, encoding="utf-8") as f:
+                text = f.read()
         if self.server.opts.malformed:
             text = text[: len(text) // 2] + "<GPS:Broken"
         self.send(200, text)
@@ -210,6 +221,10 @@ def main():
     p.add_argument("--malformed", action="store_true", help="answer data requests with broken XML")
     p.add_argument("--always-401", action="store_true", help="answer every request with 401")
     p.add_argument("--silent", action="store_true", help="accept requests, never answer")
+    p.add_argument("--answer-file",
+                   help="answer every data request of a logged-in user with this file")
+    p.add_argument("--trickle", type=float, default=0,
+                   help="send each answer one byte every this many seconds")
     p.add_argument("--write-ini", help="put this server's address into a vanto.ini")
     p.add_argument("--tls-cert", help="serve https with this PEM certificate and key")
     opts = p.parse_args()

@@ -23,6 +23,7 @@
 #include "util/Twips.h"
 
 #include <DailyView.h>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -680,6 +681,11 @@ bool frmMain::Exit()
                tr("Have you used Select Household Member and Send data?"));
     if (a != MsgAnswer::Yes)
         return false;
+    // The member sees the program end at once: what is left (the logout of
+    // the GPS data server, whose errors are ignored and which may wait for a
+    // server that does not answer) runs with no window on the screen.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
     if (weekly::calendarHooks().gpsLogout)
         weekly::calendarHooks().gpsLogout();
     EndProgram(0);

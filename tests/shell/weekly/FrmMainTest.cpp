@@ -310,6 +310,26 @@ TEST_F(FrmMainTest, ExitAsksFirst)
     EXPECT_EQ(logouts, 1);
 }
 
+// File / Exit by its keys: after Yes no window stays on the screen while the
+// logout of the GPS data server (which may wait for the server) runs.
+TEST_F(FrmMainTest, ExitLeavesTheScreenBeforeTheLogout)
+{
+    frmMain &w = open(sundayBefore);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    bool visibleAtLogout = true;
+    weekly::calendarHooks().gpsLogout = [&] {
+        ++logouts;
+        visibleAtLogout = w.isVisible();
+    };
+    prompts.answer(MsgAnswer::Yes);
+    QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(visibleAtLogout);
+    EXPECT_EQ(ended, QList<int>({0}));
+}
+
 TEST_F(FrmMainTest, DroppingADayColumnOnAColumnOnlySaysSo)
 {
     frmMain &w = open(sundayBefore);
