@@ -2,6 +2,7 @@
 
 #include "MapWiring.h"
 #include "ProgramWiring.h"
+#include "StartupProbe.h"
 #include "database/DEVanto.h"
 #include "database/DatabaseOpenError.h"
 #include "entry/event/ShowEventDialog.h"
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
     // Information dialog, and the log-out at exit.
     vanto::ProgramWiring wiring;
 
+    vanto::installStartupProbe();
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

@@ -1,0 +1,47 @@
+// The yardstick of the start-up benchmark: a minimal Qt Widgets program that
+// shows one empty window of the given size, reports as the program's
+// start-up probe does once the window has painted, and ends.
+
+#include "util/ProcSelf.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class Window : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_reported)
+            return;
+        m_reported = true;
+        QTimer::singleShot(0, this, [this] {
+            std::printf("probe minimal %dx%d rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=0\n", width(),
+                        height(), vanto::procself::statusKb("VmRSS"),
+                        vanto::procself::statusKb("VmHWM"),
+                        vanto::procself::mappedLibraries().size());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+
+private:
+    bool m_reported = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Window w;
+    w.resize(argc > 2 ? std::atoi(argv[1]) : 430, argc > 2 ? std::atoi(argv[2]) : 200);
+    w.setWindowTitle(QStringLiteral("Minimal"));
+    w.show();
+    return app.exec();
+}
