@@ -31,10 +31,12 @@ protected:
             return false;
         if (event->type() == QEvent::Show)
             walk(w);
-        else if (event->type() == QEvent::Paint && w->objectName() == m_target && !m_reported) {
+        else if (event->type() == QEvent::Paint && w->objectName() == m_target &&
+                 !w->testAttribute(Qt::WA_DontShowOnScreen) && !m_reported) {
+            // Pictures of a window drawn off screen do not count.
             m_reported = true;
             // After this paint has reached the screen.
-            QTimer::singleShot(0, qApp, [w] { report(w); });
+            QTimer::singleShot(0, w, [w] { report(w); });
         }
         return false;
     }
