@@ -4,8 +4,8 @@
 
 #include "mapdata/GpkgWriter.h"
 #include "mapdata/StudyArea.h"
-#include "maps/MapData.h"
-#include "maps/MapPainter.h"
+#include "maps/gdal/MapData.h"
+#include "maps/gdal/MapPainter.h"
 #include "maps/MapView.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "maps/MapData.h"
+#include "maps/gdal/MapData.h"
 #include "MapLines.h"
 #include "mapdata/StudyArea.h"
-#include "maps/MapPainter.h"
+#include "maps/gdal/MapPainter.h"
 #include "maps/MapView.h"
 
 #include "database/Sqlite.h"
