@@ -26,6 +26,7 @@ namespace {
 struct Probe
 {
     double ms = 0;
+    double cpuMs = 0;
     QString window;
     int width = 0, height = 0;
     double rssMb = 0, peakMb = 0;
@@ -84,17 +85,18 @@ Probe run(const QString &program, const QStringList &args, const QString &folder
     r.ms = clock.nsecsElapsed() / 1e6;
     p.waitForFinished(10000);
     static const QRegularExpression line(QStringLiteral(
-        R"(probe (\S+) (\d+)x(\d+) rss_kb=(\d+) hwm_kb=(\d+) libraries=(\d+) gdal=(\d))"));
+        R"(probe (\S+) (\d+)x(\d+) cpu_ms=([\d.]+) rss_kb=(\d+) hwm_kb=(\d+) libraries=(\d+) gdal=(\d))"));
     const auto m = line.match(QString::fromLatin1(out));
     if (!m.hasMatch())
         fail(QStringLiteral("%1 reported %2").arg(program, QString::fromLatin1(out)));
     r.window = m.captured(1);
     r.width = m.captured(2).toInt();
     r.height = m.captured(3).toInt();
-    r.rssMb = m.captured(4).toDouble() / 1024;
-    r.peakMb = m.captured(5).toDouble() / 1024;
-    r.libraries = m.captured(6).toInt();
-    r.gdal = m.captured(7) == QLatin1String("1");
+    r.cpuMs = m.captured(4).toDouble();
+    r.rssMb = m.captured(5).toDouble() / 1024;
+    r.peakMb = m.captured(6).toDouble() / 1024;
+    r.libraries = m.captured(7).toInt();
+    r.gdal = m.captured(8) == QLatin1String("1");
     return r;
 }
 
@@ -153,11 +155,13 @@ int main(int argc, char **argv)
     const Probe first = run(vanto, {}, demo, "login");
     const QStringList size = {QString::number(first.width), QString::number(first.height)};
     run(minimal, size, demo, {});
+    const QStringList withText = size + QStringList{QStringLiteral("text")};
 
-    QList<Probe> program, yardstick;
+    QList<Probe> program, yardstick, yardstickWithText;
     for (int i = 0; i < runs; ++i) {
         program.append(run(vanto, {}, demo, "login"));
         yardstick.append(run(minimal, size, demo, {}));
+        yardstickWithText.append(run(minimal, withText, demo, {}));
     }
     QList<Probe> calendar;
     for (int i = 0; i < std::max(3, runs / 3); ++i) {
@@ -167,22 +171,32 @@ int main(int argc, char **argv)
     }
 
     const auto ms = [](const Probe &p) { return p.ms; };
+    const auto cpu = [](const Probe &p) { return p.cpuMs; };
     const auto rss = [](const Probe &p) { return p.rssMb; };
     const auto peak = [](const Probe &p) { return p.peakMb; };
     const Summary pt = over(program, ms), yt = over(yardstick, ms);
+    const Summary pc = over(program, cpu), yc = over(yardstick, cpu);
+    const Summary tt = over(yardstickWithText, ms), tc = over(yardstickWithText, cpu);
     const Summary pr = over(program, rss), yr = over(yardstick, rss);
     const Summary pp = over(program, peak), yp = over(yardstick, peak);
     const Summary cr = over(calendar, rss), cp = over(calendar, peak);
     const Probe &c = calendar.last();
 
-    std::printf("program, login window %dx%d: %.1f ms median (%.1f to %.1f), "
-                "%d libraries, GDAL %s\n",
-                first.width, first.height, pt.median, pt.low, pt.high, program.last().libraries,
-                program.last().gdal ? "mapped" : "not mapped");
-    std::printf("minimal program, one window: %.1f ms median (%.1f to %.1f), %d libraries\n",
-                yt.median, yt.low, yt.high, yardstick.last().libraries);
+    std::printf("program, login window %dx%d: %.1f ms median (%.1f to %.1f), processor "
+                "%.1f ms, %d libraries, GDAL %s\n",
+                first.width, first.height, pt.median, pt.low, pt.high, pc.median,
+                program.last().libraries, program.last().gdal ? "mapped" : "not mapped");
+    std::printf("minimal program, one window: %.1f ms median (%.1f to %.1f), processor %.1f ms, "
+                "%d libraries\n",
+                yt.median, yt.low, yt.high, yc.median, yardstick.last().libraries);
+    std::printf("minimal program, one line of text: %.1f ms median (%.1f to %.1f), processor "
+                "%.1f ms\n",
+                tt.median, tt.low, tt.high, tc.median);
     std::printf("program, weekly calendar %dx%d: %d libraries, GDAL %s\n", c.width, c.height,
                 c.libraries, c.gdal ? "mapped" : "not mapped");
+    // Processor time grows less with the machine's load than waiting does.
+    std::printf("processor time ratio: %.2f (medians; spread %.2f to %.2f)\n",
+                pc.median / yc.median, pc.low / yc.high, pc.high / yc.low);
     std::printf("start-up ratio: %.2f (medians; spread %.2f to %.2f), goal at most 1.5\n",
                 pt.median / yt.median, pt.low / yt.high, pt.high / yt.low);
     std::printf("resident at the login window: program %.1f MB, minimal %.1f MB, ratio %.2f, "

@@ -63,8 +63,8 @@ private:
 
     static void report(QWidget *w)
     {
-        std::printf("probe %s %dx%d rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d\n",
-                    qPrintable(w->objectName()), w->width(), w->height(),
+        std::printf("probe %s %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d\n",
+                    qPrintable(w->objectName()), w->width(), w->height(), procself::cpuMs(),
                     procself::statusKb("VmRSS"), procself::statusKb("VmHWM"),
                     procself::mappedLibraries().size(), procself::mapsLibrary("libgdal") ? 1 : 0);
         std::fflush(stdout);

@@ -7,7 +7,7 @@ namespace vanto {
 // when it is "calendar" it reads the Group Id and the password from two lines
 // of stdin, logs in, takes the preselected member, passes the instruction
 // pages, and reports once the weekly calendar has painted. The report line is
-// "probe WINDOW WIDTHxHEIGHT rss_kb=N hwm_kb=N libraries=N gdal=0|1". Without
+// "probe WINDOW WIDTHxHEIGHT cpu_ms=N rss_kb=N hwm_kb=N libraries=N gdal=0|1". Without
 // VANTO_PROBE nothing is installed.
 void installStartupProbe();
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 
 // What Linux tells a process about itself in /proc/self: its memory and the
 // shared libraries mapped into it. Header-only, so the start-up benchmark's
@@ -19,6 +20,15 @@ inline long statusKb(const std::string &field)
         if (line.compare(0, key.size(), key) == 0)
             return std::stol(line.substr(key.size()));
     return 0;
+}
+
+// Processor time used so far, user and system, in milliseconds.
+inline double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 // The shared objects mapped into the process, each path once.
