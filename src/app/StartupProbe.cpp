@@ -63,10 +63,13 @@ private:
 
     static void report(QWidget *w)
     {
-        std::printf("probe %s %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d\n",
+        std::printf("probe %s %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d "
+                    "curl=%d zip=%d\n",
                     qPrintable(w->objectName()), w->width(), w->height(), procself::cpuMs(),
                     procself::statusKb("VmRSS"), procself::statusKb("VmHWM"),
-                    procself::mappedLibraries().size(), procself::mapsLibrary("libgdal") ? 1 : 0);
+                    procself::mappedLibraries().size(), procself::mapsLibrary("libgdal") ? 1 : 0,
+                    procself::mapsLibrary("libcurl") ? 1 : 0,
+                    procself::mapsLibrary("libzip") ? 1 : 0);
         std::fflush(stdout);
         // Nothing of the session is closed or written: the probe only looks.
         std::_Exit(0);

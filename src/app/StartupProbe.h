@@ -7,8 +7,8 @@ namespace vanto {
 // when it is "calendar" it reads the Group Id and the password from two lines
 // of stdin, logs in, takes the preselected member, passes the instruction
 // pages, and reports once the weekly calendar has painted. The report line is
-// "probe WINDOW WIDTHxHEIGHT cpu_ms=N rss_kb=N hwm_kb=N libraries=N gdal=0|1". Without
-// VANTO_PROBE nothing is installed.
+// "probe WINDOW WIDTHxHEIGHT cpu_ms=N rss_kb=N hwm_kb=N libraries=N gdal=0|1
+// curl=0|1 zip=0|1". Without VANTO_PROBE nothing is installed.
 void installStartupProbe();
 
 } // namespace vanto

@@ -61,7 +61,9 @@ TEST_F(MapPluginTest, GdalIsMappedOnlyOnceAMapWindowOpens)
     ASSERT_TRUE(program.waitForFinished(30000));
     const QString report = QString::fromLatin1(program.readAllStandardOutput());
     EXPECT_TRUE(report.startsWith("probe frmLogin ")) << report.toStdString();
-    EXPECT_TRUE(report.contains(" gdal=0")) << report.toStdString();
+    // Nor the Internet layer and the archive writer, loaded at their first use.
+    for (const char *notYet : {" gdal=0", " curl=0", " zip=0"})
+        EXPECT_TRUE(report.contains(notYet)) << report.toStdString();
 
     EXPECT_FALSE(procself::mapsLibrary("libgdal")) << "before any map window";
     double lon = 0, lat = 0;
