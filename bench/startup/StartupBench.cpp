@@ -197,6 +197,8 @@ int main(int argc, char **argv)
     // Processor time grows less with the machine's load than waiting does.
     std::printf("processor time ratio: %.2f (medians; spread %.2f to %.2f)\n",
                 pc.median / yc.median, pc.low / yc.high, pc.high / yc.low);
+    std::printf("against the minimal program with one line of text: %.2f (processor %.2f)\n",
+                pt.median / tt.median, pc.median / tc.median);
     std::printf("start-up ratio: %.2f (medians; spread %.2f to %.2f), goal at most 1.5\n",
                 pt.median / yt.median, pt.low / yt.high, pt.high / yt.low);
     std::printf("resident at the login window: program %.1f MB, minimal %.1f MB, ratio %.2f, "
