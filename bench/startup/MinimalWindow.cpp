@@ -26,10 +26,12 @@ protected:
             return;
         m_reported = true;
         QTimer::singleShot(0, this, [this] {
+            const double cpuMs = vanto::procself::cpuMs();
+            const long rssKb = vanto::procself::statusKb("VmRSS");
+            const long hwmKb = vanto::procself::statusKb("VmHWM");
             std::printf("probe minimal %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu "
                         "gdal=0\n",
-                        width(), height(), vanto::procself::cpuMs(),
-                        vanto::procself::statusKb("VmRSS"), vanto::procself::statusKb("VmHWM"),
+                        width(), height(), cpuMs, rssKb, hwmKb,
                         vanto::procself::mappedLibraries().size());
             std::fflush(stdout);
             std::_Exit(0);

@@ -63,10 +63,12 @@ private:
 
     static void report(QWidget *w)
     {
+        // Time and memory first, before the probe's own reading adds to them.
+        const double cpuMs = procself::cpuMs();
+        const long rssKb = procself::statusKb("VmRSS"), hwmKb = procself::statusKb("VmHWM");
         std::printf("probe %s %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d "
                     "curl=%d zip=%d\n",
-                    qPrintable(w->objectName()), w->width(), w->height(), procself::cpuMs(),
-                    procself::statusKb("VmRSS"), procself::statusKb("VmHWM"),
+                    qPrintable(w->objectName()), w->width(), w->height(), cpuMs, rssKb, hwmKb,
                     procself::mappedLibraries().size(), procself::mapsLibrary("libgdal") ? 1 : 0,
                     procself::mapsLibrary("libcurl") ? 1 : 0,
                     procself::mapsLibrary("libzip") ? 1 : 0);
