@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using vanto::FtpTarget;
@@ -106,6 +107,8 @@ TEST_F(FtpUploadTest, FailuresToConnect)
         EXPECT_NE(ftp.errorNumber(), 0) << c.name;
         EXPECT_FALSE(ftp.errorText().contains(c.password)) << c.name;
     }
+    // The server notes a refused login just after it has answered it.
+    (void)QTest::qWaitFor([&] { return server.count(QStringLiteral("LOGIN-FAILED")) > 0; }, 5000);
     EXPECT_EQ(server.count(QStringLiteral("LOGIN-FAILED")), 1);
 }
 
