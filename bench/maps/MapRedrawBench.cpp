@@ -4,9 +4,9 @@
 
 #include "mapdata/GpkgWriter.h"
 #include "mapdata/StudyArea.h"
-#include "maps/MapData.h"
-#include "maps/MapPainter.h"
 #include "maps/MapView.h"
+#include "maps/gdal/MapData.h"
+#include "maps/gdal/MapPainter.h"
 
 #include <QDir>
 #include <QGuiApplication>

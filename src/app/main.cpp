@@ -2,6 +2,7 @@
 
 #include "MapWiring.h"
 #include "ProgramWiring.h"
+#include "StartupProbe.h"
 #include "backup/OpenSurveyFile.h"
 #include "backup/SurveyCopies.h"
 #include "database/DEVanto.h"
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
     // Information dialog, and the log-out at exit.
     vanto::ProgramWiring wiring;
 
+    vanto::installStartupProbe();
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();

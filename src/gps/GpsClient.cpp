@@ -80,18 +80,25 @@ struct GlobalCurl
 
 } // namespace
 
+// The handles are made at the first request, so a run that never asks the
+// GPS data server (most of them) never loads the Internet layer.
 struct GpsClient::Impl
 {
     CURL *easy = nullptr;
     CURLM *multi = nullptr;
+
+    bool open()
+    {
+        static GlobalCurl global;
+        if (!easy)
+            easy = curl_easy_init();
+        if (!multi)
+            multi = curl_multi_init();
+        return easy && multi;
+    }
 };
 
-GpsClient::GpsClient() : d(new Impl)
-{
-    static GlobalCurl global;
-    d->easy = curl_easy_init();
-    d->multi = curl_multi_init();
-}
+GpsClient::GpsClient() : d(new Impl) {}
 
 GpsClient::~GpsClient()
 {
@@ -139,7 +146,7 @@ void GpsClient::reset()
     m_haveSettings = false;
     if (d->easy)
         curl_easy_cleanup(d->easy);
-    d->easy = curl_easy_init();
+    d->easy = nullptr;
 }
 
 GpsReply GpsClient::request(const QString &path)
@@ -158,7 +165,7 @@ GpsReply GpsClient::request(const QString &path)
     } unbusy{m_busy};
 
     status.showStatus(QStringLiteral("InternetOpen"));
-    if (!d->easy || !d->multi) {
+    if (!d->open()) {
         reply.failure = gpsTr("InternetOpen failed.");
         status.showStatus(reply.failure);
         return reply;

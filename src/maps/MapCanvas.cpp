@@ -1,7 +1,7 @@
 #include "MapCanvas.h"
 
-#include "MapData.h"
-#include "MapPainter.h"
+#include "MapReader.h"
+#include "TrackingPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +15,7 @@ MapCanvas::MapCanvas(Role role, QWidget *parent) : QWidget(parent), m_role(role)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MapCanvas::setData(const MapData *data)
+void MapCanvas::setData(const MapLayers *data)
 {
     m_data = data;
     if (data)
@@ -50,10 +50,10 @@ void MapCanvas::render()
         if (m_role == Role::Main) {
             // Busy while the layers draw; the map's own cursor after the last.
             setCursor(Qt::WaitCursor);
-            MapPainter::drawLayers(p, m_view, *m_data);
+            m_data->drawLayers(p, m_view);
             setCursor(m_cursor);
         } else {
-            MapPainter::drawNavigation(p, m_view, *m_data, m_outlined);
+            m_data->drawNavigation(p, m_view, m_outlined);
         }
     }
     m_dirty = false;
@@ -72,7 +72,7 @@ void MapCanvas::paintEvent(QPaintEvent *)
         return;
     }
     p.drawImage(0, 0, m_picture);
-    MapPainter::drawTracking(p, m_view, m_tracking);
+    drawTracking(p, m_view, m_tracking);
 }
 
 void MapCanvas::resizeEvent(QResizeEvent *)

@@ -9,9 +9,9 @@
 
 namespace vanto {
 
-class MapData;
+class MapLayers;
 
-// A map on screen: draws the layers of a MapData for its MapView into a
+// A map on screen: draws the layers of a MapLayers for its MapView into a
 // cached picture, the tracking layer over it, and reports clicks in map
 // coordinates. The main map and the navigation map are both MapCanvas.
 class MapCanvas : public QWidget
@@ -26,7 +26,7 @@ public:
 
     explicit MapCanvas(Role role, QWidget *parent = nullptr);
 
-    void setData(const MapData *data);
+    void setData(const MapLayers *data);
     MapView &view() { return m_view; }
     const MapView &view() const { return m_view; }
     TrackingLayer &tracking() { return m_tracking; }
@@ -63,7 +63,7 @@ private:
     void render();
 
     Role m_role;
-    const MapData *m_data = nullptr;
+    const MapLayers *m_data = nullptr;
     MapView m_view;
     TrackingLayer m_tracking;
     MapExtent m_outlined;

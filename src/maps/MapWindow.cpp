@@ -2,7 +2,8 @@
 
 #include "MapCanvas.h"
 #include "MapCursors.h"
-#include "MapData.h"
+#include "MapPlugin.h"
+#include "MapReader.h"
 
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
@@ -129,9 +130,15 @@ MapWindow::~MapWindow() = default;
 
 bool MapWindow::loadMap(const QString &folder)
 {
-    const QString where = folder.isEmpty() ? MapData::defaultFolder() : folder;
     QString why;
-    m_data = MapData::open(where, &why);
+    const MapReader *reader = mapReader(&why);
+    if (!reader) {
+        msgBox(tr("The map cannot be shown: %1.").arg(why), MsgButtons::Ok, MsgIcon::Warning,
+               windowTitle());
+        return false;
+    }
+    const QString where = folder.isEmpty() ? defaultMapFolder() : folder;
+    m_data = reader->open(where, &why);
     if (!m_data) {
         msgBox(tr("The map cannot be shown: %1.\r\nThe map files belong in the folder %2.")
                    .arg(why, QDir::toNativeSeparators(where)),

@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace vanto {
 
 class MapCanvas;
-class MapData;
+class MapLayers;
 
 // True when the member left a map window with its toolbar's last button
 // (or its title bar's close button). The caller clears it before showing.
@@ -35,10 +35,11 @@ public:
         Indicate
     };
 
-    // Opens the map data in `folder` (MapData::defaultFolder() when empty)
-    // and shows the full view. When it cannot be opened the member is told
-    // which folder the map belongs in, and false comes back: the caller
-    // closes the window, nothing stored is touched.
+    // Opens the map data in `folder` (defaultMapFolder() when empty) through
+    // the map plugin and shows the full view. When the plugin or the data
+    // cannot be opened the member is told why (for missing data, which folder
+    // the map belongs in), and false comes back: the caller closes the
+    // window, nothing stored is touched.
     bool loadMap(const QString &folder = QString());
 
     Mode mode() const { return m_mode; }
@@ -84,7 +85,7 @@ private:
     void indicate(const QPointF &mapPoint);
     void redraw();
 
-    std::unique_ptr<MapData> m_data;
+    std::unique_ptr<MapLayers> m_data;
     Mode m_mode = Mode::ZoomIn;
     QVBoxLayout *m_side;
 };

@@ -181,15 +181,33 @@ template <int N> PageText text(const Line (&lines)[N])
 const PageText pages[InstructionPageCount] = {text(page0), text(page1), text(page2),
                                               text(page3), text(page4), text(page5)};
 
+// The calendar's picture, drawn when its page is first shown: drawing it
+// builds a whole weekly calendar off screen, which the dialog need not wait
+// for before its first page. It keeps the picture's room from the start, so
+// the dialog has its size before.
+class CalendarPictureLabel : public QLabel
+{
+public:
+    QSize sizeHint() const override { return InstructionPictureSize; }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (pixmap().isNull())
+            setPixmap(WeeklyCalendarPicture(InstructionPictureSize));
+        QLabel::showEvent(e);
+    }
+};
+
 QWidget *lineWidget(const Line &line)
 {
-    auto *label = new QLabel;
     if (line.look == Look::Picture) {
-        label->setObjectName(QStringLiteral("PictureCalendar"));
-        label->setPixmap(WeeklyCalendarPicture(InstructionPictureSize));
-        label->setAlignment(Qt::AlignCenter);
-        return label;
+        auto *picture = new CalendarPictureLabel;
+        picture->setObjectName(QStringLiteral("PictureCalendar"));
+        picture->setAlignment(Qt::AlignCenter);
+        return picture;
     }
+    auto *label = new QLabel;
     label->setText(QCoreApplication::translate("InstructionPages", line.text));
     label->setWordWrap(true);
     switch (line.look) {

@@ -1,8 +1,8 @@
-#include "maps/MapData.h"
+#include "maps/gdal/MapData.h"
 #include "MapLines.h"
 #include "mapdata/StudyArea.h"
-#include "maps/MapPainter.h"
 #include "maps/MapView.h"
+#include "maps/gdal/MapPainter.h"
 
 #include "database/Sqlite.h"
 

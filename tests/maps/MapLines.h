@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/MapData.h"
+#include "maps/gdal/MapData.h"
 
 #include <QList>
 #include <QPolygonF>

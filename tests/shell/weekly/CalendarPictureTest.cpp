@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vanto;
@@ -40,6 +42,34 @@ TEST(CalendarPicture, PageTwoShowsTheCalendarDrawnAtThePagesSize)
     EXPECT_LE(drawn.width(), page->width());
     if (const QString dir = qEnvironmentVariable("VANTO_SCREENSHOT_DIR"); !dir.isEmpty())
         d.grab().save(QDir(dir).filePath(QStringLiteral("instructions-page-2.png")));
+}
+
+TEST(CalendarPicture, IsDrawnWhenItsPageIsFirstReached)
+{
+    PictureMakerGuard guard;
+    int drawn = 0;
+    setCalendarPictureMaker([&drawn](const QSize &size) {
+        ++drawn;
+        return weekly::ExampleCalendarPicture(size);
+    });
+    frmDialogScheInst d(0, 5);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QSize opened = d.size();
+    EXPECT_EQ(drawn, 0) << "not before its page";
+
+    QTest::mouseClick(d.CommandNext, Qt::LeftButton);
+    EXPECT_EQ(drawn, 0);
+    QTest::mouseClick(d.CommandNext, Qt::LeftButton);
+    EXPECT_EQ(drawn, 1);
+    auto *picture = d.findChild<QLabel *>(QStringLiteral("PictureCalendar"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(d.size(), opened) << "the picture had its room from the start";
+
+    QTest::mouseClick(d.CommandBack, Qt::LeftButton);
+    QTest::mouseClick(d.CommandNext, Qt::LeftButton);
+    EXPECT_EQ(drawn, 1) << "drawn once";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapExtent.h"
+#include "maps/MapReader.h"
 
 #include <QString>
 #include <memory>
@@ -12,10 +12,10 @@ namespace vanto {
 
 // The study area's map data, opened read-only. Layers are read through
 // OGR with a spatial filter, so only what a view shows is read.
-class MapData
+class MapData : public MapLayers
 {
 public:
-    ~MapData();
+    ~MapData() override;
     MapData(const MapData &) = delete;
     MapData &operator=(const MapData &) = delete;
 
@@ -28,17 +28,15 @@ public:
     // "ZOOM" is stored beside "Zoom" under this name.
     static constexpr const char *WideZoomField = "ZOOM_WIDE";
 
-    // The folder the program reads its map from: $VANTO_DATA_DIR/map when
-    // that is set, else "map" beside the program.
-    static QString defaultFolder();
-
     // Opens the map in `folder`; nullptr with a reason in `error` when the
     // file is missing, unreadable or lacks one of the four layers.
     static std::unique_ptr<MapData> open(const QString &folder, QString *error = nullptr);
 
     OGRLayer *layer(const char *name) const;
     // The extent of the background layer: the whole study area.
-    MapExtent extent() const { return m_extent; }
+    MapExtent extent() const override { return m_extent; }
+    MapDrawStats drawLayers(QPainter &p, const MapView &view) const override;
+    void drawNavigation(QPainter &p, const MapView &view, const MapExtent &shown) const override;
     QString folder() const { return m_folder; }
 
 private:

@@ -1,7 +1,8 @@
 #include "MapPainter.h"
 
 #include "MapData.h"
-#include "MapView.h"
+#include "maps/MapFont.h"
+#include "maps/MapView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -53,7 +54,7 @@ private:
 
 QFont labelFont(int size, bool bold = false)
 {
-    QFont f(labelFontFamily());
+    QFont f(mapLabelFontFamily());
     f.setPointSize(size);
     f.setBold(bold);
     return f;
@@ -203,11 +204,6 @@ QString nameOf(OGRFeature &f, int field)
 
 } // namespace
 
-QString labelFontFamily()
-{
-    return QStringLiteral("Liberation Sans");
-}
-
 Stats drawLayers(QPainter &p, const MapView &view, const MapData &data)
 {
     Stats stats;
@@ -318,36 +314,6 @@ void drawNavigation(QPainter &p, const MapView &view, const MapData &data, const
     p.setPen(QPen(QColor(255, 0, 0), 2));
     // A view far smaller than the navigation map still shows as a box.
     p.drawRect(r.width() < 4 ? QRectF(r.center() - QPointF(2, 2), QSizeF(4, 4)) : r);
-    p.restore();
-}
-
-void drawTracking(QPainter &p, const MapView &view, const TrackingLayer &layer)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double pxPerPoint = p.device() ? p.device()->logicalDpiY() / 72.0 : 96.0 / 72.0;
-    for (const TrackingLayer::Mark &m : layer.marks) {
-        const QPointF c = view.toScreen(m.pos);
-        const double s = m.size * pxPerPoint;
-        p.setPen(QPen(m.color.darker(150), 1));
-        p.setBrush(m.color);
-        if (m.triangle) {
-            const QPolygonF tri(
-                {c + QPointF(0, -s / 2), c + QPointF(s / 2, s / 2), c + QPointF(-s / 2, s / 2)});
-            p.drawPolygon(tri);
-        } else {
-            p.drawEllipse(c, s / 2, s / 2);
-        }
-    }
-    // Words one twentieth of the view's height tall, beside their point.
-    const double textHeight = view.viewport().height() / 20.0;
-    for (const TrackingLayer::Word &w : layer.words) {
-        QFont f(labelFontFamily());
-        f.setPixelSize(std::max(6, int(std::lround(textHeight))));
-        p.setFont(f);
-        p.setPen(w.color);
-        p.drawText(view.toScreen(w.pos) + QPointF(8, -4), w.text);
-    }
     p.restore();
 }
 

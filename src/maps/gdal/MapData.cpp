@@ -1,6 +1,7 @@
 #include "MapData.h"
 
-#include <QCoreApplication>
+#include "MapPainter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <gdal_priv.h>
@@ -12,14 +13,6 @@ MapData::~MapData()
 {
     if (m_ds)
         GDALClose(m_ds);
-}
-
-QString MapData::defaultFolder()
-{
-    const QByteArray data = qgetenv("VANTO_DATA_DIR");
-    if (!data.isEmpty())
-        return QDir(QString::fromLocal8Bit(data)).filePath(QStringLiteral("map"));
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("map"));
 }
 
 std::unique_ptr<MapData> MapData::open(const QString &folder, QString *error)
@@ -58,6 +51,16 @@ std::unique_ptr<MapData> MapData::open(const QString &folder, QString *error)
     }
     map->m_extent = {env.MinX, env.MinY, env.MaxX, env.MaxY};
     return map;
+}
+
+MapDrawStats MapData::drawLayers(QPainter &p, const MapView &view) const
+{
+    return MapPainter::drawLayers(p, view, *this);
+}
+
+void MapData::drawNavigation(QPainter &p, const MapView &view, const MapExtent &shown) const
+{
+    MapPainter::drawNavigation(p, view, *this, shown);
 }
 
 OGRLayer *MapData::layer(const char *name) const

@@ -1,0 +1,74 @@
+#include "MapPlugin.h"
+
+#include "MapReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+
+namespace vanto {
+
+namespace {
+
+QString &pluginFileOverride()
+{
+    static QString file;
+    return file;
+}
+
+// Kept for the whole run: a plugin is never unloaded while maps it opened
+// may still be drawn.
+struct Loaded
+{
+    QString file;
+    QPluginLoader *loader = nullptr;
+};
+
+Loaded &loaded()
+{
+    static Loaded l;
+    return l;
+}
+
+} // namespace
+
+QString mapPluginFile()
+{
+    if (!pluginFileOverride().isEmpty())
+        return pluginFileOverride();
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VANTO_MAP_PLUGIN)));
+}
+
+void setMapPluginFile(const QString &file)
+{
+    pluginFileOverride() = file;
+    loaded() = {};
+}
+
+const MapReader *mapReader(QString *why)
+{
+    const QString file = mapPluginFile();
+    Loaded &l = loaded();
+    if (!l.loader || l.file != file)
+        l = {file, new QPluginLoader(file, qApp)};
+    auto *reader = qobject_cast<MapReader *>(l.loader->instance());
+    if (!reader && why)
+        *why = QFileInfo::exists(file)
+                   ? QCoreApplication::translate("MapPlugin", "the map reader %1 cannot be loaded")
+                         .arg(QDir::toNativeSeparators(file))
+                   : QCoreApplication::translate("MapPlugin", "the map reader %1 is not installed")
+                         .arg(QDir::toNativeSeparators(file));
+    return reader;
+}
+
+QString defaultMapFolder()
+{
+    const QByteArray data = qgetenv("VANTO_DATA_DIR");
+    if (!data.isEmpty())
+        return QDir(QString::fromLocal8Bit(data)).filePath(QStringLiteral("map"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("map"));
+}
+
+} // namespace vanto
