@@ -9,13 +9,13 @@ using namespace vanto::admin;
 // skipped; stopping half-way leaves no thread behind.
 TEST_F(BackOfficeFixture, ReadAheadKeepsTheOrderWithAnyNumberOfWorkers)
 {
-    writeFile(path(QStringLiteral("notzip.zip")), "not a zip at all\n");
+    writeFile(path(QStringLiteral("Grp_101_2.zip")), "not a zip at all\n");
     const QStringList archives{
-        archive(householdFile(101), QStringLiteral("a.zip")),
-        path(QStringLiteral("notzip.zip")),
-        archive(householdFile(103), QStringLiteral("b.zip")),
-        archive(householdFile(102), QStringLiteral("c.zip"), QStringLiteral("other")),
-        archive(householdFile(102), QStringLiteral("d.zip")),
+        archive(householdFile(101), QStringLiteral("Grp_101_1.zip")),
+        path(QStringLiteral("Grp_101_2.zip")),
+        archive(householdFile(103), QStringLiteral("Grp_103_1.zip")),
+        archive(householdFile(102), QStringLiteral("Grp_102_1.zip"), QStringLiteral("other")),
+        archive(householdFile(102), QStringLiteral("Grp_102_2.zip")),
     };
     const struct
     {

@@ -1,6 +1,7 @@
 #include "HouseholdData.h"
 
 #include "SurveyArchive.h"
+#include "SurveySchemaCheck.h"
 #include "database/Sqlite.h"
 
 #include <QCryptographicHash>
@@ -16,11 +17,15 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+// Only the tables the tool reads are checked: an extra table's own
+// constraints and expressions are never evaluated.
 void checkIntact(Connection &db)
 {
-    Statement check(db, QStringLiteral("PRAGMA integrity_check"));
-    if (!check.step() || check.raw(0).toString() != QLatin1String("ok"))
-        throw ArchiveRejected(QStringLiteral("damaged survey database"));
+    for (const StoreTable &t : storeTables()) {
+        Statement check(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted(t.name)));
+        if (!check.step() || check.raw(0).toString() != QLatin1String("ok"))
+            throw ArchiveRejected(QStringLiteral("damaged survey database"));
+    }
 }
 
 // What reading a table needs, made once: the tables and columns are the
@@ -65,24 +70,11 @@ const QList<TableReader> &tableReaders()
     return readers;
 }
 
-// Straight from the parsed schema: no statement to prepare per table.
 void checkSchema(Connection &db)
 {
-    const QList<StoreTable> &tables = storeTables();
-    const QList<TableReader> &readers = tableReaders();
-    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
-        const TableReader &r = readers[ti];
-        if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(), nullptr, nullptr,
-                                          nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw ArchiveRejected(
-                QStringLiteral("not a survey database (no table %1)").arg(tables[ti].name));
-        for (qsizetype ci = 0; ci < r.columns.size(); ++ci)
-            if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(),
-                                              r.columns[ci].constData(), nullptr, nullptr, nullptr,
-                                              nullptr, nullptr) != SQLITE_OK)
-                throw ArchiveRejected(QStringLiteral("unexpected schema (%1 has no column %2)")
-                                          .arg(tables[ti].name, tables[ti].columns[ci].name));
-    }
+    const SchemaCheck check = compareSchema(db);
+    if (!check.ok())
+        throw ArchiveRejected(check.reason);
 }
 
 int theHousehold(Connection &db)
@@ -122,9 +114,9 @@ QList<StoreRow> readRows(Connection &db, qsizetype ti, int g, QString &wrongKind
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             try {
                 row.append(canonicalValue(st.raw(int(i)), t.columns[i].kind));
-            } catch (const std::invalid_argument &) {
-                wrongKind = QStringLiteral("%1.%2 holds a value of the wrong kind")
-                                .arg(t.name, t.columns[i].name);
+            } catch (const RefusedValue &e) {
+                wrongKind = QStringLiteral("%1.%2 holds %3")
+                                .arg(t.name, t.columns[i].name, QString::fromUtf8(e.what()));
                 break;
             }
         }
@@ -162,8 +154,10 @@ namespace {
 HouseholdData readOpened(Connection &db)
 {
     try {
-        checkIntact(db);
+        // The schema first: nothing else is read before the file is known to
+        // hold only the program's definitions.
         checkSchema(db);
+        checkIntact(db);
         HouseholdData data;
         data.groupId = theHousehold(db);
         QString wrongKind;
@@ -180,6 +174,9 @@ HouseholdData readOpened(Connection &db)
     } catch (const SqliteError &e) {
         if (e.code() == SQLITE_NOTADB)
             throw ArchiveRejected(QStringLiteral("not a survey database"));
+        if (e.code() == SQLITE_TOOBIG)
+            throw ArchiveRejected(
+                QStringLiteral("a value or row longer than %1 bytes").arg(HouseholdValueBytes));
         throw ArchiveRejected(QStringLiteral("damaged survey database (%1)").arg(e.message()));
     }
 }
@@ -191,6 +188,7 @@ HouseholdData readHousehold(const QString &databasePath)
     Connection db;
     try {
         db.open(databasePath, Connection::Mode::ReadOnly);
+        defendAgainstFile(db);
     } catch (const SqliteError &e) {
         throw ArchiveRejected(QStringLiteral("not a survey database (%1)").arg(e.message()));
     }
@@ -201,6 +199,7 @@ HouseholdData readHouseholdImage(const QByteArray &image)
 {
     Connection db;
     db.open(QStringLiteral(":memory:"), Connection::Mode::Create);
+    defendAgainstFile(db);
     // The bytes stay ours and outlive the connection; SQLite only reads them.
     const int rc = sqlite3_deserialize(
         db.handle(), "main",

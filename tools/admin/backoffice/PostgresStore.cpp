@@ -1,5 +1,6 @@
 #include "PostgresStore.h"
 
+#include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
 
 #include <QStringList>
@@ -224,10 +225,17 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
         throw AdminError(QStringLiteral("Lost the store %1: %2")
                              .arg(m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
     } catch (const pqxx::sql_error &e) {
+        // The household's transaction is rolled back; the run goes on. What
+        // the server says about the store itself ends the run.
+        const std::string state = e.sqlstate();
+        const QString message = QString::fromUtf8(e.what()).trimmed();
+        if (state.starts_with("22") || state.starts_with("23"))
+            throw ArchiveRejected(
+                QStringLiteral("the store refused it (%1)").arg(message.left(200)));
         throw AdminError(QStringLiteral("The store %1 refused household %2: %3")
                              .arg(m_maskedUrl)
                              .arg(household.groupId)
-                             .arg(QString::fromUtf8(e.what()).trimmed()));
+                             .arg(message));
     }
 }
 

@@ -8,20 +8,32 @@
 namespace vanto::admin {
 
 // Read in memory: a household's data never lands unencrypted on the disk.
-PreparedArchive prepareArchive(const QString &archive, const QString &password)
+PreparedArchive prepareArchive(const QString &archive, const ArchivePasswords &passwords)
 {
     PreparedArchive p;
     try {
-        p.household = readHouseholdImage(extractSurveyImage(archive, password));
-        p.household->archiveName = QFileInfo(archive).fileName();
+        const QString name = QFileInfo(archive).fileName();
+        const int named = groupInArchiveName(name);
+        if (named == 0)
+            throw ArchiveRejected(QStringLiteral("not named Grp_<group>_<day>.zip"));
+        HouseholdData household =
+            readHouseholdImage(extractSurveyImage(archive, passwords.passwordFor(named)));
+        // A household sends only its own rows: what another group's file
+        // holds never replaces this group's.
+        if (household.groupId != named)
+            throw ArchiveRejected(QStringLiteral("holds household %1, not %2 as its name says")
+                                      .arg(household.groupId)
+                                      .arg(named));
+        household.archiveName = name;
+        p.household = std::move(household);
     } catch (const ArchiveRejected &e) {
         p.reason = e.reason();
     }
     return p;
 }
 
-ReadAhead::ReadAhead(QStringList archives, QString password, int workers, int window)
-    : m_archives(std::move(archives)), m_password(std::move(password)),
+ReadAhead::ReadAhead(QStringList archives, ArchivePasswords passwords, int workers, int window)
+    : m_archives(std::move(archives)), m_passwords(std::move(passwords)),
       m_window(std::max(window, 1)), m_slots(size_t(m_archives.size()))
 {
     const int n = std::clamp(workers, 0, int(m_archives.size()));
@@ -45,7 +57,7 @@ ReadAhead::Slot ReadAhead::prepare(int i) const
 {
     Slot slot;
     try {
-        slot.result = prepareArchive(m_archives[i], m_password);
+        slot.result = prepareArchive(m_archives[i], m_passwords);
     } catch (...) {
         slot.error = std::current_exception();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivePasswords.h"
 #include "HouseholdData.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ struct PreparedArchive
 class ReadAhead
 {
 public:
-    ReadAhead(QStringList archives, QString password, int workers, int window);
+    ReadAhead(QStringList archives, ArchivePasswords passwords, int workers, int window);
     ~ReadAhead();
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
@@ -48,7 +49,7 @@ private:
     void work();
 
     const QStringList m_archives;
-    const QString m_password;
+    const ArchivePasswords m_passwords;
     const int m_window;
     std::mutex m_mutex;
     std::condition_variable m_ready; // a slot was filled
@@ -60,7 +61,9 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Unpacks, checks and reads one archive in memory.
-PreparedArchive prepareArchive(const QString &archive, const QString &password);
+// Unpacks, checks and reads one archive in memory. The household inside
+// must be the one the archive's name gives, and the archive must open with
+// that household's password.
+PreparedArchive prepareArchive(const QString &archive, const ArchivePasswords &passwords);
 
 } // namespace vanto::admin

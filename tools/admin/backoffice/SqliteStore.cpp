@@ -1,6 +1,9 @@
 #include "SqliteStore.h"
 
+#include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
+
+#include <sqlite3.h>
 
 #include <QStringList>
 
@@ -106,6 +109,20 @@ SqliteStore::TableStatements &SqliteStore::statements(qsizetype table)
 }
 
 AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
+{
+    try {
+        return put(household);
+    } catch (const SqliteError &e) {
+        // A value the store cannot take refuses the household (its
+        // transaction is rolled back); a failing disk ends the run.
+        if (e.code() == SQLITE_TOOBIG || e.code() == SQLITE_CONSTRAINT ||
+            e.code() == SQLITE_MISMATCH)
+            throw ArchiveRejected(QStringLiteral("the store refused it (%1)").arg(e.message()));
+        throw;
+    }
+}
+
+AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
 {
     Transaction tx(m_db);
     Statement known(m_db, QStringLiteral("SELECT Fingerprint FROM Store_Households "
