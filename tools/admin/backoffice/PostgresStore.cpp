@@ -205,14 +205,13 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
                 w.exec_params(utf8(QStringLiteral("DELETE FROM %1 WHERE household_id = $1")
                                        .arg(pgName(t.name))),
                               household.groupId);
-            if (household.tables[ti].isEmpty())
+            if (household.tableRows[ti] == 0)
                 continue;
             std::vector<std::string> cols{"household_id"};
             for (const StoreColumn &c : t.columns)
                 cols.push_back(utf8(pgName(c.name)));
             CopyIn copy(w, utf8(pgName(t.name)), cols);
-            for (const StoreRow &row : household.tables[ti])
-                copy.write(row);
+            household.forEachRow(ti, [&](const StoreRow &row) { copy.write(row); });
             copy.complete();
         }
         w.exec_params("INSERT INTO store_households (household_id, fingerprint, archive) "

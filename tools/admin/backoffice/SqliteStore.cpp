@@ -144,13 +144,13 @@ AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
             s.remove->bind(1, household.groupId);
             s.remove->run();
         }
-        for (const StoreRow &row : household.tables[ti]) {
+        household.forEachRow(ti, [&](const StoreRow &row) {
             s.insert->reset();
             s.insert->bind(1, household.groupId);
             for (qsizetype i = 0; i < t.columns.size(); ++i)
                 s.insert->bind(int(i) + 2, bound(row[i + 1], t.columns[i].kind));
             s.insert->run();
-        }
+        });
     }
     Statement meta(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Households "
                                         "(Household_ID, Fingerprint, Archive) VALUES (?, ?, ?)"));
