@@ -178,6 +178,9 @@ TEST_P(StoreTest, HostileArchivesAreSkippedByName)
         // Who sends what.
         {"Grp_150_16.zip", "holds household 101, not 150 as its name says"},
         {"household101.zip", "not named Grp_<group>_<day>.zip"},
+        // The same made by 7-Zip.
+        {"Grp_101_23.zip", "unexpected schema (Users.First_Name is a generated column)"},
+        {"Grp_150_17.zip", "holds household 101, not 150 as its name says"},
     };
     writeFile(path(QStringLiteral("Grp_101_2.zip")), "PK? no, a letter.\n");
     archive(good101, QStringLiteral("Grp_101_3.zip"), QStringLiteral("not the password"));
@@ -250,6 +253,11 @@ TEST_P(StoreTest, HostileArchivesAreSkippedByName)
             QStringLiteral("Grp_101_22.zip"));
     archive(good101, QStringLiteral("Grp_150_16.zip"));
     archive(good101, QStringLiteral("household101.zip"));
+    ASSERT_FALSE(
+        sevenZipArchive(path(QStringLiteral("generated.mdb")), QStringLiteral("Grp_101_23.zip"))
+            .isEmpty())
+        << "7z is needed for this test";
+    ASSERT_FALSE(sevenZipArchive(good101, QStringLiteral("Grp_150_17.zip")).isEmpty());
 
     // Loaded: extra tables of the sender's own are not read, whatever they hold.
     const QString extra = householdFile(103, QStringLiteral("extra.mdb"));

@@ -5,8 +5,6 @@
 #include "admin/backoffice/HouseholdData.h"
 #include "admin/backoffice/SurveyPack.h"
 
-#include <QProcess>
-
 using namespace vanto::admin;
 using Kind = CollectResult::Kind;
 
@@ -65,18 +63,8 @@ TEST_P(StoreTest, AHouseholdSendsOnlyItsOwnRows)
 
     const QString own101 = archive(h101, QStringLiteral("Grp_101_1.zip"), p101);
     // 7-Zip, another writer, with the household's own password.
-    const QString own102 = path(QStringLiteral("Grp_102_1.zip"));
-    {
-        const QString box = path(QStringLiteral("box"));
-        QDir().mkpath(box);
-        ASSERT_TRUE(QFile::copy(h102, box + QStringLiteral("/vanto.mdb")));
-        QProcess p;
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(QStringLiteral("7z"),
-                {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mem=AES256"),
-                 QStringLiteral("-p") + p102, own102, box + QStringLiteral("/vanto.mdb")});
-        ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << "7z is needed for this test";
-    }
+    const QString own102 = sevenZipArchive(h102, QStringLiteral("Grp_102_1.zip"), p102);
+    ASSERT_FALSE(own102.isEmpty()) << "7z is needed for this test";
     const CollectSummary first = collectArchives({own101, own102}, keyed, *store);
     ASSERT_EQ(first.count(Kind::Loaded), 2) << formatSummary(first).toStdString();
     const QList<StoreRow> users101 = storedUsers(*store, 101);
