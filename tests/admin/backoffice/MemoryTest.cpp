@@ -1,6 +1,7 @@
 #include "BackOfficeFixture.h"
 
 #include "admin/backoffice/ReadAhead.h"
+#include "admin/backoffice/SurveyArchive.h"
 #include "admin/backoffice/SurveyPack.h"
 
 #include <QDir>
@@ -90,9 +91,10 @@ TEST_F(BackOfficeFixture, LargeHouseholdsStayWithinTheMemoryBound)
     ASSERT_GT(peak, 0);
 
     // The bound the README states: the program, the read-ahead's room and
-    // the household being stored (its file, and the same again for SQLite's
-    // work on it).
-    const qint64 bound = program + ReadAheadBytes + 2 * fileBytes;
+    // one archive beyond it (its file, and its entry twice as stored).
+    const qint64 bound =
+        program + ReadAheadBytes +
+        archiveMemory(surveyEntrySizes(path(QStringLiteral("incoming/Grp_101_1.zip"))));
     EXPECT_LT(peak, bound) << "peak " << peak / 1e6 << " MB, file " << fileBytes / 1e6
                            << " MB, program " << program / 1e6 << " MB";
     std::cout << "[ memory   ] file " << fileBytes / 1e6 << " MB, program " << program / 1e6
