@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <pqxx/pqxx>
 #if PQXX_VERSION_MAJOR < 7
 #include <pqxx/tablewriter>
@@ -40,12 +41,21 @@ struct Corpus
     QList<HouseholdData> households; // the rows of each archive, read once
 };
 
+// The corpus lives in a temporary folder, with the SQLite stores; main()
+// drops it (and the folder) when the benchmarks end.
+std::unique_ptr<Corpus> &corpusHolder()
+{
+    static std::unique_ptr<Corpus> c;
+    return c;
+}
+
 // Households made by the staff tool: the demo's mid-week household under
 // 1,000 different Group_IDs, each packed as its program sends it.
 Corpus &corpus()
 {
-    static Corpus *c = [] {
-        auto *c = new Corpus;
+    std::unique_ptr<Corpus> &holder = corpusHolder();
+    if (!holder) {
+        auto c = std::make_unique<Corpus>();
         const DemoFolder demo = makeDemoFolder(c->dir.filePath(QStringLiteral("demo")));
         const QString one = c->dir.filePath(QStringLiteral("one.mdb"));
         copyHousehold(demo.databasePath, 103, one);
@@ -61,9 +71,9 @@ Corpus &corpus()
             c->archives.append(archive);
             c->households.append(readHousehold(work));
         }
-        return c;
-    }();
-    return *c;
+        holder = std::move(c);
+    }
+    return *holder;
 }
 
 // Seconds per store and size, for the table at the end.
@@ -113,6 +123,9 @@ void collectInto(benchmark::State &state, const std::string &what, bool postgres
         t.start();
         const CollectSummary s = collectArchives(archives, Password, *store);
         const double seconds = t.nsecsElapsed() / 1e9;
+        store.reset();
+        if (!postgres)
+            QFile::remove(url.mid(7));
         if (s.count(CollectResult::Kind::Loaded) != n)
             state.SkipWithError("not every household loaded");
         record(state, what, n, seconds);
@@ -188,6 +201,7 @@ void BM_BaselineSqlite(benchmark::State &state)
         for (sqlite3_stmt *st : inserts)
             sqlite3_finalize(st);
         sqlite3_close(db);
+        QFile::remove(path);
     }
 }
 
@@ -263,7 +277,8 @@ void BM_CollectPhases(benchmark::State &state)
 {
     const int n = int(state.range(0));
     for (auto _ : state) {
-        SqliteStore store(freshSqlitePath());
+        const QString path = freshSqlitePath();
+        auto store = std::make_unique<SqliteStore>(path);
         qint64 unpack = 0, read = 0, put = 0;
         QElapsedTimer t;
         for (int h = 0; h < n; ++h) {
@@ -274,9 +289,11 @@ void BM_CollectPhases(benchmark::State &state)
             const HouseholdData data = readHouseholdImage(image);
             read += t.nsecsElapsed();
             t.start();
-            store.putHousehold(data);
+            store->putHousehold(data);
             put += t.nsecsElapsed();
         }
+        store.reset();
+        QFile::remove(path);
         state.SetIterationTime((unpack + read + put) / 1e9);
         state.counters["unpack_ms"] = unpack / 1e6 / n;
         state.counters["check_read_ms"] = read / 1e6 / n;
@@ -355,6 +372,8 @@ int main(int argc, char **argv)
     corpus();
     benchmark::RunSpecifiedBenchmarks();
     printSummary();
+    // The corpus, the stores and the server's databases go with their folders.
+    corpusHolder().reset();
     PostgresServer::stopInstance();
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,6 @@
 #include "CreateArchive.h"
 
+#include "database/HouseholdTables.h"
 #include "database/Sqlite.h"
 
 #include <QDir>
@@ -71,15 +72,32 @@ bool vacuumInto(sqlite3 *source, const QString &path)
     return rc == SQLITE_DONE;
 }
 
+// Removes the other households from the copy, then rebuilds it so that no
+// page keeps what was removed.
+bool keepOneHousehold(const QString &path, int groupId)
+{
+    try {
+        Connection copy;
+        copy.open(path);
+        copy.exec(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"));
+        keepOnlyHousehold(copy, groupId);
+        copy.exec(QStringLiteral("VACUUM"));
+        return true;
+    } catch (const SqliteError &) {
+        return false;
+    }
+}
+
 } // namespace
 
-DatabaseSnapshot::DatabaseSnapshot(Connection &db, const QString &nearFolder)
+DatabaseSnapshot::DatabaseSnapshot(Connection &db, const QString &nearFolder, int groupId)
     : m_dir(std::make_unique<QTemporaryDir>(tempPattern(nearFolder)))
 {
     if (!m_dir->isValid() || !db.isOpen())
         return;
     m_path = m_dir->filePath(QStringLiteral("vanto.mdb"));
-    m_ok = vacuumInto(db.handle(), m_path) || backupTo(db.handle(), m_path);
+    m_ok = (vacuumInto(db.handle(), m_path) || backupTo(db.handle(), m_path)) &&
+           (groupId == 0 || keepOneHousehold(m_path, groupId));
 }
 
 int packArchive(const QString &archivePath, const QString &databaseFile, const QString &password,
@@ -123,11 +141,12 @@ int packArchive(const QString &archivePath, const QString &databaseFile, const Q
     return ArchiveOk;
 }
 
-int CreateArchive(const QString &archivePath, Connection &db, const QString &password, int level)
+int CreateArchive(const QString &archivePath, Connection &db, const QString &password, int level,
+                  int groupId)
 {
     if (password.isEmpty())
         return ArchiveNoPassword;
-    const DatabaseSnapshot snapshot(db, QFileInfo(archivePath).absolutePath());
+    const DatabaseSnapshot snapshot(db, QFileInfo(archivePath).absolutePath(), groupId);
     if (!snapshot.ok())
         return ArchiveSnapshotFailed;
     return packArchive(archivePath, snapshot.path(), password, level);

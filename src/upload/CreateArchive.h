@@ -27,12 +27,15 @@ constexpr int DefaultArchiveLevel = 6;
 // connection (the file itself is held exclusively and may be mid-write):
 // VACUUM INTO, or SQLite's online backup while a transaction is open. Lives
 // in a private temporary folder beside nearFolder and is removed with this
-// object.
+// object. Given a household, the copy keeps only that household's rows and
+// the catalogue: a file several households share never sends one's rows or
+// login with another's. The open database itself is not changed.
 class DatabaseSnapshot
 {
 public:
-    // Takes the copy; ok() tells whether it worked.
-    DatabaseSnapshot(Connection &db, const QString &nearFolder);
+    // Takes the copy; ok() tells whether it worked. groupId 0 keeps every
+    // household.
+    DatabaseSnapshot(Connection &db, const QString &nearFolder, int groupId = 0);
     bool ok() const { return m_ok; }
     QString path() const { return m_path; }
     QString folder() const { return m_dir ? m_dir->path() : QString(); }
@@ -50,8 +53,8 @@ private:
 int packArchive(const QString &archivePath, const QString &databaseFile, const QString &password,
                 int level = DefaultArchiveLevel);
 
-// Snapshot and pack in one step.
+// Snapshot (of one household when groupId is given) and pack in one step.
 int CreateArchive(const QString &archivePath, Connection &db, const QString &password,
-                  int level = DefaultArchiveLevel);
+                  int level = DefaultArchiveLevel, int groupId = 0);
 
 } // namespace vanto

@@ -140,7 +140,9 @@ void frmDialogUpload::SendDatabase()
     // (a fraction of a second for a week's survey); packing it and sending
     // run on the worker. The step text is painted before the pause.
     LabelProgress->repaint();
-    m_snapshot = std::make_unique<DatabaseSnapshot>(data.ConnectionVanto(), folder);
+    // Only the logged-in household's rows go: the file may hold others.
+    m_snapshot = std::make_unique<DatabaseSnapshot>(data.ConnectionVanto(), folder,
+                                                    household().CurrentGroupId);
     if (!m_snapshot->ok()) {
         m_snapshot.reset();
         onFailed(SendJob::Step::Pack, ArchiveSnapshotFailed, FailureCause::CutOff);

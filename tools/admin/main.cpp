@@ -9,6 +9,7 @@
 #include "backoffice/Audit.h"
 #include "backoffice/Collect.h"
 #include "backoffice/Export.h"
+#include "backoffice/HouseholdBox.h"
 #include "backoffice/SurveyPack.h"
 #include "util/Clock.h"
 
@@ -26,8 +27,10 @@ using namespace vanto::admin;
 
 namespace {
 
-constexpr int UsageExit = 2;
 constexpr int FailureExit = 1;
+constexpr int UsageExit = 2;
+// collect: the run went through but some archives were skipped.
+constexpr int SkippedExit = 3;
 
 const char *const Usage =
     "Usage:\n"
@@ -48,13 +51,20 @@ const char *const Usage =
     "      Puts the copy COPY (one from the backups folder beside the file) in\n"
     "      place of FILE, after checking it; the file that was there is kept\n"
     "      beside it as <name>-damaged-<date>_<time>.mdb.\n"
-    "  vanto-admin pack --archive-password-file F --out DIR FILE\n"
+    "  vanto-admin prepare --survey-key-file F [--settings INI] --household G:U:P --out DIR\n"
+    "      Makes one household's box: DIR/vanto.mdb with that household and\n"
+    "      DIR/vanto.ini with INI's settings and the household's own archive\n"
+    "      password, derived from the survey key in F.\n"
+    "  vanto-admin pack (--archive-password-file F | --survey-key-file F) --out DIR FILE\n"
     "      Packs each household of the survey file FILE as its program sends it:\n"
-    "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F.\n"
-    "  vanto-admin collect --archive-password-file F [--store URL] ARCHIVE|DIR...\n"
+    "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F\n"
+    "      or with each household's password from the survey key in F.\n"
+    "  vanto-admin collect (--archive-password-file F | --survey-key-file F) [--store URL]\n"
+    "                      ARCHIVE|DIR...\n"
     "      Loads the households of the archives (and of the *.zip files of each\n"
     "      folder) into the analysis store. A household sent again replaces its\n"
-    "      earlier rows; a bad archive is reported and skipped.\n"
+    "      earlier rows; a bad archive is reported and skipped. Exit status 0\n"
+    "      when every archive was loaded or unchanged, 3 when some were skipped.\n"
     "  vanto-admin audit [--store URL] [--csv FILE]\n"
     "      Per household member: days finalized, gaps and overlaps in them, plan\n"
     "      changes and decision questions answered; as a table and as CSV.\n"
@@ -129,13 +139,20 @@ Options parseOptions(const QStringList &args, const QStringList &known)
 }
 
 const QString PasswordOption = QStringLiteral("--archive-password-file");
+const QString SurveyKeyOption = QStringLiteral("--survey-key-file");
 const QString StoreOption = QStringLiteral("--store");
 const QString OutOption = QStringLiteral("--out");
 
-QString passwordFrom(const Options &o)
+// The shared password or, with a survey key, each household's own.
+ArchivePasswords passwordsFrom(const Options &o)
 {
-    if (!o.values.contains(PasswordOption))
-        throw UsageError{QStringLiteral("%1 is needed.").arg(PasswordOption)};
+    const bool shared = o.values.contains(PasswordOption);
+    const bool keyed = o.values.contains(SurveyKeyOption);
+    if (shared == keyed)
+        throw UsageError{
+            QStringLiteral("%1 is needed (or %2, not both).").arg(PasswordOption, SurveyKeyOption)};
+    if (keyed)
+        return ArchivePasswords::fromSurveyKey(readSurveyKeyFile(o.values.value(SurveyKeyOption)));
     return readPasswordFile(o.values.value(PasswordOption));
 }
 
@@ -155,13 +172,13 @@ std::unique_ptr<AnalysisStore> existingStore(const Options &o)
 
 int runPack(const QStringList &args, QTextStream &out)
 {
-    const Options o = parseOptions(args, {PasswordOption, OutOption});
+    const Options o = parseOptions(args, {PasswordOption, SurveyKeyOption, OutOption});
     if (o.positional.size() != 1)
         throw UsageError{QStringLiteral("pack needs exactly one survey file.")};
     if (!o.values.contains(OutOption))
         throw UsageError{QStringLiteral("pack needs --out DIR.")};
     const QStringList archives = packHouseholds(o.positional.first(), o.values.value(OutOption),
-                                                passwordFrom(o), vanto::Clock::today());
+                                                passwordsFrom(o), vanto::Clock::today());
     for (const QString &a : archives)
         out << QStringLiteral("Packed %1\n").arg(a);
     return 0;
@@ -181,10 +198,10 @@ int runRestore(const QStringList &args, QTextStream &out)
 
 int runCollect(const QStringList &args, QTextStream &out)
 {
-    const Options o = parseOptions(args, {PasswordOption, StoreOption});
+    const Options o = parseOptions(args, {PasswordOption, SurveyKeyOption, StoreOption});
     if (o.positional.isEmpty())
         throw UsageError{QStringLiteral("collect needs at least one archive or folder.")};
-    const QString password = passwordFrom(o);
+    const ArchivePasswords passwords = passwordsFrom(o);
     const QStringList archives = collectArchivePaths(o.positional);
     QString url = o.values.value(StoreOption);
     if (url.isEmpty()) {
@@ -196,7 +213,7 @@ int runCollect(const QStringList &args, QTextStream &out)
     const bool terminal = isatty(fileno(stderr));
     QTextStream err(stderr);
     const CollectSummary summary =
-        collectArchives(archives, password, *store, [&](int done, int total, const QString &name) {
+        collectArchives(archives, passwords, *store, [&](int done, int total, const QString &name) {
             if (!terminal)
                 return;
             err << '\r' << progressBar(done, total, name).leftJustified(79).left(79);
@@ -205,6 +222,35 @@ int runCollect(const QStringList &args, QTextStream &out)
             err.flush();
         });
     out << QStringLiteral("Store: %1\n").arg(maskedStoreUrl(url)) << formatSummary(summary);
+    out.flush();
+    // Scripts read the outcome from standard error and the exit status.
+    err << "vanto-admin: collect: " << formatShortSummary(summary);
+    return summary.count(CollectResult::Kind::Skipped) > 0 ? SkippedExit : 0;
+}
+
+int runPrepare(const QStringList &args, QTextStream &out)
+{
+    const QString settingsOption = QStringLiteral("--settings");
+    const QString householdOption = QStringLiteral("--household");
+    const Options o =
+        parseOptions(args, {SurveyKeyOption, settingsOption, householdOption, OutOption});
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("Unexpected %1.").arg(o.positional.first())};
+    for (const QString &needed : {SurveyKeyOption, householdOption, OutOption})
+        if (!o.values.contains(needed))
+            throw UsageError{QStringLiteral("prepare needs %1.").arg(needed)};
+    HouseholdLogin login;
+    try {
+        login = parseHouseholdLogin(o.values.value(householdOption));
+    } catch (const AdminError &e) {
+        throw UsageError{e.message()};
+    }
+    const HouseholdBox box = prepareHouseholdBox(o.values.value(OutOption), login,
+                                                 readSurveyKeyFile(o.values.value(SurveyKeyOption)),
+                                                 o.values.value(settingsOption));
+    out << QStringLiteral("Made %1 and %2 for household %3.\n")
+               .arg(box.databasePath, box.settingsPath)
+               .arg(login.groupId);
     return 0;
 }
 
@@ -272,6 +318,8 @@ int run(const QStringList &args, QTextStream &out)
         return runRestore(rest, out);
     if (command == QLatin1String("pack"))
         return runPack(rest, out);
+    if (command == QLatin1String("prepare"))
+        return runPrepare(rest, out);
     if (command == QLatin1String("collect"))
         return runCollect(rest, out);
     if (command == QLatin1String("audit"))

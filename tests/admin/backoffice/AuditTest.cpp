@@ -95,3 +95,32 @@ TEST_P(StoreTest, AuditCountsOneMembersWeek)
         QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2\r\n")))
         << auditCsv(audit).toStdString();
 }
+
+// A trip lasts its duration from its start, as the program draws it, whatever
+// its End says; an activity ends at its End.
+TEST_P(StoreTest, AuditMeasuresATripByItsDuration)
+{
+    auto store = newStore();
+    ASSERT_TRUE(store);
+    const QString survey = householdFile(101);
+    execOn(survey, QStringLiteral(R"(
+        UPDATE Groups SET Schedule_Begin = '2026-12-07';
+        INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Name) VALUES (101, 9, 'Trip', 'Taker');
+        INSERT INTO Finalize_Status VALUES (101, 9, '2026-12-07', 'F');
+        INSERT INTO Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, Event_ID, Event_Sequence,
+                              Current, Type, Activity_Status, Event_Type, Start, "End", Duration)
+        VALUES (101, 9, '2026-12-07', 1, 801, 1, 1, 'A', 'F', 'A', '00:00:00', '08:00:00', 600),
+               (101, 9, '2026-12-07', 1, 802, 1, 1, 'A', 'F', 'T', '08:00:00', '08:05:00', 30),
+               (101, 9, '2026-12-07', 1, 803, 1, 1, 'A', 'F', 'A', '08:30:00', '23:59:59', 5);
+    )"));
+    const CollectSummary s = collectArchives({archive(survey, QStringLiteral("Grp_101_9.zip"))},
+                                             ArchivePassword, *store);
+    ASSERT_EQ(s.count(CollectResult::Kind::Loaded), 1) << formatSummary(s).toStdString();
+    const QList<MemberAudit> audit = auditStore(*store);
+    const auto it = std::find_if(audit.begin(), audit.end(),
+                                 [](const MemberAudit &m) { return m.person == 9; });
+    ASSERT_NE(it, audit.end());
+    EXPECT_EQ(it->daysComplete, 1);
+    EXPECT_EQ(it->gaps, 0) << "the trip covers 8:00 to 8:30";
+    EXPECT_EQ(it->overlaps, 0);
+}

@@ -1,9 +1,15 @@
 #include "BackOfficeFixture.h"
 #include "PostgresServer.h"
 
+#include "admin/backoffice/ArchivePasswords.h"
+#include "admin/backoffice/SurveyArchive.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
+
+using namespace vanto::admin;
 
 namespace {
 
@@ -117,4 +123,59 @@ TEST_F(BackOfficeFixture, ToolCollectsAuditsAndExportsIntoBothStores)
     const ToolRun noPw = runTool({QStringLiteral("collect"), archives});
     EXPECT_EQ(noPw.exitCode, 2);
     EXPECT_TRUE(noPw.err.contains(QStringLiteral("--archive-password-file is needed")));
+}
+
+// The staff prepare one household's box with its own archive password from
+// the survey key; what that household sends collects with the key, and an
+// archive that is skipped is told through the exit status and standard error.
+TEST_F(BackOfficeFixture, ToolPreparesAHouseholdBoxAndCollectsWithTheSurveyKey)
+{
+    const QString keyFile = path(QStringLiteral("survey.key"));
+    writeFile(keyFile, "a survey key the staff keep, long enough\n");
+    const QString box = path(QStringLiteral("box150"));
+    const ToolRun prepare =
+        runTool({QStringLiteral("prepare"), QStringLiteral("--survey-key-file"), keyFile,
+                 QStringLiteral("--settings"), path(QStringLiteral("demo/vanto.ini")),
+                 QStringLiteral("--household"), QStringLiteral("150:1150:4321"),
+                 QStringLiteral("--out"), box});
+    ASSERT_EQ(prepare.exitCode, 0) << prepare.err.toStdString();
+    const QString ini = box + QStringLiteral("/vanto.ini");
+    EXPECT_EQ(QFile::permissions(ini) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    const QSettings settings(ini, QSettings::IniFormat);
+    const QString password = settings.value(QStringLiteral("Upload/ArchivePassword")).toString();
+    EXPECT_EQ(password, householdArchivePassword("a survey key the staff keep, long enough", 150));
+    EXPECT_EQ(settings.value(QStringLiteral("Upload/Host")).toString(),
+              QStringLiteral("127.0.0.1"));
+    EXPECT_FALSE(prepare.out.contains(password));
+    const ToolRun again = runTool({QStringLiteral("prepare"), QStringLiteral("--survey-key-file"),
+                                   keyFile, QStringLiteral("--household"),
+                                   QStringLiteral("150:1150:4321"), QStringLiteral("--out"), box});
+    EXPECT_EQ(again.exitCode, 1) << "a prepared box is never overwritten";
+
+    // What household 150's program sends, and a stray file beside it.
+    const QString incoming = path(QStringLiteral("incoming"));
+    QDir().mkpath(incoming);
+    packSurveyArchive(box + QStringLiteral("/vanto.mdb"),
+                      incoming + QStringLiteral("/Grp_150_3.zip"), password);
+    const QStringList collect{QStringLiteral("collect"), QStringLiteral("--survey-key-file"),
+                              keyFile, incoming};
+    ToolRun run = runTool(collect);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("loaded    Grp_150_3.zip (household 150)")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Loaded 1, replaced 0, unchanged 0, skipped 0.")))
+        << run.err.toStdString();
+
+    writeFile(incoming + QStringLiteral("/Grp_151_3.zip"), "not an archive");
+    run = runTool(collect);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Loaded 0, replaced 0, unchanged 1, skipped 1.")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("skipped   Grp_151_3.zip: not a zip archive")))
+        << run.err.toStdString();
+
+    const ToolRun both =
+        runTool({QStringLiteral("collect"), QStringLiteral("--survey-key-file"), keyFile,
+                 QStringLiteral("--archive-password-file"), keyFile, incoming});
+    EXPECT_EQ(both.exitCode, 2);
 }

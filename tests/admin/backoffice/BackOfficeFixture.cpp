@@ -6,6 +6,9 @@
 #include "admin/backoffice/SurveyPack.h"
 #include "database/Sqlite.h"
 
+#include <QDir>
+#include <QProcess>
+
 using namespace vanto;
 using namespace vanto::admin;
 
@@ -40,6 +43,27 @@ QString BackOfficeFixture::archive(const QString &surveyFile, const QString &nam
 {
     const QString target = path(name);
     packSurveyArchive(surveyFile, target, password);
+    return target;
+}
+
+QString BackOfficeFixture::sevenZipArchive(const QString &surveyFile, const QString &name,
+                                           const QString &password)
+{
+    // 7-Zip names the entry after the file: a folder of its own per archive.
+    static int n = 0;
+    const QString box = path(QStringLiteral("7z-%1").arg(++n));
+    QDir().mkpath(box);
+    const QString entry = box + QStringLiteral("/vanto.mdb");
+    if (!QFile::copy(surveyFile, entry))
+        return {};
+    const QString target = path(name);
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("7z"),
+            {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mem=AES256"),
+             QStringLiteral("-p") + password, target, entry});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
     return target;
 }
 

@@ -42,6 +42,10 @@ protected:
     // Packs a survey file as Grp_<group>_<day>.zip (or name) with the password.
     QString archive(const QString &surveyFile, const QString &name,
                     const QString &password = ArchivePassword);
+    // The same made by 7-Zip, another writer (AES-256, deflate); "" when 7z
+    // failed.
+    QString sevenZipArchive(const QString &surveyFile, const QString &name,
+                            const QString &password = ArchivePassword);
     // The demo's three households, packed as their program sends them.
     QStringList demoArchives();
     // Runs SQL on a survey file.

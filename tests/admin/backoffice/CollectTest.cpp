@@ -93,42 +93,115 @@ TEST_P(StoreTest, LoadsThenKeepsThenReplaces)
     EXPECT_EQ(storedRows(*store, 101), before101);
 }
 
-// Each kind of bad archive is skipped with its reason; the good ones around
-// it still load.
-TEST_P(StoreTest, BadArchivesAreSkippedByName)
+// Every kind of bad or hostile archive is skipped by name with its reason,
+// and the good ones around it still load; an extra table of the sender's
+// own, with its own expressions, is ignored.
+TEST_P(StoreTest, HostileArchivesAreSkippedByName)
 {
     auto store = newStore();
     ASSERT_TRUE(store);
     const QString good101 = householdFile(101);
+    // Household 101's file with one change made by SQL, as a person with
+    // sqlite3 would.
+    auto edited = [&](const QString &name, const QString &sql) {
+        const QString file = householdFile(101, name + QStringLiteral(".mdb"));
+        execOn(file, sql);
+        return file;
+    };
+    // The same, with a table's definition changed: text `from` of its
+    // CREATE TABLE becomes `to`, the rows kept.
+    auto redefined = [&](const QString &name, const QString &table, const QString &from,
+                         const QString &to) {
+        const QString file = householdFile(101, name + QStringLiteral(".mdb"));
+        vanto::Connection db;
+        db.open(file);
+        QString sql;
+        {
+            vanto::Statement def(db,
+                                 QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = ?"));
+            def.bind(1, table);
+            EXPECT_TRUE(def.step());
+            sql = def.raw(0).toString();
+        }
+        EXPECT_TRUE(sql.contains(from)) << from.toStdString();
+        db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO old_table").arg(table));
+        db.exec(QString(sql).replace(from, to));
+        QStringList cols;
+        {
+            vanto::Statement info(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+            info.bind(1, table);
+            while (info.step())
+                cols.append(info.raw(0).toString());
+        }
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM old_table; DROP TABLE old_table")
+                    .arg(table, cols.join(QLatin1Char(','))));
+        return file;
+    };
 
     const QString torn = householdFile(102, QStringLiteral("torn.mdb"));
     {
         QFile f(torn);
         ASSERT_TRUE(f.resize(f.size() / 2));
     }
-    const QString foreign = householdFile(101, QStringLiteral("foreign.mdb"));
-    execOn(foreign, QStringLiteral("INSERT INTO Users (Group_ID, Person_ID) VALUES (999, 1)"));
-    const QString badTime = householdFile(101, QStringLiteral("badtime.mdb"));
-    execOn(badTime, QStringLiteral("UPDATE Schedule SET Start = 'soon' WHERE rowid = "
-                                   "(SELECT MIN(rowid) FROM Schedule)"));
-    const QString oldSchema = householdFile(101, QStringLiteral("old.mdb"));
-    execOn(oldSchema, QStringLiteral("ALTER TABLE Schedule DROP COLUMN Involved_Persons"));
     const QString text = path(QStringLiteral("text.mdb"));
     writeFile(text, "This is not a database, just some text long enough to be read.\n");
 
-    writeFile(path(QStringLiteral("notzip.zip")), "PK? no, a letter.\n");
-    archive(good101, QStringLiteral("wrongpw.zip"), QStringLiteral("not the password"));
-    archive(torn, QStringLiteral("torn.zip"));
-    archive(demoFile(), QStringLiteral("three.zip"));
-    archive(foreign, QStringLiteral("foreign.zip"));
-    archive(badTime, QStringLiteral("badtime.zip"));
-    archive(oldSchema, QStringLiteral("old.zip"));
-    archive(text, QStringLiteral("text.zip"));
-    handZip(path(QStringLiteral("plain.zip")), good101, "vanto.mdb", false);
-    handZip(path(QStringLiteral("othername.zip")), good101, "survey.mdb", true);
+    const struct
+    {
+        const char *archive;
+        const char *reason;
+    } cases[] = {
+        {"Grp_101_2.zip", "not a zip archive"},
+        {"Grp_101_3.zip", "wrong archive password"},
+        {"Grp_102_4.zip", "damaged survey database"},
+        {"Grp_101_5.zip", "more than one household inside"},
+        {"Grp_101_6.zip", "rows of another household inside (table Users)"},
+        {"Grp_101_7.zip", "Schedule.Start holds a value of the wrong kind"},
+        {"Grp_101_8.zip", "unexpected schema (Schedule has no column Involved_Persons)"},
+        {"Grp_101_9.zip", "not a survey database"},
+        {"Grp_101_10.zip", "not encrypted"},
+        {"Grp_101_11.zip", "no vanto.mdb inside"},
+        {"Grp_101_12.zip", "damaged archive"},
+        // Expressions of the file's own never run.
+        {"Grp_101_13.zip", "unexpected schema (Users.First_Name is a generated column)"},
+        {"Grp_101_14.zip",
+         "unexpected schema (Schedule has constraints or expressions of its own)"},
+        {"Grp_101_15.zip", "unexpected schema (index Users_Name on Users is not the program's)"},
+        {"Grp_101_16.zip", "unexpected schema (trigger Users_Touch on Users is not the program's)"},
+        {"Grp_101_17.zip", "unexpected schema (Users.Person_ID is declared TEXT, not INTEGER)"},
+        {"Grp_101_18.zip", "unexpected schema (Users has a column Note of its own)"},
+        {"Grp_101_19.zip", "a value or row longer than 1048576 bytes"},
+        // Values one store could not keep or give back alike.
+        {"Grp_101_20.zip", "Users.First_Name holds a NUL character"},
+        {"Grp_101_21.zip", "Locations.Latitude holds an infinite number"},
+        {"Grp_101_22.zip", "Locations.Longitude holds not a number (NaN)"},
+        // Who sends what.
+        {"Grp_150_16.zip", "holds household 101, not 150 as its name says"},
+        {"household101.zip", "not named Grp_<group>_<day>.zip"},
+        // The same made by 7-Zip.
+        {"Grp_101_23.zip", "unexpected schema (Users.First_Name is a generated column)"},
+        {"Grp_150_17.zip", "holds household 101, not 150 as its name says"},
+    };
+    writeFile(path(QStringLiteral("Grp_101_2.zip")), "PK? no, a letter.\n");
+    archive(good101, QStringLiteral("Grp_101_3.zip"), QStringLiteral("not the password"));
+    archive(torn, QStringLiteral("Grp_102_4.zip"));
+    archive(demoFile(), QStringLiteral("Grp_101_5.zip"));
+    archive(edited(QStringLiteral("foreign"),
+                   QStringLiteral("INSERT INTO Users (Group_ID, Person_ID) VALUES (999, 1)")),
+            QStringLiteral("Grp_101_6.zip"));
+    archive(edited(QStringLiteral("badtime"),
+                   QStringLiteral("UPDATE Schedule SET Start = 'soon' WHERE rowid = "
+                                  "(SELECT MIN(rowid) FROM Schedule)")),
+            QStringLiteral("Grp_101_7.zip"));
+    archive(edited(QStringLiteral("old"),
+                   QStringLiteral("ALTER TABLE Schedule DROP COLUMN Involved_Persons")),
+            QStringLiteral("Grp_101_8.zip"));
+    archive(text, QStringLiteral("Grp_101_9.zip"));
+    handZip(path(QStringLiteral("Grp_101_10.zip")), good101, "vanto.mdb", false);
+    handZip(path(QStringLiteral("Grp_101_11.zip")), good101, "survey.mdb", true);
     {
         // Bytes flipped inside the encrypted data.
-        const QString z = archive(good101, QStringLiteral("flipped.zip"));
+        const QString z = archive(good101, QStringLiteral("Grp_101_12.zip"));
         QFile f(z);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         QByteArray bytes = f.readAll();
@@ -137,28 +210,66 @@ TEST_P(StoreTest, BadArchivesAreSkippedByName)
         f.seek(0);
         f.write(bytes);
     }
+    // 300 MB of text at every read, were it evaluated.
+    archive(redefined(QStringLiteral("generated"), QStringLiteral("Users"),
+                      QStringLiteral("First_Name           TEXT,"),
+                      QStringLiteral("First_Name TEXT AS (printf('%.*c', 300000000, 'x')),")),
+            QStringLiteral("Grp_101_13.zip"));
+    // A check written into the catalogue after the rows, as a hostile sender
+    // would: 300 MB of text for every row an integrity check looks at.
+    archive(edited(QStringLiteral("check"),
+                   QStringLiteral("PRAGMA writable_schema = ON;"
+                                  "UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', "
+                                  "'CHECK (length(printf(''%.*c'', 300000000, ''x'')) > 0), "
+                                  "PRIMARY KEY') WHERE name = 'Schedule'")),
+            QStringLiteral("Grp_101_14.zip"));
+    archive(edited(QStringLiteral("index"),
+                   QStringLiteral("CREATE INDEX Users_Name ON Users (lower(First_Name))")),
+            QStringLiteral("Grp_101_15.zip"));
+    archive(edited(QStringLiteral("trigger"),
+                   QStringLiteral("CREATE TRIGGER Users_Touch AFTER UPDATE ON Users "
+                                  "BEGIN DELETE FROM Schedule; END")),
+            QStringLiteral("Grp_101_16.zip"));
+    archive(redefined(QStringLiteral("type"), QStringLiteral("Users"),
+                      QStringLiteral("Person_ID            INTEGER"),
+                      QStringLiteral("Person_ID            TEXT")),
+            QStringLiteral("Grp_101_17.zip"));
+    archive(
+        edited(QStringLiteral("column"), QStringLiteral("ALTER TABLE Users ADD COLUMN Note TEXT")),
+        QStringLiteral("Grp_101_18.zip"));
+    archive(edited(QStringLiteral("long"),
+                   QStringLiteral("UPDATE Users SET Last_Name = printf('%.*c', 2000000, 'x')")),
+            QStringLiteral("Grp_101_19.zip"));
+    archive(edited(QStringLiteral("nul"),
+                   QStringLiteral("UPDATE Users SET First_Name = 'An' || char(0) || 'na'")),
+            QStringLiteral("Grp_101_20.zip"));
+    const QString place = QStringLiteral(
+        "INSERT INTO Locations (Location_ID, Location_Description, Location_Owner_Group, "
+        "Latitude, Longitude) VALUES (10199991, 'Far away', 101, %1, %2)");
+    archive(
+        edited(QStringLiteral("infinite"), place.arg(QStringLiteral("9e999"), QStringLiteral("0"))),
+        QStringLiteral("Grp_101_21.zip"));
+    archive(edited(QStringLiteral("nan"), place.arg(QStringLiteral("0"), QStringLiteral("'nan'"))),
+            QStringLiteral("Grp_101_22.zip"));
+    archive(good101, QStringLiteral("Grp_150_16.zip"));
+    archive(good101, QStringLiteral("household101.zip"));
+    ASSERT_FALSE(
+        sevenZipArchive(path(QStringLiteral("generated.mdb")), QStringLiteral("Grp_101_23.zip"))
+            .isEmpty())
+        << "7z is needed for this test";
+    ASSERT_FALSE(sevenZipArchive(good101, QStringLiteral("Grp_150_17.zip")).isEmpty());
 
-    const struct
-    {
-        const char *archive;
-        const char *reason;
-    } cases[] = {
-        {"notzip.zip", "not a zip archive"},
-        {"wrongpw.zip", "wrong archive password"},
-        {"torn.zip", "damaged survey database"},
-        {"three.zip", "more than one household inside"},
-        {"foreign.zip", "rows of another household inside (table Users)"},
-        {"badtime.zip", "Schedule.Start holds a value of the wrong kind"},
-        {"old.zip", "unexpected schema (Schedule has no column Involved_Persons)"},
-        {"text.zip", "not a survey database"},
-        {"plain.zip", "not encrypted"},
-        {"othername.zip", "no vanto.mdb inside"},
-        {"flipped.zip", "damaged archive"},
-    };
+    // Loaded: extra tables of the sender's own are not read, whatever they hold.
+    const QString extra = householdFile(103, QStringLiteral("extra.mdb"));
+    execOn(extra,
+           QStringLiteral(
+               "CREATE TABLE Notes (n TEXT CHECK (length(printf('%.*c', 300000000, 'x')) > 0),"
+               " g TEXT AS (printf('%.*c', 300000000, 'x')));"
+               "CREATE INDEX Notes_Big ON Notes (printf('%.*c', 300000000, n));"));
     QStringList paths{archive(good101, QStringLiteral("Grp_101_1.zip"))};
     for (const auto &c : cases)
         paths.append(path(QString::fromLatin1(c.archive)));
-    paths.append(archive(householdFile(103), QStringLiteral("Grp_103_1.zip")));
+    paths.append(archive(extra, QStringLiteral("Grp_103_1.zip")));
 
     const CollectSummary s = collectArchives(paths, ArchivePassword, *store);
     for (const auto &c : cases) {
@@ -172,9 +283,10 @@ TEST_P(StoreTest, BadArchivesAreSkippedByName)
             QStringLiteral("skipped   %1: %2").arg(QString::fromLatin1(c.archive), r->reason)));
     }
     EXPECT_EQ(s.count(Kind::Loaded), 2) << formatSummary(s).toStdString();
-    EXPECT_FALSE(storedRows(*store, 101)[0].isEmpty());
-    EXPECT_FALSE(storedRows(*store, 103)[0].isEmpty());
+    EXPECT_EQ(storedRows(*store, 101), readHousehold(good101).tables);
+    EXPECT_EQ(storedRows(*store, 103), readHousehold(householdFile(103)).tables);
     EXPECT_TRUE(storedRows(*store, 999)[1].isEmpty()) << "nothing of a skipped archive is stored";
+    EXPECT_TRUE(storedRows(*store, 150)[0].isEmpty());
     EXPECT_FALSE(formatSummary(s).contains(ArchivePassword));
 }
 

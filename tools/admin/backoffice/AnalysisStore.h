@@ -22,7 +22,9 @@ public:
     virtual ~AnalysisStore() = default;
 
     // Stores the household's rows in place of any earlier ones, in one
-    // transaction.
+    // transaction. Throws ArchiveRejected when the store refuses a value of
+    // the household's (nothing of it is then stored) and AdminError when the
+    // store itself fails.
     virtual Outcome putHousehold(const HouseholdData &household) = 0;
     // The households in the store, in id order.
     virtual QList<int> households() = 0;

@@ -141,7 +141,11 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         const int begin = minutesOf(r[c("Start")].toString());
         if (begin < 0)
             continue; // an event with no time cannot be placed on the day
-        int end = r[c("End")].isNull() ? -1 : minutesOf(r[c("End")].toString());
+        // As the program places an event: a trip is its start plus its
+        // duration, whatever End holds; an activity ends at its End.
+        int end = r[c("End")].isNull() || r[c("Event_Type")].toString() == QLatin1String("T")
+                      ? -1
+                      : minutesOf(r[c("End")].toString());
         if (end < 0)
             end = begin + toInt(r[c("Duration")]);
         me.finalSpans[toInt(r[c("Day")])].append({begin, end});

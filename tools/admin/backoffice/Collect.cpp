@@ -55,7 +55,24 @@ QString readPasswordFile(const QString &path)
     return QString::fromUtf8(line);
 }
 
-CollectSummary collectArchives(const QStringList &archives, const QString &password,
+namespace {
+
+CollectResult::Kind kindOf(AnalysisStore::Outcome outcome)
+{
+    switch (outcome) {
+    case AnalysisStore::Outcome::Loaded:
+        return CollectResult::Kind::Loaded;
+    case AnalysisStore::Outcome::Replaced:
+        return CollectResult::Kind::Replaced;
+    case AnalysisStore::Outcome::Unchanged:
+        break;
+    }
+    return CollectResult::Kind::Unchanged;
+}
+
+} // namespace
+
+CollectSummary collectArchives(const QStringList &archives, const ArchivePasswords &passwords,
                                AnalysisStore &store,
                                const std::function<void(int, int, const QString &)> &progress)
 {
@@ -68,7 +85,7 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
     // leaves the workers room to go on while the storing thread reads an
     // archive itself.
     const int workers = std::max(QThread::idealThreadCount() - 1, 0);
-    ReadAhead ahead(archives, password, workers, 2 * (workers + 1));
+    ReadAhead ahead(archives, passwords, workers, 2 * (workers + 1));
     for (int i = 0; i < total; ++i) {
         CollectResult result;
         result.archive = QFileInfo(archives[i]).fileName();
@@ -80,16 +97,11 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
             result.reason = current.reason;
         } else {
             result.groupId = current.household->groupId;
-            switch (store.putHousehold(*current.household)) {
-            case AnalysisStore::Outcome::Loaded:
-                result.kind = CollectResult::Kind::Loaded;
-                break;
-            case AnalysisStore::Outcome::Replaced:
-                result.kind = CollectResult::Kind::Replaced;
-                break;
-            case AnalysisStore::Outcome::Unchanged:
-                result.kind = CollectResult::Kind::Unchanged;
-                break;
+            try {
+                result.kind = kindOf(store.putHousehold(*current.household));
+            } catch (const ArchiveRejected &e) {
+                result.kind = CollectResult::Kind::Skipped;
+                result.reason = e.reason();
             }
         }
         summary.results.append(result);
@@ -128,6 +140,16 @@ QString formatSummary(const CollectSummary &summary)
             break;
         }
     }
+    return out;
+}
+
+QString formatShortSummary(const CollectSummary &summary)
+{
+    const QString all = formatSummary(summary);
+    QString out = all.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+    for (const CollectResult &r : summary.results)
+        if (r.kind == CollectResult::Kind::Skipped)
+            out += QStringLiteral("  skipped   %1: %2\n").arg(r.archive, r.reason);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalysisStore.h"
+#include "ArchivePasswords.h"
 
 #include <QList>
 #include <QString>
@@ -37,10 +38,12 @@ QStringList collectArchivePaths(const QStringList &names);
 // Throws AdminError when it is missing or empty; the message never holds it.
 QString readPasswordFile(const QString &path);
 
-// Loads each archive into the store. A bad archive is recorded with its reason
-// and skipped; the others still load. progress(done, total, archive) is called
-// before each archive and once at the end.
-CollectSummary collectArchives(const QStringList &archives, const QString &password,
+// Loads each archive into the store. A bad archive, or one whose household
+// the store refuses, is recorded with its reason and skipped; the others
+// still load. Only a failing store ends the run (AdminError).
+// progress(done, total, archive) is called before each archive and once at
+// the end.
+CollectSummary collectArchives(const QStringList &archives, const ArchivePasswords &passwords,
                                AnalysisStore &store,
                                const std::function<void(int, int, const QString &)> &progress = {});
 
@@ -50,8 +53,10 @@ CollectSummary collectArchives(const QStringList &archives, const QString &passw
 // calls change nothing.
 void turnOffSqliteMemoryStatistics();
 
-// "Loaded 3, replaced 0, unchanged 0, skipped 1:" and a line per skipped archive.
+// "Loaded 3, replaced 0, unchanged 0, skipped 1." and a line per archive.
 QString formatSummary(const CollectSummary &summary);
+// The first line of the summary and a line per skipped archive.
+QString formatShortSummary(const CollectSummary &summary);
 
 // A one-line bar for a terminal: "[#####.....]  5/10 name".
 QString progressBar(int done, int total, const QString &name, int width = 30);

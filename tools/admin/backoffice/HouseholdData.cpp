@@ -1,6 +1,7 @@
 #include "HouseholdData.h"
 
 #include "SurveyArchive.h"
+#include "SurveySchemaCheck.h"
 #include "database/Sqlite.h"
 
 #include <QCryptographicHash>
@@ -16,11 +17,15 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+// Only the tables the tool reads are checked: an extra table's own
+// constraints and expressions are never evaluated.
 void checkIntact(Connection &db)
 {
-    Statement check(db, QStringLiteral("PRAGMA integrity_check"));
-    if (!check.step() || check.raw(0).toString() != QLatin1String("ok"))
-        throw ArchiveRejected(QStringLiteral("damaged survey database"));
+    for (const StoreTable &t : storeTables()) {
+        Statement check(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted(t.name)));
+        if (!check.step() || check.raw(0).toString() != QLatin1String("ok"))
+            throw ArchiveRejected(QStringLiteral("damaged survey database"));
+    }
 }
 
 // What reading a table needs, made once: the tables and columns are the
@@ -65,24 +70,11 @@ const QList<TableReader> &tableReaders()
     return readers;
 }
 
-// Straight from the parsed schema: no statement to prepare per table.
 void checkSchema(Connection &db)
 {
-    const QList<StoreTable> &tables = storeTables();
-    const QList<TableReader> &readers = tableReaders();
-    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
-        const TableReader &r = readers[ti];
-        if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(), nullptr, nullptr,
-                                          nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw ArchiveRejected(
-                QStringLiteral("not a survey database (no table %1)").arg(tables[ti].name));
-        for (qsizetype ci = 0; ci < r.columns.size(); ++ci)
-            if (sqlite3_table_column_metadata(db.handle(), "main", r.name.constData(),
-                                              r.columns[ci].constData(), nullptr, nullptr, nullptr,
-                                              nullptr, nullptr) != SQLITE_OK)
-                throw ArchiveRejected(QStringLiteral("unexpected schema (%1 has no column %2)")
-                                          .arg(tables[ti].name, tables[ti].columns[ci].name));
-    }
+    const SchemaCheck check = compareSchema(db);
+    if (!check.ok())
+        throw ArchiveRejected(check.reason);
 }
 
 int theHousehold(Connection &db)
@@ -99,51 +91,112 @@ int theHousehold(Connection &db)
 }
 
 // Reads a table's rows of household g in one pass that also finds rows of
-// another household. A value of the wrong kind is kept in wrongKind and
-// reported once every table is known to hold no other household's rows.
-QList<StoreRow> readRows(Connection &db, qsizetype ti, int g, QString &wrongKind)
+// another household, handing each row to `row`. A value of the wrong kind is
+// kept in wrongKind (its rows are no longer handed on) and reported once
+// every table is known to hold no other household's rows.
+void readRows(Connection &db, qsizetype ti, int g, QString &wrongKind,
+              const std::function<void(const StoreRow &)> &row)
 {
     const StoreTable &t = storeTables()[ti];
     Statement st(db, tableReaders()[ti].sql);
     if (!t.groupColumn.isEmpty())
         st.bind(1, g);
     const int mine = int(t.columns.size());
-    QList<StoreRow> rows;
     const QString household = QString::number(g);
+    StoreRow values;
     while (st.step()) {
         if (st.raw(mine).toLongLong() != 1)
             throw ArchiveRejected(
                 QStringLiteral("rows of another household inside (table %1)").arg(t.name));
         if (!wrongKind.isEmpty())
             continue;
-        StoreRow row;
-        row.reserve(t.columns.size() + 1);
-        row.append(household);
+        values.clear();
+        values.reserve(t.columns.size() + 1);
+        values.append(household);
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             try {
-                row.append(canonicalValue(st.raw(int(i)), t.columns[i].kind));
-            } catch (const std::invalid_argument &) {
-                wrongKind = QStringLiteral("%1.%2 holds a value of the wrong kind")
-                                .arg(t.name, t.columns[i].name);
+                values.append(canonicalValue(st.raw(int(i)), t.columns[i].kind));
+            } catch (const RefusedValue &e) {
+                wrongKind = QStringLiteral("%1.%2 holds %3")
+                                .arg(t.name, t.columns[i].name, QString::fromUtf8(e.what()));
                 break;
             }
         }
-        rows.append(row);
+        if (wrongKind.isEmpty())
+            row(values);
     }
-    sortRows(rows, t);
-    return rows;
 }
 
-void addToFingerprint(QCryptographicHash &hash, const StoreTable &t, const QList<StoreRow> &rows)
+void addToFingerprint(QCryptographicHash &hash, const StoreRow &row)
 {
-    hash.addData(t.name.toUtf8());
-    for (const StoreRow &row : rows) {
-        hash.addData(QByteArrayView("\n", 1));
-        for (const QVariant &v : row) {
-            // A Null and an empty text hash differently.
-            hash.addData(v.isNull() ? QByteArrayView("\x01N", 2) : QByteArrayView("\x01S", 2));
-            hash.addData(v.toString().toUtf8());
+    hash.addData(QByteArrayView("\n", 1));
+    for (const QVariant &v : row) {
+        // A Null and an empty text hash differently.
+        hash.addData(v.isNull() ? QByteArrayView("\x01N", 2) : QByteArrayView("\x01S", 2));
+        hash.addData(v.toString().toUtf8());
+    }
+}
+
+// Opens a survey file's bytes in memory, under the defences.
+void openImage(Connection &db, const QByteArray &image)
+{
+    db.open(QStringLiteral(":memory:"), Connection::Mode::Create);
+    defendAgainstFile(db);
+    // The bytes stay ours and outlive the connection; SQLite only reads them.
+    const int rc = sqlite3_deserialize(
+        db.handle(), "main",
+        reinterpret_cast<unsigned char *>(const_cast<char *>(image.constData())), image.size(),
+        image.size(), SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK)
+        throw ArchiveRejected(QStringLiteral("not a survey database"));
+}
+
+ArchiveRejected readFailure(const SqliteError &e)
+{
+    if (e.code() == SQLITE_NOTADB)
+        return ArchiveRejected(QStringLiteral("not a survey database"));
+    if (e.code() == SQLITE_TOOBIG)
+        return ArchiveRejected(
+            QStringLiteral("a value or row longer than %1 bytes").arg(HouseholdValueBytes));
+    return ArchiveRejected(QStringLiteral("damaged survey database (%1)").arg(e.message()));
+}
+
+// Checks the file and reads every row once: refusals are found before
+// anything is stored, and the fingerprint is made in the order the rows are
+// read. With keepRows the rows are kept, each table in sortRows() order.
+HouseholdData readOpened(Connection &db, bool keepRows)
+{
+    try {
+        // The schema first: nothing else is read before the file is known to
+        // hold only the program's definitions.
+        checkSchema(db);
+        checkIntact(db);
+        HouseholdData data;
+        data.groupId = theHousehold(db);
+        QString wrongKind;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const QList<StoreTable> &tables = storeTables();
+        for (qsizetype ti = 0; ti < tables.size(); ++ti) {
+            hash.addData(tables[ti].name.toUtf8());
+            QList<StoreRow> rows;
+            qsizetype count = 0;
+            readRows(db, ti, data.groupId, wrongKind, [&](const StoreRow &row) {
+                addToFingerprint(hash, row);
+                ++count;
+                if (keepRows)
+                    rows.append(row);
+            });
+            if (keepRows)
+                sortRows(rows, tables[ti]);
+            data.tables.append(rows);
+            data.tableRows.append(count);
         }
+        if (!wrongKind.isEmpty())
+            throw ArchiveRejected(wrongKind);
+        data.fingerprint = QString::fromLatin1(hash.result().toHex());
+        return data;
+    } catch (const SqliteError &e) {
+        throw readFailure(e);
     }
 }
 
@@ -152,63 +205,56 @@ void addToFingerprint(QCryptographicHash &hash, const StoreTable &t, const QList
 qsizetype HouseholdData::rowCount() const
 {
     qsizetype n = 0;
-    for (const auto &t : tables)
-        n += t.size();
+    for (qsizetype c : tableRows)
+        n += c;
     return n;
 }
 
-namespace {
-
-HouseholdData readOpened(Connection &db)
+void HouseholdData::forEachRow(qsizetype table,
+                               const std::function<void(const StoreRow &)> &row) const
 {
+    if (image.isEmpty()) {
+        for (const StoreRow &r : tables[table])
+            row(r);
+        return;
+    }
+    // Read again from the file's bytes, checked when the archive was read.
     try {
-        checkIntact(db);
-        checkSchema(db);
-        HouseholdData data;
-        data.groupId = theHousehold(db);
+        Connection db;
+        openImage(db, image);
         QString wrongKind;
-        const QList<StoreTable> &tables = storeTables();
-        for (qsizetype ti = 0; ti < tables.size(); ++ti)
-            data.tables.append(readRows(db, ti, data.groupId, wrongKind));
+        readRows(db, table, groupId, wrongKind, row);
         if (!wrongKind.isEmpty())
             throw ArchiveRejected(wrongKind);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (qsizetype ti = 0; ti < tables.size(); ++ti)
-            addToFingerprint(hash, tables[ti], data.tables[ti]);
-        data.fingerprint = QString::fromLatin1(hash.result().toHex());
-        return data;
     } catch (const SqliteError &e) {
-        if (e.code() == SQLITE_NOTADB)
-            throw ArchiveRejected(QStringLiteral("not a survey database"));
-        throw ArchiveRejected(QStringLiteral("damaged survey database (%1)").arg(e.message()));
+        throw readFailure(e);
     }
 }
-
-} // namespace
 
 HouseholdData readHousehold(const QString &databasePath)
 {
     Connection db;
     try {
         db.open(databasePath, Connection::Mode::ReadOnly);
+        defendAgainstFile(db);
     } catch (const SqliteError &e) {
         throw ArchiveRejected(QStringLiteral("not a survey database (%1)").arg(e.message()));
     }
-    return readOpened(db);
+    return readOpened(db, true);
 }
 
-HouseholdData readHouseholdImage(const QByteArray &image)
+HouseholdData readHouseholdImage(QByteArray image)
 {
-    Connection db;
-    db.open(QStringLiteral(":memory:"), Connection::Mode::Create);
-    // The bytes stay ours and outlive the connection; SQLite only reads them.
-    const int rc = sqlite3_deserialize(
-        db.handle(), "main",
-        reinterpret_cast<unsigned char *>(const_cast<char *>(image.constData())), image.size(),
-        image.size(), SQLITE_DESERIALIZE_READONLY);
-    if (rc != SQLITE_OK)
-        throw ArchiveRejected(QStringLiteral("not a survey database"));
-    return readOpened(db);
+    const bool keepRows = image.size() < RowsInMemoryBelow;
+    HouseholdData data;
+    {
+        Connection db;
+        openImage(db, image);
+        data = readOpened(db, keepRows);
+    }
+    if (!keepRows)
+        data.image = std::move(image);
+    return data;
 }
 
 } // namespace vanto::admin

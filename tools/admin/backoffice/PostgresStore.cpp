@@ -1,5 +1,6 @@
 #include "PostgresStore.h"
 
+#include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
 
 #include <QStringList>
@@ -204,14 +205,13 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
                 w.exec_params(utf8(QStringLiteral("DELETE FROM %1 WHERE household_id = $1")
                                        .arg(pgName(t.name))),
                               household.groupId);
-            if (household.tables[ti].isEmpty())
+            if (household.tableRows[ti] == 0)
                 continue;
             std::vector<std::string> cols{"household_id"};
             for (const StoreColumn &c : t.columns)
                 cols.push_back(utf8(pgName(c.name)));
             CopyIn copy(w, utf8(pgName(t.name)), cols);
-            for (const StoreRow &row : household.tables[ti])
-                copy.write(row);
+            household.forEachRow(ti, [&](const StoreRow &row) { copy.write(row); });
             copy.complete();
         }
         w.exec_params("INSERT INTO store_households (household_id, fingerprint, archive) "
@@ -224,10 +224,17 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
         throw AdminError(QStringLiteral("Lost the store %1: %2")
                              .arg(m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
     } catch (const pqxx::sql_error &e) {
+        // The household's transaction is rolled back; the run goes on. What
+        // the server says about the store itself ends the run.
+        const std::string state = e.sqlstate();
+        const QString message = QString::fromUtf8(e.what()).trimmed();
+        if (state.starts_with("22") || state.starts_with("23"))
+            throw ArchiveRejected(
+                QStringLiteral("the store refused it (%1)").arg(message.left(200)));
         throw AdminError(QStringLiteral("The store %1 refused household %2: %3")
                              .arg(m_maskedUrl)
                              .arg(household.groupId)
-                             .arg(QString::fromUtf8(e.what()).trimmed()));
+                             .arg(message));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "SqliteStore.h"
 
+#include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
+
+#include <sqlite3.h>
 
 #include <QStringList>
 
@@ -107,6 +110,20 @@ SqliteStore::TableStatements &SqliteStore::statements(qsizetype table)
 
 AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
 {
+    try {
+        return put(household);
+    } catch (const SqliteError &e) {
+        // A value the store cannot take refuses the household (its
+        // transaction is rolled back); a failing disk ends the run.
+        if (e.code() == SQLITE_TOOBIG || e.code() == SQLITE_CONSTRAINT ||
+            e.code() == SQLITE_MISMATCH)
+            throw ArchiveRejected(QStringLiteral("the store refused it (%1)").arg(e.message()));
+        throw;
+    }
+}
+
+AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
+{
     Transaction tx(m_db);
     Statement known(m_db, QStringLiteral("SELECT Fingerprint FROM Store_Households "
                                          "WHERE Household_ID = ?"));
@@ -127,13 +144,13 @@ AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
             s.remove->bind(1, household.groupId);
             s.remove->run();
         }
-        for (const StoreRow &row : household.tables[ti]) {
+        household.forEachRow(ti, [&](const StoreRow &row) {
             s.insert->reset();
             s.insert->bind(1, household.groupId);
             for (qsizetype i = 0; i < t.columns.size(); ++i)
                 s.insert->bind(int(i) + 2, bound(row[i + 1], t.columns[i].kind));
             s.insert->run();
-        }
+        });
     }
     Statement meta(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Households "
                                         "(Household_ID, Fingerprint, Archive) VALUES (?, ?, ?)"));

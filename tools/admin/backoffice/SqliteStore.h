@@ -30,6 +30,7 @@ private:
         std::unique_ptr<Statement> insert;
     };
     TableStatements &statements(qsizetype table);
+    Outcome put(const HouseholdData &household);
 
     Connection m_db;
     std::vector<TableStatements> m_statements;

@@ -1,12 +1,14 @@
 #include "StoreTables.h"
 
 #include "admin/SurveyFile.h"
+#include "database/HouseholdTables.h"
 #include "database/Sqlite.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vanto::admin {
@@ -33,31 +35,15 @@ StoreKind kindOf(const QString &declared)
 
 QList<StoreTable> readTables()
 {
-    struct Owner
-    {
-        const char *table;
-        const char *groupColumn;
-        bool shared;
-    };
-    // Load order: the household row first, then what hangs on it.
-    const Owner owners[] = {
-        {"Groups", "Group_ID", false},          {"Users", "Group_ID", false},
-        {"Vehicles", "Group_ID", false},        {"Locations", "Location_Owner_Group", true},
-        {"Activities", "Owner_Group", true},    {"Groups_Locations", "Group_ID", false},
-        {"User_Activities", "Group_ID", false}, {"User_Act_Loc", "Group_ID", false},
-        {"User_Modes", "Group_ID", false},      {"Schedule", "Group_ID", false},
-        {"Finalize_Status", "Group_ID", false}, {"Answer", "Group_Id", false},
-        {"GPS_Trips", "Group_ID", false},       {"GPS_Tracking_Data", "", false},
-    };
     Connection db;
     db.open(QStringLiteral(":memory:"), Connection::Mode::Create);
     db.exec(schemaSql());
     QList<StoreTable> tables;
-    for (const Owner &o : owners) {
+    for (const HouseholdTable &o : householdTables()) {
         StoreTable t;
-        t.name = QString::fromLatin1(o.table);
-        t.groupColumn = QString::fromLatin1(o.groupColumn);
-        t.catalogueShared = o.shared;
+        t.name = o.name;
+        t.groupColumn = o.groupColumn;
+        t.catalogueShared = o.catalogueShared;
         Statement info(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
         info.bind(1, t.name);
         while (info.step())
@@ -65,6 +51,16 @@ QList<StoreTable> readTables()
         tables.append(t);
     }
     return tables;
+}
+
+const char *const WrongKind = "a value of the wrong kind";
+
+void checkFinite(double d)
+{
+    if (std::isnan(d))
+        throw RefusedValue("not a number (NaN)");
+    if (std::isinf(d))
+        throw RefusedValue("an infinite number");
 }
 
 QVariant parsedInteger(const QVariant &raw)
@@ -76,20 +72,27 @@ QVariant parsedInteger(const QVariant &raw)
     const qint64 whole = text.toLongLong(&ok);
     if (ok)
         return QString::number(whole);
-    const double d = text.toDouble(&ok);
-    if (ok && d == double(qint64(d)))
+    const double d = raw.typeId() == QMetaType::Double ? raw.toDouble() : text.toDouble(&ok);
+    if (raw.typeId() == QMetaType::Double || ok)
+        checkFinite(d);
+    // Within 64 bits before converting: outside, the conversion is undefined.
+    if ((ok || raw.typeId() == QMetaType::Double) && d >= -9.2e18 && d <= 9.2e18 &&
+        d == double(qint64(d)))
         return QString::number(qint64(d));
-    throw std::invalid_argument("not a whole number");
+    throw RefusedValue(WrongKind);
 }
 
 QVariant parsedReal(const QVariant &raw)
 {
-    bool ok = false;
+    if (raw.typeId() == QMetaType::LongLong || raw.typeId() == QMetaType::Int)
+        return realText(double(raw.toLongLong()));
+    bool ok = true;
     const double d =
         raw.typeId() == QMetaType::Double ? raw.toDouble() : raw.toString().trimmed().toDouble(&ok);
-    if (raw.typeId() != QMetaType::Double && !ok && raw.typeId() != QMetaType::LongLong)
-        throw std::invalid_argument("not a number");
-    return realText(raw.typeId() == QMetaType::LongLong ? double(raw.toLongLong()) : d);
+    if (!ok)
+        throw RefusedValue(WrongKind);
+    checkFinite(d);
+    return realText(d);
 }
 
 bool digitsAt(const QString &s, std::initializer_list<int> at)
@@ -135,30 +138,30 @@ QVariant parsedDateTime(const QString &text, StoreKind kind)
         QStringLiteral(R"(^(?:(\d{4}-\d{2}-\d{2}))?(?:[ T]?(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
-        throw std::invalid_argument("not a date or time");
+        throw RefusedValue(WrongKind);
     const QString datePart = m.captured(1);
     const bool hasTime = !m.captured(2).isEmpty();
     QTime time(0, 0);
     if (hasTime) {
         time = QTime(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
         if (!time.isValid())
-            throw std::invalid_argument("not a time of day");
+            throw RefusedValue(WrongKind);
     }
     const QDate date = QDate::fromString(datePart, Qt::ISODate);
     if (!datePart.isEmpty() && !date.isValid())
-        throw std::invalid_argument("not a date");
+        throw RefusedValue(WrongKind);
     switch (kind) {
     case StoreKind::Date:
         if (datePart.isEmpty())
-            throw std::invalid_argument("no date");
+            throw RefusedValue(WrongKind);
         return date.toString(Qt::ISODate);
     case StoreKind::Time:
         if (!hasTime)
-            throw std::invalid_argument("no time of day");
+            throw RefusedValue(WrongKind);
         return time.toString(QStringLiteral("HH:mm:ss"));
     default:
         if (datePart.isEmpty())
-            throw std::invalid_argument("no date");
+            throw RefusedValue(WrongKind);
         return date.toString(Qt::ISODate) + QLatin1Char(' ') +
                time.toString(QStringLiteral("HH:mm:ss"));
     }
@@ -199,8 +202,16 @@ QVariant canonicalValue(const QVariant &raw, StoreKind kind)
 {
     if (raw.isNull())
         return QVariant();
-    if (kind == StoreKind::Text)
-        return raw.typeId() == QMetaType::Double ? realText(raw.toDouble()) : raw.toString();
+    if (kind == StoreKind::Text) {
+        if (raw.typeId() == QMetaType::Double) {
+            checkFinite(raw.toDouble());
+            return realText(raw.toDouble());
+        }
+        const QString text = raw.toString();
+        if (text.contains(QChar(0)))
+            throw RefusedValue("a NUL character");
+        return text;
+    }
     if (raw.typeId() == QMetaType::QString && raw.toString().trimmed().isEmpty())
         return QVariant();
     switch (kind) {
@@ -220,7 +231,7 @@ QVariant canonicalValue(const QVariant &raw, StoreKind kind)
     }
     default:
         if (raw.typeId() != QMetaType::QString)
-            throw std::invalid_argument("not a date or time");
+            throw RefusedValue(WrongKind);
         return parsedDateTime(raw.toString(), kind);
     }
 }

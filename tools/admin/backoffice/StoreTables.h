@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <stdexcept>
 
 namespace vanto::admin {
 
@@ -50,9 +51,19 @@ const QList<StoreTable> &storeTables();
 const StoreTable &storeTable(const QString &name);
 int columnIndex(const StoreTable &table, const QString &column); // counts Household_ID as 0
 
+// Why a value cannot be stored, as the words after "holds": "a value of the
+// wrong kind", "a NUL character", "an infinite number", "not a number".
+class RefusedValue : public std::invalid_argument
+{
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 // The canonical text of a survey file value for a column of this kind;
-// Null for Null and for an empty text in a typed column. Throws
-// std::invalid_argument when the value does not fit the kind.
+// Null for Null and for an empty text in a typed column. Throws RefusedValue
+// when the value does not fit the kind, and for what one of the stores could
+// not keep or give back alike: a text holding NUL (PostgreSQL's text cannot),
+// an infinite number or NaN (they read back differently from each store).
 QVariant canonicalValue(const QVariant &raw, StoreKind kind);
 
 // Orders rows by their values, numbers as numbers, so that both stores list a

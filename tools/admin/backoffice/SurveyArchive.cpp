@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 #include <zip.h>
 #include <zlib.h>
@@ -214,9 +215,30 @@ QByteArray extractSurveyImage(const QString &archivePath, const QString &passwor
             break;
         if (zip_uint64_t(image.size()) + zip_uint64_t(n) > MaxDatabaseBytes)
             throw ArchiveRejected(QStringLiteral("vanto.mdb is too large"));
+        // No more than the directory says: read-ahead counts on that size.
+        if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(image.size()) + zip_uint64_t(n) > st.size)
+            throw ArchiveRejected(QStringLiteral("damaged archive"));
         image.append(buffer, qsizetype(n));
     }
     return image;
+}
+
+SurveyEntrySizes surveyEntrySizes(const QString &archivePath)
+{
+    int code = 0;
+    std::unique_ptr<zip_t, ZipCloser> z(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
+    if (!z)
+        return {};
+    const zip_int64_t index =
+        zip_name_locate(z.get(), ArchiveDatabaseName.toUtf8().constData(), ZIP_FL_NOCASE);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index < 0 || zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) < 0 ||
+        !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+        return {};
+    return {qint64(std::min(st.comp_size, MaxDatabaseBytes + 1024)),
+            qint64(std::min(st.size, MaxDatabaseBytes))};
 }
 
 void extractSurveyDatabase(const QString &archivePath, const QString &password,

@@ -30,4 +30,14 @@ void extractSurveyDatabase(const QString &archivePath, const QString &password,
 // The same, into memory.
 QByteArray extractSurveyImage(const QString &archivePath, const QString &password);
 
+// The sizes of the archive's vanto.mdb in the archive's directory: as stored
+// and as a file (unpacking refuses an entry larger than it says). Zeros when
+// the archive cannot be read; unpacking it then fails at once.
+struct SurveyEntrySizes
+{
+    qint64 stored = 0;
+    qint64 file = 0;
+};
+SurveyEntrySizes surveyEntrySizes(const QString &archivePath);
+
 } // namespace vanto::admin

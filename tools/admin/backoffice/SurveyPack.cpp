@@ -3,6 +3,7 @@
 #include "StoreTables.h"
 #include "SurveyArchive.h"
 #include "admin/SurveyFile.h"
+#include "database/HouseholdTables.h"
 #include "database/Sqlite.h"
 
 #include <QDir>
@@ -48,25 +49,7 @@ void copyHousehold(const QString &surveyFile, int groupId, const QString &target
         Connection db;
         db.open(target);
         db.exec(QStringLiteral("PRAGMA secure_delete = ON"));
-        {
-            Transaction tx(db);
-            for (const StoreTable &t : storeTables()) {
-                if (t.groupColumn.isEmpty())
-                    continue;
-                const QString col = quoted(t.groupColumn);
-                const QString foreign = t.catalogueShared
-                                            ? QStringLiteral("%1 > 0 AND %1 <> ?").arg(col)
-                                            : QStringLiteral("%1 IS NULL OR %1 <> ?").arg(col);
-                Statement del(
-                    db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(t.name), foreign));
-                del.bind(1, groupId);
-                del.run();
-            }
-            // A trip's points carry its track key, 1000 x vehicle + trip number.
-            db.exec(QStringLiteral("DELETE FROM GPS_Tracking_Data WHERE Trip_ID NOT IN "
-                                   "(SELECT Vehicle_ID * 1000 + Trip_ID FROM GPS_Trips)"));
-            tx.commit();
-        }
+        keepOnlyHousehold(db, groupId);
         db.exec(QStringLiteral("VACUUM"));
     } catch (const SqliteError &e) {
         QFile::remove(target);
@@ -101,7 +84,7 @@ void renumberHousehold(const QString &surveyFile, int newGroupId)
 }
 
 QStringList packHouseholds(const QString &surveyFile, const QString &outDir,
-                           const QString &password, const QDate &day)
+                           const ArchivePasswords &passwords, const QDate &day)
 {
     if (!QFile::exists(surveyFile))
         throw AdminError(QStringLiteral("There is no survey file %1.").arg(surveyFile));
@@ -124,7 +107,7 @@ QStringList packHouseholds(const QString &surveyFile, const QString &outDir,
         const QString copy = scratch.filePath(ArchiveDatabaseName);
         copyHousehold(surveyFile, g, copy);
         const QString archive = QDir(outDir).filePath(archiveName(g, day));
-        packSurveyArchive(copy, archive, password);
+        packSurveyArchive(copy, archive, passwords.passwordFor(g));
         QFile::remove(copy);
         archives.append(archive);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArchivePasswords.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,10 +10,10 @@ namespace vanto::admin {
 
 // Makes, for each household of a survey file, the archive its program would
 // send: DIR/Grp_<group>_<day of month>.zip holding a copy of the survey file
-// with only that household's rows (and the catalogue). Returns the archives.
-// Throws AdminError.
+// with only that household's rows (and the catalogue), sealed with that
+// household's password. Returns the archives. Throws AdminError.
 QStringList packHouseholds(const QString &surveyFile, const QString &outDir,
-                           const QString &password, const QDate &day);
+                           const ArchivePasswords &passwords, const QDate &day);
 
 // The archive name the household program gives a sending on that day.
 QString archiveName(int groupId, const QDate &day);
