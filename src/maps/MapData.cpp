@@ -1,6 +1,7 @@
 #include "MapData.h"
 
-#include <QCoreApplication>
+#include "util/DataPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <gdal_priv.h>
@@ -16,10 +17,7 @@ MapData::~MapData()
 
 QString MapData::defaultFolder()
 {
-    const QByteArray data = qgetenv("VANTO_DATA_DIR");
-    if (!data.isEmpty())
-        return QDir(QString::fromLocal8Bit(data)).filePath(QStringLiteral("map"));
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("map"));
+    return QDir(DataPaths::dataFolder()).filePath(QStringLiteral("map"));
 }
 
 std::unique_ptr<MapData> MapData::open(const QString &folder, QString *error)

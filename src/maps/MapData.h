@@ -28,8 +28,8 @@ public:
     // "ZOOM" is stored beside "Zoom" under this name.
     static constexpr const char *WideZoomField = "ZOOM_WIDE";
 
-    // The folder the program reads its map from: $VANTO_DATA_DIR/map when
-    // that is set, else "map" beside the program.
+    // The folder the program reads its map from: "map" in the shipped data
+    // folder (DataPaths::dataFolder()).
     static QString defaultFolder();
 
     // Opens the map in `folder`; nullptr with a reason in `error` when the
