@@ -54,6 +54,9 @@ recommends=$(sed -n 's/^shlibs:Recommends=//p' <<<"$vars")
 # Liberation Sans, which has the metrics of the survey's Arial.
 recommends="${recommends:+$recommends, }fonts-liberation"
 
+for p in "${plugins[@]}"; do
+    echo "Plugin: ${p#"$stage"}" >&2
+done
 echo "Depends: $depends" >&2
 echo "Recommends: $recommends" >&2
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \
