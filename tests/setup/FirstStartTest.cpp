@@ -50,6 +50,10 @@ TEST_F(FirstStartTest, ExplainsWhereTheFileComesFrom)
     EXPECT_TRUE(window.LabelExplain->text().contains(QLatin1String("survey box")));
     EXPECT_TRUE(window.LabelExplain->text().contains(QLatin1String("vanto.mdb")));
     EXPECT_TRUE(window.CommandChoose->isDefault());
+    // VANTO_SHOTS=folder saves the window's picture for the README.
+    if (const QString shots = qEnvironmentVariable("VANTO_SHOTS"); !shots.isEmpty()) {
+        EXPECT_TRUE(window.grab().save(QDir(shots).filePath(QStringLiteral("first-start.png"))));
+    }
 }
 
 TEST_F(FirstStartTest, AGoodFileIsTakenAndTheWindowGoesOnToTheLogin)
