@@ -13,7 +13,7 @@ out=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stage="$work/stage"
-DESTDIR="$stage" cmake --install "$build" --strip >"$work/install.log"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr --strip >"$work/install.log"
 
 private=$(find "$stage" -type d -path '*/lib/*/vanto' | head -n1)
 elves=()
