@@ -20,6 +20,8 @@ frmFirstStart::frmFirstStart(const SurveyFileImport &import, QWidget *parent)
     setObjectName(QStringLiteral("frmFirstStart"));
     setWindowTitle(tr("Welcome to Vanto"));
     setHelpTopic(this, HelpTopic);
+    // Before the login, which otherwise installs F1.
+    InstallApplicationKeys();
 
     auto *title = new QLabel(tr("Vanto needs your household's survey file"));
     setBold(title, 12);

@@ -2,7 +2,10 @@
 
 #include "admin/SurveyFile.h"
 #include "setup/frmFirstStart.h"
+#include "shell/Help.h"
+#include "shell/HelpWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -107,6 +110,20 @@ TEST_F(FirstStartTest, CancellingTheChooserKeepsTheWindowAndExitEndsIt)
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(QDir(home.path()).exists(QStringLiteral("vanto/vanto.mdb")));
+}
+
+TEST_F(FirstStartTest, F1AndHelpOpenTheSurveyFileTopic)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_NE(CurrentHelpWindow(), nullptr) << "F1 opened no help";
+    EXPECT_EQ(CurrentHelpWindow()->currentPage().fileName(), "600.html");
+    CloseHelp();
+
+    click(window.CommandHelp);
+    ASSERT_NE(CurrentHelpWindow(), nullptr);
+    EXPECT_EQ(CurrentHelpWindow()->currentPage().fileName(), "600.html");
 }
 
 TEST_F(FirstStartTest, TheCloseBoxEndsItLikeExit)
