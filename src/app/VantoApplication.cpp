@@ -10,8 +10,15 @@ namespace vanto {
 
 VantoApplication::VantoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Vanto"));
-    setApplicationVersion(QStringLiteral(VANTO_VERSION));
+    nameProgram();
+    // The desktop matches the windows with the launcher by this name.
+    setDesktopFileName(QStringLiteral("org.vanto.Vanto"));
+}
+
+void VantoApplication::nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vanto"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTO_VERSION));
 }
 
 bool VantoApplication::notify(QObject *receiver, QEvent *event)

@@ -11,6 +11,8 @@ class VantoApplication : public QApplication
 {
 public:
     VantoApplication(int &argc, char **argv);
+    // The program's name and version, also for a run without windows.
+    static void nameProgram();
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

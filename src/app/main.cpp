@@ -11,6 +11,9 @@
 #include "finalize/frmDialogFinalize.h"
 #include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
+#include "setup/CommandLine.h"
+#include "setup/SurveyFileSearch.h"
+#include "setup/frmFirstStart.h"
 #include "shell/LoginHook.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
@@ -21,13 +24,24 @@
 #include "upload/frmDialogUpload.h"
 #include "util/WidgetPrompter.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
-// The program takes no command-line arguments: a household starts it from
-// its icon and logs in.
+// A household starts the program from its icon and logs in; --database,
+// --help and --version are for the staff.
 int main(int argc, char **argv)
 {
+    // Help and version need no screen, so they are answered before one is
+    // opened.
+    if (vanto::CommandLine::asksForText(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        vanto::VantoApplication::nameProgram();
+        return vanto::CommandLine::parse(text.arguments()).finish();
+    }
     vanto::VantoApplication app(argc, argv);
+    const vanto::CommandLine options = vanto::CommandLine::parse(app.arguments());
+    if (options.action != vanto::CommandLine::Action::Run)
+        return options.finish();
     // The program ends where its routing says so (login cancelled, after the
     // interview, File / Exit), never because the last window was hidden
     // between two dialogs.
@@ -35,9 +49,16 @@ int main(int argc, char **argv)
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
 
-    // The one database of the run, in the working directory; nothing else
-    // opens a file.
-    vanto::DEVanto db(QStringLiteral("vanto.mdb"));
+    // The one database of the run; nothing else opens a file. Without one
+    // yet, the household first chooses the file from its survey box.
+    const auto found =
+        vanto::SurveyFileSearch::find(vanto::SurveyFileSearch::here(options.database));
+    if (found.from == vanto::SurveyFileSearch::From::Nowhere) {
+        vanto::frmFirstStart first(vanto::SurveyFileImport(QFileInfo(found.path).absolutePath()));
+        if (first.exec() != QDialog::Accepted)
+            return 0;
+    }
+    vanto::DEVanto db(found.path);
     vanto::DEVanto::setInstance(&db);
     if (!vanto::OpenSurveyFile(db))
         return 1;

@@ -1,6 +1,7 @@
 #include "MapPlugin.h"
 
 #include "MapReader.h"
+#include "util/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,10 +66,7 @@ const MapReader *mapReader(QString *why)
 
 QString defaultMapFolder()
 {
-    const QByteArray data = qgetenv("VANTO_DATA_DIR");
-    if (!data.isEmpty())
-        return QDir(QString::fromLocal8Bit(data)).filePath(QStringLiteral("map"));
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("map"));
+    return QDir(DataPaths::dataFolder()).filePath(QStringLiteral("map"));
 }
 
 } // namespace vanto

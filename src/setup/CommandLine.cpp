@@ -1,0 +1,70 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace vanto {
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("The diary of a household taking part in an activity and travel survey."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        tr("Use the survey file FILE instead of vanto.mdb in the working folder or in "
+           "the data folder."),
+        tr("FILE"));
+    parser.addOption(database);
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = Action::Fail;
+        line.text = parser.errorText();
+    } else if (parser.isSet(help)) {
+        line.action = Action::ShowHelp;
+        line.text = parser.helpText();
+    } else if (parser.isSet(version)) {
+        line.action = Action::ShowVersion;
+        line.text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                  QCoreApplication::applicationVersion());
+    } else if (!parser.positionalArguments().isEmpty()) {
+        line.action = Action::Fail;
+        line.text = tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+    } else {
+        line.database = parser.value(database);
+    }
+    return line;
+}
+
+bool CommandLine::asksForText(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
+            a == "--version")
+            return true;
+    }
+    return false;
+}
+
+int CommandLine::finish() const
+{
+    switch (action) {
+    case Action::ShowHelp:
+    case Action::ShowVersion:
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    case Action::Fail:
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(text),
+                     qPrintable(tr("Try --help for the options.")));
+        return 2;
+    case Action::Run:
+        break;
+    }
+    return 0;
+}
+
+} // namespace vanto
