@@ -40,9 +40,13 @@ done <<<"$files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for p in libqt6widgets6 libsqlite3-0 libc6; do
+# libcurl4 and libzip4 are loaded by name, so only the build's list names them.
+for p in libqt6widgets6 libsqlite3-0 libc6 libcurl4 libzip4; do
     grep -q "\b$p\b" <<<"$depends" || problem "Depends lacks $p: $depends"
 done
+# The map's GDAL is a plugin's: the program runs without it.
+grep -q 'libgdal' <<<"$depends" && problem "GDAL is a Depends: $depends"
+grep -q 'libgdal' <<<"$recommends" || problem "Recommends lacks GDAL: $recommends"
 grep -q 'fonts-liberation' <<<"$recommends" || problem "Recommends lacks fonts-liberation"
 
 root=$(mktemp -d)

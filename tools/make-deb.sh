@@ -49,6 +49,19 @@ vars=$(cd "$work/src" && dpkg-shlibdeps "${args[@]}" 2>"$work/shlibdeps.log") ||
     exit 1
 }
 depends=$(sed -n 's/^shlibs:Depends=//p' <<<"$vars")
+# libcurl and libzip are loaded by name at their first use, so no linker
+# records them; the build lists their files and dpkg knows their packages.
+if [ -f "$build/loaded-by-name.txt" ]; then
+    while IFS= read -r lib; do
+        [ -n "$lib" ] || continue
+        pkg=$(dpkg-query -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+        if [ -z "$pkg" ]; then
+            echo "No installed package holds $lib" >&2
+            exit 1
+        fi
+        grep -qw -- "$pkg" <<<"$depends" || depends="${depends:+$depends, }$pkg"
+    done <"$build/loaded-by-name.txt"
+fi
 recommends=$(sed -n 's/^shlibs:Recommends=//p' <<<"$vars")
 # Not a library, so no linker names it: the map's labels are drawn in
 # Liberation Sans, which has the metrics of the survey's Arial.
