@@ -188,6 +188,11 @@ QWidget *lineWidget(const Line &line)
         label->setObjectName(QStringLiteral("PictureCalendar"));
         label->setPixmap(WeeklyCalendarPicture(InstructionPictureSize));
         label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(
+            QCoreApplication::translate("InstructionPages", "Picture of the weekly calendar"));
+        label->setAccessibleDescription(QCoreApplication::translate(
+            "InstructionPages", "One column for each day from Monday to Sunday and one for "
+                                "activities of no fixed day, each event a block in its day."));
         return label;
     }
     label->setText(QCoreApplication::translate("InstructionPages", line.text));

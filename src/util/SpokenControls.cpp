@@ -1,0 +1,64 @@
+#include "SpokenControls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+
+namespace vanto {
+
+QString spokenQuestion(const QString &text)
+{
+    QString s = text.simplified();
+    if (s.endsWith(QStringLiteral("-->")))
+        s.chop(3);
+    return s.trimmed();
+}
+
+void linkQuestion(QLabel *question, QWidget *control)
+{
+    question->setBuddy(control);
+    const QString said = spokenQuestion(
+        question->accessibleName().isEmpty() ? question->text() : question->accessibleName());
+    if (qobject_cast<QAbstractButton *>(control))
+        control->setAccessibleDescription(said);
+    else
+        control->setAccessibleName(said);
+}
+
+void nameControl(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    if (!qobject_cast<QComboBox *>(control) || !control->parentWidget())
+        return;
+    auto *label = new QLabel(name, control->parentWidget());
+    label->setObjectName(control->objectName() + QStringLiteral("Name"));
+    label->setBuddy(control);
+    label->hide();
+}
+
+void announceCheckChanges(QAbstractItemView *view)
+{
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view,
+                     [view](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                            const QList<int> &roles) {
+                         if (!QAccessible::isActive() ||
+                             (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+                             return;
+                         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+                         if (!list)
+                             return;
+                         QAccessible::State checked;
+                         checked.checked = true;
+                         for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                             // A list's cells are its children in row order.
+                             if (QAccessibleInterface *item = list->child(row)) {
+                                 QAccessibleStateChangeEvent event(item, checked);
+                                 QAccessible::updateAccessibility(&event);
+                             }
+                         }
+                     });
+}
+
+} // namespace vanto
