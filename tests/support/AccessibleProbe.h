@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 // Switches Qt's accessibility on for a test and records what a screen
 // reader would be told: each focus ("focus NAME") and each tick or untick
@@ -53,6 +55,25 @@ public:
                 texts << other->text(QAccessible::Name);
         }
         return texts;
+    }
+
+    // The names of the controls Tab reaches in a window, from the given one
+    // round to it again, as real Tab presses move the focus.
+    static QStringList tabCycle(QWidget *window, QWidget *first)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return {QStringLiteral("(window not active)")};
+        first->setFocus(Qt::TabFocusReason);
+        QStringList order{first->objectName()};
+        for (int i = 0; i < 40 && window->focusWidget(); ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            const QString now = window->focusWidget()->objectName();
+            if (now == order.first())
+                break;
+            order << now;
+        }
+        return order;
     }
 
 private:

@@ -54,23 +54,6 @@ protected:
             }
         }
     }
-
-    // The controls Tab reaches, from the first one given, once round.
-    QStringList tabCycle(QWidget *dlg, const char *first)
-    {
-        dlg->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
-        control<QWidget>(dlg, QString::fromLatin1(first))->setFocus(Qt::TabFocusReason);
-        QStringList order{dlg->focusWidget()->objectName()};
-        for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
-            const QString now = dlg->focusWidget()->objectName();
-            if (now == order.first())
-                break;
-            order << now;
-        }
-        return order;
-    }
 };
 
 TEST_F(EventDialogAccessTest, ActivityControlsAreNamedByTheirQuestions)
@@ -152,8 +135,8 @@ TEST_F(EventDialogAccessTest, TabFollowsTheNumberedQuestionsThenOkCancelHelp)
     };
     for (const auto &c : cases) {
         auto o = openNew(scheduleRows(), "DailyViews", c.type, 3);
-        EXPECT_EQ(tabCycle(o->dlg.get(), c.order.first().toLatin1().constData()), c.order)
-            << c.type;
+        QWidget *first = control<QWidget>(o->dlg.get(), c.order.first());
+        EXPECT_EQ(AccessibleProbe::tabCycle(o->dlg.get(), first), c.order) << c.type;
     }
 }
 
