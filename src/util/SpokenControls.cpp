@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 
 namespace vanto {
@@ -36,6 +38,39 @@ void nameControl(QWidget *control, const QString &name)
     label->setObjectName(control->objectName() + QStringLiteral("Name"));
     label->setBuddy(control);
     label->hide();
+}
+
+namespace {
+
+class CheckedButtonFocus : public QObject
+{
+public:
+    explicit CheckedButtonFocus(QButtonGroup *group) : QObject(group), m_group(group) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        QAbstractButton *checked = m_group->checkedButton();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked &&
+            checked != watched && checked->isVisibleTo(checked->window()) && checked->isEnabled())
+            checked->setFocus(reason);
+        return false;
+    }
+
+private:
+    QButtonGroup *m_group;
+};
+
+} // namespace
+
+void tabToCheckedButton(QButtonGroup *group)
+{
+    auto *filter = new CheckedButtonFocus(group);
+    for (QAbstractButton *button : group->buttons())
+        button->installEventFilter(filter);
 }
 
 void announceCheckChanges(QAbstractItemView *view)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractItemView;
+class QButtonGroup;
 class QLabel;
 class QWidget;
 
@@ -22,6 +23,10 @@ void linkQuestion(QLabel *question, QWidget *control);
 // gets a hidden label too: on Linux a screen reader names a combo box by
 // its label and reads its current entry as its name.
 void nameControl(QWidget *control, const QString &name);
+
+// Tab into an exclusive group of option buttons lands on the chosen one,
+// so that what is heard is the answer given, not its first alternative.
+void tabToCheckedButton(QButtonGroup *group);
 
 // Tells a screen reader when an item of the view is ticked or unticked, as
 // a check box would; item views by themselves report only a data change.

@@ -69,6 +69,7 @@ QWidget *amPm(QRadioButton *am, QRadioButton *pm, QObject *owner)
     l->addWidget(am);
     l->addWidget(pm);
     am->setChecked(true);
+    tabToCheckedButton(group);
     return w;
 }
 
@@ -189,6 +190,7 @@ void frmDialogEvent::buildActivityFrame()
     auto *known = new QButtonGroup(this);
     known->addButton(OptionTimeKnown);
     known->addButton(OptionTimeUnknown);
+    tabToCheckedButton(known);
     auto *yesNo = new QHBoxLayout;
     yesNo->addWidget(OptionTimeKnown);
     yesNo->addWidget(OptionTimeUnknown);
@@ -422,6 +424,8 @@ void frmDialogEvent::orderTabs()
     chain << ListInvolved << OKButton << CancelButton << Help_Button;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The dialog opens on its first question.
+    chain.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDialogEvent::fillLists()

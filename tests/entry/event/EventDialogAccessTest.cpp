@@ -126,7 +126,7 @@ TEST_F(EventDialogAccessTest, TabFollowsTheNumberedQuestionsThenOkCancelHelp)
     } cases[] = {
         {"A",
          {"CommandSelectActivity", "TextDescription", "CommandSelectLocations", "ComboDay",
-          "OptionTimeKnown", "ComboDurationHr", "ComboDurationMin", "ListInvolved", "OKButton",
+          "OptionTimeUnknown", "ComboDurationHr", "ComboDurationMin", "ListInvolved", "OKButton",
           "CancelButton", "Help_Button"}},
         {"T",
          {"DataComboTravelMode", "txtOrigin", "txtDestination", "TextDescription", "ComboDay",
@@ -135,6 +135,9 @@ TEST_F(EventDialogAccessTest, TabFollowsTheNumberedQuestionsThenOkCancelHelp)
     };
     for (const auto &c : cases) {
         auto o = openNew(scheduleRows(), "DailyViews", c.type, 3);
+        // It opens on its first question.
+        ASSERT_NE(o->dlg->focusWidget(), nullptr);
+        EXPECT_EQ(o->dlg->focusWidget()->objectName(), c.order.first()) << c.type;
         QWidget *first = control<QWidget>(o->dlg.get(), c.order.first());
         EXPECT_EQ(AccessibleProbe::tabCycle(o->dlg.get(), first), c.order) << c.type;
     }
