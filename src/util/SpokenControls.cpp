@@ -55,8 +55,12 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         QAbstractButton *checked = m_group->checkedButton();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked &&
-            checked != watched && checked->isVisibleTo(checked->window()) && checked->isEnabled())
-            checked->setFocus(reason);
+            checked != watched && checked->isVisibleTo(checked->window()) && checked->isEnabled()) {
+            // After the move that brought the focus here has ended: it
+            // reports its own focus last.
+            QMetaObject::invokeMethod(
+                checked, [checked, reason] { checked->setFocus(reason); }, Qt::QueuedConnection);
+        }
         return false;
     }
 

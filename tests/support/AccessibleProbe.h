@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,7 @@ public:
         QStringList order{first->objectName()};
         for (int i = 0; i < 40 && window->focusWidget(); ++i) {
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
             const QString now = window->focusWidget()->objectName();
             if (now == order.first())
                 break;

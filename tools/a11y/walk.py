@@ -124,8 +124,8 @@ def focus_window(title):
     return bool(found)
 
 
-def find_window(app, title):
-    for _ in range(50):
+def find_window(app, title, tries=50):
+    for _ in range(tries):
         if focus_window(title):
             pump(0.5)
             for window in app:
@@ -156,6 +156,30 @@ def key(keys, label=None, wait=0.6):
     pump(wait)
     said = "; ".join(heard) if heard else "(nothing)"
     print(f"-- {label or keys}: {said}")
+
+
+def first_showing(obj, roles):
+    try:
+        if obj.getRoleName() in roles and obj.getState().contains(pyatspi.STATE_SHOWING):
+            return obj
+        for child in obj:
+            if child is not None:
+                found = first_showing(child, roles)
+                if found is not None:
+                    return found
+    except Exception:
+        pass
+    return None
+
+
+def click(obj, label):
+    """A mouse click on the left end of a control, where its box is."""
+    heard.clear()
+    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = box.x + min(8, box.width // 2), box.y + box.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    pump(0.8)
+    print(f"-- {label}: " + ("; ".join(heard) if heard else "(nothing)"))
 
 
 def typed(text):
@@ -216,6 +240,36 @@ def main():
     key("Escape", "Esc closes help", wait=1)
     focus_window("Activity Information")
     key("Tab", "Tab back in the dialog")
+    for _ in range(20):
+        if heard and "'Cancel'" in heard[-1]:
+            break
+        key("Tab", "Tab", wait=0.3)
+    key("space", "Space on Cancel", wait=1.5)
+
+    # Delete asks the decision question about cancelling the event.
+    focus_window("Weekly")
+    key("Delete", "Delete on the selected event", wait=2)
+    question = show_window(app, "Question")
+    if question is not None:
+        answer = first_showing(question, ("check box", "radio button"))
+        if answer is not None:
+            click(answer, "a click on the first answer")
+            focus_window("Question")
+        for _ in range(30):
+            key("Tab", "Tab", wait=0.3)
+            if heard and "'OK'" in heard[-1]:
+                break
+        key("space", "Space on OK", wait=2)
+        if find_window(app, "Timing", tries=8) is None:
+            print("   (no timing question follows this answer)")
+        elif show_window(app, "Timing") is not None:
+            key("Tab", "Tab")
+            key("Down", "Down")
+            for _ in range(12):
+                if heard and "'OK'" in heard[-1]:
+                    break
+                key("Tab", "Tab", wait=0.3)
+            key("space", "Space on OK", wait=2)
     print("\nwalk finished")
 
 
