@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QuivaEvent.h>
 
 using namespace vanto;
@@ -164,6 +165,35 @@ TEST_F(WeeklyKeyboardTest, ASelectedEventIsDescribedAndNamedForAScreenReader)
     EXPECT_EQ(window->DailyViews(2)->accessibleName(), "Tuesday 5/15/29");
     EXPECT_EQ(window->DailyViews(2)->accessibleDescription(), "1 event");
     EXPECT_EQ(window->DailyViews(8)->accessibleName(), "Any Day");
+}
+
+// Every control the keys reach says what it is: role, name and the label
+// linked to it (a Linux screen reader names a combo box by its label).
+TEST_F(WeeklyKeyboardTest, TheCalendarsControlsHaveRolesNamesAndLabels)
+{
+    AccessibleProbe probe;
+    const struct
+    {
+        QWidget *control;
+        QAccessible::Role role;
+        QString name;
+        QStringList labels;
+    } controls[] = {
+        {window->TextSelEventDesc, QAccessible::EditableText, "Selected activity", {}},
+        {window->CommandAdd, QAccessible::Button, "Add New\nActivity", {}},
+        {window->ComboZoom, QAccessible::ComboBox, "6", {"Zoom"}},
+        {window->DailyViews(1), QAccessible::List, "Monday 5/14/29", {}},
+        {window->DailyViews(8), QAccessible::List, "Any Day", {}},
+    };
+    for (const auto &c : controls) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface *i = AccessibleProbe::of(c.control);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->role(), c.role);
+        EXPECT_EQ(i->text(QAccessible::Name), c.name);
+        EXPECT_EQ(AccessibleProbe::labels(c.control), c.labels);
+    }
+    EXPECT_EQ(window->ComboZoom->accessibleName(), "Zoom");
 }
 
 // What a screen reader is told along the keys the README gives: each
