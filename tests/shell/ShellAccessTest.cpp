@@ -6,8 +6,10 @@
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 using namespace vanto;
 
@@ -89,6 +91,30 @@ TEST_F(ShellAccessTest, MemberChoice)
     }
     EXPECT_EQ(AccessibleProbe::tabCycle(&select, list),
               QStringList({"ListPersons", "ButtonSelect", "cmd_Help_CurrentMember"}));
+}
+
+// The buttons keep the focus while Return turns the pages: each new page is
+// told as the focused button's new description.
+TEST_F(ShellAccessTest, InstructionPagesAreToldAsTheyTurn)
+{
+    frmDialogScheInst inst(0, 5);
+    inst.show();
+    inst.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&inst));
+    auto *pages = control<QStackedWidget>(&inst, "Pages");
+    for (int page = 1; page <= 5; ++page) {
+        probe.take();
+        QTest::keyClick(inst.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(pages->currentIndex(), page);
+        QWidget *focus = inst.focusWidget();
+        const QLabel *top = pages->currentWidget()->findChildren<QLabel *>().first();
+        const QString firstLine =
+            top->accessibleName().isEmpty() ? top->text() : top->accessibleName();
+        EXPECT_TRUE(
+            AccessibleProbe::of(focus)->text(QAccessible::Description).startsWith(firstLine))
+            << page;
+        EXPECT_TRUE(probe.take().contains("described " + AccessibleProbe::name(focus))) << page;
+    }
 }
 
 // The calendar drawn on an instruction page is described for a listener.

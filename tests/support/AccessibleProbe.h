@@ -9,8 +9,9 @@
 #include <QWidget>
 
 // Switches Qt's accessibility on for a test and records what a screen
-// reader would be told: each focus ("focus NAME") and each tick or untick
-// ("checked NAME" / "unchecked NAME"). Only one probe lives at a time.
+// reader would be told: each focus ("focus NAME"), each tick or untick
+// ("checked NAME" / "unchecked NAME") and each new description ("described
+// NAME"). Only one probe lives at a time.
 // Qt sends these only while the platform says a screen reader listens,
 // which the offscreen platform never does by itself: the probe says so.
 class AccessibleProbe
@@ -91,6 +92,8 @@ private:
         const QString name = i ? i->text(QAccessible::Name) : QString();
         if (event->type() == QAccessible::Focus) {
             heard() << QStringLiteral("focus ") + name;
+        } else if (event->type() == QAccessible::DescriptionChanged) {
+            heard() << QStringLiteral("described ") + name;
         } else if (event->type() == QAccessible::StateChanged) {
             const auto *change = static_cast<QAccessibleStateChangeEvent *>(event);
             if (change->changedStates().checked && i)

@@ -27,15 +27,32 @@ def describe(obj):
     except Exception:  # the object went away with its window
         return "(gone)"
     text = f"[{role}] {name!r}"
+    desc = " ".join(desc.split())
     if desc:
-        text += f" ({desc})"
+        text += f" ({desc[:100]}{'...' if len(desc) > 100 else ''})"
     return text
+
+
+def describe_short(obj):
+    try:
+        return f"[{obj.getRoleName()}] {obj.name!r}"
+    except Exception:
+        return "(gone)"
 
 
 def on_event(event):
     kind = event.type
     if kind.startswith("object:state-changed:focused") and event.detail1 == 1:
         heard.append("focus " + describe(event.source))
+    elif kind.startswith("object:property-change:accessible-description"):
+        # What a screen reader presents: the change on the object with the focus.
+        try:
+            if not event.source.getState().contains(pyatspi.STATE_FOCUSED):
+                return
+        except Exception:
+            return
+        text = " ".join((event.source.description or "").split())
+        heard.append(f"description of {describe_short(event.source)}: {text[:70]!r}...")
     elif kind.startswith("object:state-changed:checked"):
         state = "checked" if event.detail1 else "not checked"
         heard.append(f"{state} {describe(event.source)}")
@@ -188,7 +205,8 @@ def typed(text):
 
 
 def main():
-    for kind in ("object:state-changed:focused", "object:state-changed:checked"):
+    for kind in ("object:state-changed:focused", "object:state-changed:checked",
+                 "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     app = application()
     pump(2)
