@@ -5,7 +5,6 @@
 #include "kit/InputCodes.h"
 #include "kit/MouseRelay.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
