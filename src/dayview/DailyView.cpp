@@ -1,6 +1,7 @@
 #include "DailyView.h"
 
 #include "DailyViewPrivate.h"
+#include "DayViewAccessible.h"
 #include "kit/MouseRelay.h"
 #include "kit/Twips.h"
 #include "layout/DayCaption.h"
@@ -25,7 +26,7 @@ QFont designFont(const char *family, qreal points, bool bold = false)
 
 DailyView::DailyView(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
-    installBlockAccessibility();
+    qva::DayViewAccessible::install();
     // Reached by Tab as well as by a click: the keys choose its events.
     setFocusPolicy(Qt::StrongFocus);
     d->font = font();

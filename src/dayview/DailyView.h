@@ -10,8 +10,12 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QuivaEvent;
+namespace qva {
+class DayViewAccessible;
+}
 
 // One person's events of one day as a column of event blocks, either on a
 // 24-hour time scale or as a list. The host fills it with Clear and one
@@ -162,18 +166,17 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
-private:
-    static void installBlockAccessibility();
-
 public:
     // The view's parts and stored values; opaque to its users.
     struct Private;
 
 private:
     std::unique_ptr<Private> d;
+    friend class qva::DayViewAccessible;
 
     void sync();
     void selectEvent(int index);
+    std::vector<int> eventOrder() const;
     bool stepSelection(int key);
     void scrollToBlock(int index);
     void updateAccessibleNames();

@@ -1,12 +1,10 @@
 #include "DailyView.h"
 
 #include "DailyViewPrivate.h"
+#include "DayViewAccessible.h"
 #include "kit/InputCodes.h"
 #include "kit/MouseRelay.h"
-#include "layout/SpokenNames.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -14,52 +12,6 @@
 #include <algorithm>
 
 using namespace qva;
-
-namespace {
-
-// What a screen reader says for a block, from the event it shows.
-QString spokenBlockName(const QuivaEvent &block)
-{
-    return spokenEventName(block.EventType(), block.Activity(), block.Location(), block.BegTime(),
-                           block.EndTime(), block.Duration());
-}
-
-// A block's name and description are worked out when a screen reader asks,
-// not set on every block of every fill: setting them makes Qt build an
-// accessibility interface for each block even when nobody listens.
-class BlockAccessible : public QAccessibleWidget
-{
-public:
-    explicit BlockAccessible(QuivaEvent *block) : QAccessibleWidget(block) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *block = static_cast<const QuivaEvent *>(widget());
-        if (t == QAccessible::Name && block->accessibleName().isEmpty())
-            return spokenBlockName(*block);
-        if (t == QAccessible::Description && block->accessibleDescription().isEmpty())
-            return block->Description();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *blockAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QuivaEvent") && object && object->isWidgetType())
-        return new BlockAccessible(static_cast<QuivaEvent *>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void DailyView::installBlockAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(blockAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 bool DailyView::AddEvent(int EventID, int EventSeq, const QString &EventType,
                          const QString &Description, const QString &Activity, int BegTime,
@@ -135,7 +87,6 @@ void DailyView::Unselect()
     if (d->selIndex > 0)
         d->blocks[std::size_t(d->selIndex)]->setSelected(false);
     d->selIndex = -1;
-    updateAccessibleNames();
 }
 
 void DailyView::selectEvent(int index)
@@ -146,45 +97,41 @@ void DailyView::selectEvent(int index)
     d->selEventId = block->EventID();
     d->selEventSeq = block->EventSeq();
     block->setSelected(true);
-    updateAccessibleNames();
+    qva::DayViewAccessible::focusSelected(*this);
 }
 
-// The column is read out by its day and, when one is selected, its event.
+// The column is read out by its day and its number of events; its events
+// are its accessible children.
 void DailyView::updateAccessibleNames()
 {
-    QString name = d->spokenDay;
-    QString description;
-    if (d->selIndex > 0) {
-        const QuivaEvent *block = d->blocks[std::size_t(d->selIndex)];
-        name += QStringLiteral(", ") + spokenBlockName(*block);
-        description = block->Description();
-    } else {
-        const int n = int(d->blocks.size()) - 1;
-        description = n == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(n);
-    }
-    if (name == accessibleName() && description == accessibleDescription())
-        return;
-    setAccessibleName(name);
-    setAccessibleDescription(description);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    const int n = int(d->blocks.size()) - 1;
+    const QString description = n == 1 ? tr("1 event") : tr("%1 events").arg(n);
+    // Qt tells a listening screen reader of each change.
+    if (d->spokenDay != accessibleName())
+        setAccessibleName(d->spokenDay);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 // The blocks from the top of the column down, then left to right.
-bool DailyView::stepSelection(int key)
+std::vector<int> DailyView::eventOrder() const
 {
     std::vector<int> order;
     for (int i = 1; i < int(d->blocks.size()); ++i)
         order.push_back(i);
-    if (order.empty())
-        return false;
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
         const QRect ra = d->layout.block(a).rect;
         const QRect rb = d->layout.block(b).rect;
         return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
+    return order;
+}
+
+bool DailyView::stepSelection(int key)
+{
+    const std::vector<int> order = eventOrder();
+    if (order.empty())
+        return false;
     const auto at = std::find(order.begin(), order.end(), d->selIndex);
     const int pos = at == order.end() ? -1 : int(at - order.begin());
     const int last = int(order.size()) - 1;

@@ -14,6 +14,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "util/SpokenControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,6 +178,9 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
     if (!q.found)
         return;
     LabelQuestion->setText(q.text);
+    // The choices are read as the answers of this question.
+    Picture1->setAccessibleName(q.text.simplified());
+    ScrollChoices->setAccessibleName(q.text.simplified());
     if (const char *phrase = timingPhraseOf(questionId); *phrase)
         m_timing->setDecisionPhrase(QCoreApplication::translate("frmDialogTimmingQ", phrase));
     m_multipleChoice = q.multipleChoice;
@@ -218,6 +222,7 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
         text->setGeometry(textTemplate->x(), toPixels(this, box.top), textTemplate->width(),
                           std::min(textTemplate->height(), room));
         text->setVisible(c.descriptive);
+        text->setAccessibleName(tr("%1, in your words").arg(c.text.simplified()));
         m_texts.insert(k, text);
 
         auto *combo = element(new QComboBox(Picture1), "ComboChoice", k);
@@ -230,6 +235,8 @@ void frmDialogQuestion::BuildQuestion(int questionId, int eventId, int eventSequ
             combo->setProperty("tag", c.responseGroupId);
         }
         combo->setVisible(c.responseGroupId > 0);
+        if (c.responseGroupId > 0)
+            nameControl(combo, c.text.simplified());
         m_combos.insert(k, combo);
     }
     m_choiceCount = int(q.choices.size());

@@ -48,6 +48,8 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
     TextTimming->setTabChangesFocus(true);
     TextTimming->setFixedHeight(52);
     grid->addWidget(TextTimming, row - 1, 1);
+    // The box describes the last answer, beside which it stands.
+    TextTimming->setAccessibleName(Options.last()->text().simplified());
     grid->setColumnStretch(1, 1);
     Options.first()->setChecked(true);
 
@@ -73,6 +75,10 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
 void frmDialogTimmingQ::setDecisionPhrase(const QString &phrase)
 {
     LabelDecisionTime->setText(phrase);
+    // The question itself is in labels beside no control: each answer tells it.
+    const QString question = (LabelWhen->text() + phrase).simplified();
+    for (QRadioButton *o : Options)
+        o->setAccessibleDescription(question);
 }
 
 void frmDialogTimmingQ::CommandOK_Click()

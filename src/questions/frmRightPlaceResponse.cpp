@@ -37,6 +37,8 @@ frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
     });
     RPRNoButton = named(new QPushButton(tr("No")), "RPRNoButton");
     RPRNoButton->setAutoDefault(false);
+    RPRYesButton->setAccessibleDescription(LabelQuestion->text());
+    RPRNoButton->setAccessibleDescription(LabelQuestion->text());
     connect(RPRNoButton, &QPushButton::clicked, this, [this] {
         RightPlaceAnswer = false;
         accept();

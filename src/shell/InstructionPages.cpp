@@ -205,6 +205,11 @@ QWidget *lineWidget(const Line &line)
         auto *picture = new CalendarPictureLabel;
         picture->setObjectName(QStringLiteral("PictureCalendar"));
         picture->setAlignment(Qt::AlignCenter);
+        picture->setAccessibleName(
+            QCoreApplication::translate("InstructionPages", "Picture of the weekly calendar"));
+        picture->setAccessibleDescription(QCoreApplication::translate(
+            "InstructionPages", "One column for each day from Monday to Sunday and one for "
+                                "activities of no fixed day, each event a block in its day."));
         return picture;
     }
     auto *label = new QLabel;

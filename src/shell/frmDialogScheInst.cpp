@@ -67,6 +67,13 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
 void frmDialogScheInst::showCurrentPage()
 {
     Pages->setCurrentIndex(m_steps.index());
+    // A screen reader stays on the buttons while the page changes: their
+    // description is the page's text, and its change is told to the reader.
+    QStringList said;
+    for (const QLabel *l : Pages->currentWidget()->findChildren<QLabel *>())
+        said << (l->accessibleName().isEmpty() ? l->text() : l->accessibleName());
+    for (QPushButton *b : {CommandBack, CommandNext, CommandFinish})
+        b->setAccessibleDescription(said.join(QLatin1Char('\n')));
     CommandBack->setEnabled(m_steps.canGoBack());
     CommandFinish->setEnabled(m_steps.canFinish());
     CommandNext->setEnabled(true);

@@ -34,6 +34,9 @@ frmDialogSelectPerson::frmDialogSelectPerson(QWidget *parent)
     listFont.setPointSizeF(listFont.pointSizeF() * 1.15);
     ListPersons->setFont(listFont);
     ListPersons->setSpacing(2);
+    ListPersons->setAccessibleName(tr("Household members"));
+    ListPersons->setAccessibleDescription(Label1->text());
+    Label1->setBuddy(ListPersons);
     connect(ListPersons, &QListWidget::itemDoubleClicked, this,
             &frmDialogSelectPerson::ButtonSelect_Click);
 

@@ -88,6 +88,7 @@ frmLogin::frmLogin(QWidget *parent)
     auto *picture = new QLabel;
     picture->setPixmap(CalendarIcon(72));
     picture->setAlignment(Qt::AlignTop);
+    picture->setAccessibleName(tr("Vanto calendar"));
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);

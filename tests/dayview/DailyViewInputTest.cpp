@@ -1,3 +1,4 @@
+#include "AccessibleProbe.h"
 #include "DailyView.h"
 #include "QtPrinters.h"
 #include "QuivaEvent.h"
@@ -200,21 +201,67 @@ TEST_F(DailyViewInput, ArrowKeysSelectEventsAndTellTheHost)
     EXPECT_EQ(view.SelEventID(), 12) << "other keys leave the selection";
 }
 
-TEST_F(DailyViewInput, TheColumnAndItsBlocksHaveSpokenNames)
+// A screen reader finds the column as a list of its shown events, from the
+// top down, and hears each event as the keys move the selection to it while
+// the column keeps the keyboard focus, its name and its count.
+TEST_F(DailyViewInput, AScreenReaderHearsEachEventAsTheKeysReachIt)
 {
+    AccessibleProbe probe;
     view.setActivityDate(QDate(2026, 12, 21));
-    view.Unselect();
-    QAccessibleInterface *column = QAccessible::queryAccessibleInterface(&view);
+    view.AddEvent(13, 113, QStringLiteral("T"), QString(), QString(), 600, -1, 25, QString(),
+                  QStringLiteral("To work"), QStringLiteral("Car (driver)"), true);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    probe.take();
+    ASSERT_TRUE(QAccessible::isActive());
+
+    const QString first = "Monday 12/21/26, Event 11, Home, 8:00 AM to 9:00 AM";
+    const QString second = "Monday 12/21/26, Event 12, Home, 9:00 AM to 10:00 AM";
+    const QString trip = "Monday 12/21/26, Car (driver), To work, 10:00 AM, 25 minutes";
+    QAccessibleInterface *column = AccessibleProbe::of(&view);
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(column->text(QAccessible::Name), "Monday 12/21/26");
-    EXPECT_EQ(column->text(QAccessible::Description), "2 events");
-    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(block(1));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(QAccessible::Name), "1001 at Home, 8:00 AM to 9:00 AM");
-    EXPECT_EQ(first->text(QAccessible::Description), "Event 11");
-    QTest::keyClick(&view, Qt::Key_Down);
-    EXPECT_EQ(column->text(QAccessible::Name), "Monday 12/21/26, 1001 at Home, 8:00 AM to 9:00 AM");
-    EXPECT_EQ(column->text(QAccessible::Description), "Event 11");
+    EXPECT_EQ(column->role(), QAccessible::List);
+    ASSERT_EQ(column->childCount(), 3) << "the hidden template is no child";
+    const QString inOrder[] = {first, second, trip};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *item = column->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), inOrder[i]);
+        EXPECT_EQ(item->parent()->object(), &view);
+        EXPECT_EQ(column->indexOfChild(item), i);
+    }
+
+    const struct
+    {
+        Qt::Key key;
+        QString heard;
+    } moves[] = {{Qt::Key_Down, first},
+                 {Qt::Key_Down, second},
+                 {Qt::Key_End, trip},
+                 {Qt::Key_Up, second},
+                 {Qt::Key_Home, first}};
+    for (const auto &m : moves) {
+        QTest::keyClick(&view, m.key);
+        EXPECT_EQ(probe.take(), QStringList{"focus " + m.heard}) << m.heard.toStdString();
+        EXPECT_TRUE(view.hasFocus());
+        EXPECT_EQ(column->text(QAccessible::Name), "Monday 12/21/26");
+        EXPECT_EQ(column->text(QAccessible::Description), "3 events");
+        QAccessibleInterface *focused = column->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), m.heard);
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_TRUE(focused->state().selected);
+    }
+
+    // Blocks put aside by a new fill are no children either.
+    view.Clear();
+    add(14, 480, 540);
+    EXPECT_EQ(column->childCount(), 1);
+    EXPECT_EQ(column->text(QAccessible::Description), "1 event");
+    EXPECT_EQ(column->child(0)->text(QAccessible::Name),
+              "Monday 12/21/26, Event 14, Home, 8:00 AM to 9:00 AM");
 }
 
 } // namespace

@@ -309,22 +309,25 @@ TEST(DailyViewSpokenNames, WhatAScreenReaderSays)
     EXPECT_EQ(qva::spokenDayName(QDate(1899, 12, 30)), "Any Day");
     const struct
     {
-        const char *type, *activity, *location;
+        const char *type, *title, *place;
         int beg, end, duration;
         const char *spoken;
     } cases[] = {
-        {"A", "Working", "the usual workplace", 495, 1020, 525,
-         "Working at the usual workplace, 8:15 AM to 5:00 PM"},
+        {"A", "Working at the usual workplace", "at the Business Park", 495, 1020, 525,
+         "Working at the usual workplace, at the Business Park, 8:15 AM to 5:00 PM"},
         {"A", "Haircut", "", -1, -1, 30, "Haircut, time not known"},
-        {"A", "Shopping", "Mall", 600, -1, 0, "Shopping at Mall, from 10:00 AM"},
-        {"A", "Class", "School", -1, 660, 0, "Class at School, until 11:00 AM"},
-        {"A", "Night shift", "Plant", 0, 1440, 1440, "Night shift at Plant, 12:00 AM to midnight"},
-        {"A", "Lunch", "Cafe", 720, 780, 60, "Lunch at Cafe, 12:00 PM to 1:00 PM"},
-        {"T", "Car (driver)", "", 470, -1, 25, "Car (driver), 7:50 AM, 25 minutes"},
+        {"A", "Shopping", "at Mall", 600, -1, 0, "Shopping, at Mall, from 10:00 AM"},
+        {"A", "Class", "at School", -1, 660, 0, "Class, at School, until 11:00 AM"},
+        {"A", "Night shift", "at Plant", 0, 1440, 1440,
+         "Night shift, at Plant, 12:00 AM to midnight"},
+        {"A", "", "at Cafe", 720, 780, 60, "at Cafe, 12:00 PM to 1:00 PM"},
+        {"T", "Car (driver)", "To work", 470, -1, 25, "Car (driver), To work, 7:50 AM, 25 minutes"},
+        {"T", "Walk", "", 470, -1, 1, "Walk, 7:50 AM, 1 minute"},
+        {"T", "Bus", "", 470, -1, 0, "Bus, 7:50 AM"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(qva::spokenEventName(QString::fromUtf8(c.type), QString::fromUtf8(c.activity),
-                                       QString::fromUtf8(c.location), c.beg, c.end, c.duration)
+        EXPECT_EQ(qva::spokenEventName(QString::fromUtf8(c.type), QString::fromUtf8(c.title),
+                                       QString::fromUtf8(c.place), c.beg, c.end, c.duration)
                       .toStdString(),
                   c.spoken);
     }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 namespace qva {
 
@@ -38,28 +39,29 @@ QString spokenTime(int minutes)
         .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString spokenEventName(const QString &eventType, const QString &activity, const QString &location,
+QString spokenEventName(const QString &eventType, const QString &title, const QString &place,
                         int begTime, int endTime, int duration)
 {
-    QString name = activity.trimmed();
-    if (!location.trimmed().isEmpty())
-        name = tr("%1 at %2").arg(name, location.trimmed());
-    if (eventType == QLatin1String("T")) {
-        name = tr("%1, %2").arg(name, spokenTime(begTime));
-        if (duration > 0)
-            name = tr("%1, %2 minutes").arg(name).arg(duration);
-        return name;
+    QStringList parts;
+    for (const QString &part : {title.trimmed(), place.trimmed()}) {
+        if (!part.isEmpty())
+            parts << part;
     }
-    QString when;
+    if (eventType == QLatin1String("T")) {
+        parts << spokenTime(begTime);
+        if (duration > 0)
+            parts << (duration == 1 ? tr("1 minute") : tr("%1 minutes").arg(duration));
+        return parts.join(QStringLiteral(", "));
+    }
     if (begTime < 0 && endTime < 0)
-        when = tr("time not known");
+        parts << tr("time not known");
     else if (endTime < 0)
-        when = tr("from %1").arg(spokenTime(begTime));
+        parts << tr("from %1").arg(spokenTime(begTime));
     else if (begTime < 0)
-        when = tr("until %1").arg(spokenTime(endTime));
+        parts << tr("until %1").arg(spokenTime(endTime));
     else
-        when = tr("%1 to %2").arg(spokenTime(begTime), spokenTime(endTime));
-    return tr("%1, %2").arg(name, when);
+        parts << tr("%1 to %2").arg(spokenTime(begTime), spokenTime(endTime));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace qva

@@ -11,9 +11,11 @@ QString spokenDayName(const QDate &date);
 // "8:15 AM"; the end of the day (1440) is "midnight"; an unknown time
 // (negative) is "time not known".
 QString spokenTime(int minutes);
-// "Working at the usual workplace, 8:15 AM to 5:00 PM" for an activity;
-// a trip gives its start and length: "Travel by car, 7:45 AM, 30 minutes".
-QString spokenEventName(const QString &eventType, const QString &activity, const QString &location,
+// The event as its block shows it: "Working at the usual workplace, at the
+// Business Park, 8:15 AM to 5:00 PM" for an activity (title, place, times);
+// a trip gives its mode, its purpose, its start and length: "Car (driver),
+// To work, 7:50 AM, 25 minutes". Empty parts are left out.
+QString spokenEventName(const QString &eventType, const QString &title, const QString &place,
                         int begTime, int endTime, int duration);
 
 } // namespace qva

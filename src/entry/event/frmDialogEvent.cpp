@@ -6,6 +6,7 @@
 #include "shell/Help.h"
 #include "shell/HelpKey.h"
 #include "shell/WidgetNames.h"
+#include "util/SpokenControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -68,6 +69,7 @@ QWidget *amPm(QRadioButton *am, QRadioButton *pm, QObject *owner)
     l->addWidget(am);
     l->addWidget(pm);
     am->setChecked(true);
+    tabToCheckedButton(group);
     return w;
 }
 
@@ -135,6 +137,7 @@ frmDialogEvent::frmDialogEvent(Recordset &rows, QWidget *parent)
     layout->addLayout(buttons);
 
     fillLists();
+    nameControls();
     FrameTravelInfo->hide();
     setMinimumWidth(640);
 }
@@ -161,30 +164,40 @@ void frmDialogEvent::buildActivityFrame()
     connect(CommandSelectLocations, &QPushButton::clicked, this,
             &frmDialogEvent::CommandSelectLocations_Click);
 
-    g->addWidget(text(tr("1. Click here to enter the name of the activity -->")), 0, 0);
+    QLabel *ask1 = text(tr("1. Click here to enter the name of the activity -->"));
+    linkQuestion(ask1, CommandSelectActivity);
+    g->addWidget(ask1, 0, 0);
     g->addWidget(CommandSelectActivity, 0, 1);
     g->addWidget(LabelSelectedActivity, 1, 0, 1, 2);
-    g->addWidget(text(tr("2. If you did other activities during the above activity that you feel "
-                         "are important, please describe them in the box -->")),
-                 2, 0);
+    m_askDescription[0] =
+        text(tr("2. If you did other activities during the above activity that you feel "
+                "are important, please describe them in the box -->"));
+    g->addWidget(m_askDescription[0], 2, 0);
     // Row 2, column 1 takes TextDescription in the activity layout.
-    g->addWidget(text(tr("3. Click here to enter the location for the activity -->")), 3, 0);
+    QLabel *ask3 = text(tr("3. Click here to enter the location for the activity -->"));
+    linkQuestion(ask3, CommandSelectLocations);
+    g->addWidget(ask3, 3, 0);
     g->addWidget(CommandSelectLocations, 3, 1);
     g->addWidget(LabelLocationSelected, 4, 0, 1, 2);
-    g->addWidget(text(tr("4. Select the day of the week for this activity -->")), 5, 0);
+    m_askDay[0] = text(tr("4. Select the day of the week for this activity -->"));
+    g->addWidget(m_askDay[0], 5, 0);
     // Row 5, column 1 takes ComboDay.
-    g->addWidget(text(tr("5. Do you know the  approximate time of this activity?")), 6, 0);
+    QLabel *ask5 = text(tr("5. Do you know the  approximate time of this activity?"));
+    g->addWidget(ask5, 6, 0);
 
     OptionTimeKnown = option(tr("Yes"), "OptionTimeKnown");
     OptionTimeUnknown = option(tr("No"), "OptionTimeUnknown");
     auto *known = new QButtonGroup(this);
     known->addButton(OptionTimeKnown);
     known->addButton(OptionTimeUnknown);
+    tabToCheckedButton(known);
     auto *yesNo = new QHBoxLayout;
     yesNo->addWidget(OptionTimeKnown);
     yesNo->addWidget(OptionTimeUnknown);
     yesNo->addStretch();
     g->addLayout(yesNo, 6, 1);
+    linkQuestion(ask5, OptionTimeKnown);
+    OptionTimeUnknown->setAccessibleDescription(OptionTimeKnown->accessibleDescription());
     connect(OptionTimeKnown, &QRadioButton::toggled, this,
             [this] { showTimeKnown(OptionTimeKnown->isChecked()); });
 
@@ -240,7 +253,9 @@ void frmDialogEvent::buildTravelFrame()
     ComboVehicle = combo("ComboVehicle");
     auto *v = new QHBoxLayout(PictureVehicle);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(text(tr("Which vehicle?"), false));
+    QLabel *askVehicle = text(tr("Which vehicle?"), false);
+    linkQuestion(askVehicle, ComboVehicle);
+    v->addWidget(askVehicle);
     v->addWidget(ComboVehicle, 1);
     connect(DataComboTravelMode, &QComboBox::currentIndexChanged, this,
             &frmDialogEvent::updateVehicleSelector);
@@ -248,24 +263,32 @@ void frmDialogEvent::buildTravelFrame()
     txtOrigin = named(new QLineEdit, "txtOrigin");
     txtDestination = named(new QLineEdit, "txtDestination");
 
-    g->addWidget(text(tr("1. Select transportation")), 0, 0);
+    QLabel *askMode = text(tr("1. Select transportation"));
+    linkQuestion(askMode, DataComboTravelMode);
+    g->addWidget(askMode, 0, 0);
     g->addWidget(DataComboTravelMode, 0, 1);
     g->addWidget(PictureVehicle, 1, 1);
     g->addWidget(text(tr("2. Type in here the origin and destination of this travel (For example, "
                          "Origin=home, Destination=Office) -->")),
                  2, 0, 2, 1);
     auto *od = new QGridLayout;
-    od->addWidget(text(tr("Origin"), false), 0, 0);
+    QLabel *origin = text(tr("Origin"), false);
+    linkQuestion(origin, txtOrigin);
+    od->addWidget(origin, 0, 0);
     od->addWidget(txtOrigin, 0, 1);
-    od->addWidget(text(tr("Destination"), false), 1, 0);
+    QLabel *destination = text(tr("Destination"), false);
+    linkQuestion(destination, txtDestination);
+    od->addWidget(destination, 1, 0);
     od->addWidget(txtDestination, 1, 1);
     g->addLayout(od, 2, 1, 2, 1);
-    g->addWidget(text(tr("3. If you did other activities while you were traveling that you feel "
-                         "are important, describe them in the box.-->")),
-                 4, 0);
+    m_askDescription[1] =
+        text(tr("3. If you did other activities while you were traveling that you feel "
+                "are important, describe them in the box.-->"));
+    g->addWidget(m_askDescription[1], 4, 0);
     // Row 4, column 1 takes TextDescription in the travel layout.
     g->addWidget(text(tr("(Optional)"), false), 5, 1);
-    g->addWidget(text(tr("4. Select the day of the week for this travel")), 6, 0);
+    m_askDay[1] = text(tr("4. Select the day of the week for this travel"));
+    g->addWidget(m_askDay[1], 6, 0);
     // Row 6, column 1 takes ComboDay.
 
     Frame1 = named(new QGroupBox(tr("5. Enter the departure time of travel")), "Frame1");
@@ -321,6 +344,10 @@ void frmDialogEvent::placeSharedControls()
     auto *g = static_cast<QGridLayout *>(frame->layout());
     g->addWidget(TextDescription, trip ? 4 : 2, 1);
     g->addWidget(ComboDay, trip ? 6 : 5, 1);
+    linkQuestion(m_askDescription[trip ? 1 : 0], TextDescription);
+    linkQuestion(m_askDay[trip ? 1 : 0], ComboDay);
+    m_askDescription[trip ? 0 : 1]->setBuddy(nullptr);
+    m_askDay[trip ? 0 : 1]->setBuddy(nullptr);
     if (trip) {
         setWindowTitle(tr("Travel Information"));
         FrameInvolved->setTitle(tr("6. Check the persons who will be/were with you in the travel"));
@@ -328,6 +355,71 @@ void frmDialogEvent::placeSharedControls()
         FrameInvolved->setTitle(
             tr("6. Check the persons who will be/were with you at the activity"));
     }
+    ListInvolved->setAccessibleName(FrameInvolved->title());
+    orderTabs();
+}
+
+// The time boxes show bare numbers and the AM/PM buttons bare captions: a
+// listener is told which time and which part each one sets.
+void frmDialogEvent::nameControls()
+{
+    const QList<std::pair<QWidget *, QString>> names{
+        {ComboBegHr, tr("Start hour")},
+        {ComboBegMin, tr("Start minute")},
+        {OptionBegAM, tr("Start AM")},
+        {OptionBegPM, tr("Start PM")},
+        {ComboEndHr, tr("End hour")},
+        {ComboEndMin, tr("End minute")},
+        {OptionEndAM, tr("End AM")},
+        {OptionEndPM, tr("End PM")},
+        {ComboDurationHr, tr("Duration hours")},
+        {ComboDurationMin, tr("Duration minutes")},
+        {ComboTravelHr, tr("Departure hour")},
+        {ComboTravelMin, tr("Departure minute")},
+        {OptionTravelAM, tr("Departure AM")},
+        {OptionTravelPM, tr("Departure PM")},
+        {ComboTravelDurationHr, tr("Travel duration hours")},
+        {ComboTravelDurationMin, tr("Travel duration minutes")},
+    };
+    for (const auto &[control, name] : names)
+        nameControl(control, name);
+    announceCheckChanges(ListInvolved);
+}
+
+// Tab follows the numbered questions of the shown layout, then OK, Cancel
+// and Help.
+void frmDialogEvent::orderTabs()
+{
+    const bool trip = EventType != QLatin1String("A");
+    QList<QWidget *> chain;
+    if (trip) {
+        chain = {DataComboTravelMode, ComboVehicle,          txtOrigin,
+                 txtDestination,      TextDescription,       ComboDay,
+                 ComboTravelHr,       ComboTravelMin,        OptionTravelAM,
+                 OptionTravelPM,      ComboTravelDurationHr, ComboTravelDurationMin};
+    } else {
+        chain = {CommandSelectActivity,
+                 TextDescription,
+                 CommandSelectLocations,
+                 ComboDay,
+                 OptionTimeKnown,
+                 OptionTimeUnknown,
+                 ComboBegHr,
+                 ComboBegMin,
+                 OptionBegAM,
+                 OptionBegPM,
+                 ComboEndHr,
+                 ComboEndMin,
+                 OptionEndAM,
+                 OptionEndPM,
+                 ComboDurationHr,
+                 ComboDurationMin};
+    }
+    chain << ListInvolved << OKButton << CancelButton << Help_Button;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    // The dialog opens on its first question.
+    chain.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDialogEvent::fillLists()

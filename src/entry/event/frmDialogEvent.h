@@ -112,6 +112,8 @@ private:
     void buildTravelFrame();
     void buildInvolvedFrame();
     void placeSharedControls();
+    void nameControls();
+    void orderTabs();
     void fillLists();
     void fillVehicleList();
     void fillModeList();
@@ -135,6 +137,10 @@ private:
     int m_oldBookmark = -1;
     bool m_firstActivation = true;
     int m_vehicleRows = 0;
+    // The questions of the description box and the day box, one pair per
+    // layout: the two boxes move to the layout of the event's type.
+    QLabel *m_askDescription[2] = {};
+    QLabel *m_askDay[2] = {};
 };
 
 } // namespace entry

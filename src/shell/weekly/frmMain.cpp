@@ -178,6 +178,7 @@ void frmMain::buildToolStrip()
     // Room for the scroll bar beside the summary's text.
     TextSelEventDesc->setFixedSize(px(weekly::SummaryWidth) + 40, px(weekly::ToolHeight));
     TextSelEventDesc->setPlaceholderText(tr("Click an activity to see it here."));
+    TextSelEventDesc->setAccessibleName(tr("Selected activity"));
     strip->addWidget(TextSelEventDesc);
 
     auto tool = [&](const char *name, const QString &caption, weekly::ToolIcon icon) {
@@ -209,6 +210,8 @@ void frmMain::buildToolStrip()
     for (int z = 1; z <= 12; ++z)
         ComboZoom->addItem(QString::number(z), z);
     ComboZoom->setCurrentIndex(5);
+    Label1->setBuddy(ComboZoom);
+    ComboZoom->setAccessibleName(tr("Zoom"));
     strip->addWidget(ComboZoom);
 
     connect(CommandAdd, &QToolButton::clicked, this, &frmMain::AddNewActivity);

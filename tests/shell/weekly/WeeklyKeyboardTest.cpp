@@ -1,3 +1,4 @@
+#include "AccessibleProbe.h"
 #include "QtPrinters.h"
 #include "RecordingEventDialog.h"
 #include "SurveyFixture.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QuivaEvent.h>
 
 using namespace vanto;
@@ -157,13 +159,73 @@ TEST_F(WeeklyKeyboardTest, ASelectedEventIsDescribedAndNamedForAScreenReader)
     press({Tab, Right, Down});
     EXPECT_TRUE(window->TextSelEventDesc->toPlainText().contains("from 8:15 am to 12:00 pm"))
         << window->TextSelEventDesc->toPlainText().toStdString();
-    const QString name = window->DailyViews(1)->accessibleName();
-    EXPECT_TRUE(name.startsWith("Monday 5/14/29, ")) << name.toStdString();
-    EXPECT_TRUE(name.endsWith(", 8:15 AM to 12:00 PM")) << name.toStdString();
-    EXPECT_FALSE(window->DailyViews(1)->accessibleDescription().isEmpty());
+    // The column keeps its own name and count while its events are reached.
+    EXPECT_EQ(window->DailyViews(1)->accessibleName(), "Monday 5/14/29");
+    EXPECT_EQ(window->DailyViews(1)->accessibleDescription(), "3 events");
     EXPECT_EQ(window->DailyViews(2)->accessibleName(), "Tuesday 5/15/29");
     EXPECT_EQ(window->DailyViews(2)->accessibleDescription(), "1 event");
     EXPECT_EQ(window->DailyViews(8)->accessibleName(), "Any Day");
+}
+
+// Every control the keys reach says what it is: role, name and the label
+// linked to it (a Linux screen reader names a combo box by its label).
+TEST_F(WeeklyKeyboardTest, TheCalendarsControlsHaveRolesNamesAndLabels)
+{
+    AccessibleProbe probe;
+    const struct
+    {
+        QWidget *control;
+        QAccessible::Role role;
+        QString name;
+        QStringList labels;
+    } controls[] = {
+        {window->TextSelEventDesc, QAccessible::EditableText, "Selected activity", {}},
+        {window->CommandAdd, QAccessible::Button, "Add New\nActivity", {}},
+        {window->ComboZoom, QAccessible::ComboBox, "6", {"Zoom"}},
+        {window->DailyViews(1), QAccessible::List, "Monday 5/14/29", {}},
+        {window->DailyViews(8), QAccessible::List, "Any Day", {}},
+    };
+    for (const auto &c : controls) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface *i = AccessibleProbe::of(c.control);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->role(), c.role);
+        EXPECT_EQ(i->text(QAccessible::Name), c.name);
+        EXPECT_EQ(AccessibleProbe::labels(c.control), c.labels);
+    }
+    EXPECT_EQ(window->ComboZoom->accessibleName(), "Zoom");
+}
+
+// What a screen reader is told along the keys the README gives: each
+// column as Tab or Left/Right reaches it, each event as Up/Down/Home/End do.
+TEST_F(WeeklyKeyboardTest, AScreenReaderHearsTheColumnsAndTheEventsTheKeysReach)
+{
+    AccessibleProbe probe;
+    // Every event here is the default activity, at no place; the block shows its title.
+    const QString activity =
+        window->DailyViews(1)->findChild<QuivaEvent *>("Events(1)")->lineText(1);
+    ASSERT_FALSE(activity.isEmpty());
+    auto event = [&](const char *day, const char *times) {
+        return QStringLiteral("focus %1, %2, %3").arg(day, activity, times);
+    };
+    const struct
+    {
+        QList<QKeyCombination> keys;
+        QStringList heard;
+    } steps[] = {
+        {{Tab}, {"focus Any Day"}},
+        {{Right}, {"focus Monday 5/14/29"}},
+        {{Down}, {event("Monday 5/14/29", "8:15 AM to 12:00 PM")}},
+        {{Down}, {event("Monday 5/14/29", "1:00 PM to 5:00 PM")}},
+        {{{Qt::Key_End}}, {event("Monday 5/14/29", "6:00 PM to 7:00 PM")}},
+        {{{Qt::Key_Home}}, {event("Monday 5/14/29", "8:15 AM to 12:00 PM")}},
+        {{Right}, {"focus Tuesday 5/15/29"}},
+        {{Down}, {event("Tuesday 5/15/29", "9:00 AM to 10:00 AM")}},
+    };
+    for (const auto &step : steps) {
+        press(step.keys);
+        EXPECT_EQ(probe.take(), step.heard);
+    }
 }
 
 TEST_F(WeeklyKeyboardTest, ReturnEditsDeleteCancelsAndTheMenuKeyOpensTheEditMenu)
