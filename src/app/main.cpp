@@ -19,8 +19,11 @@
 #include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
+#include "util/ProgramTranslations.h"
+#include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
 
+#include <QLocale>
 #include <QPointer>
 
 // The program takes no command-line arguments: a household starts it from
@@ -34,6 +37,10 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
+    // Every window, the first message about the survey file included, in
+    // the installation's language; dates shown (never stored) follow it.
+    vanto::installProgramTranslations(vanto::surveyLanguage());
+    QLocale::setDefault(vanto::surveyLocale());
 
     // The one database of the run, in the working directory; nothing else
     // opens a file.

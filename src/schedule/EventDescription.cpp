@@ -73,7 +73,7 @@ QString DescribeEvent(const Recordset &rows)
         line1 = QStringLiteral("(Any Day)");
     } else {
         const QDate week = NullToDate(rows.value(QStringLiteral("Week_Beg_Date"))).date();
-        line1 = QLocale::system().toString(week.addDays(day - 1), QLocale::LongFormat);
+        line1 = QLocale().toString(week.addDays(day - 1), QLocale::LongFormat);
     }
 
     // An event without a type is an activity, as it is when opened for editing.
