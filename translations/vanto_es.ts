@@ -127,6 +127,43 @@
         <source>The survey file %1 in the folder %2 is damaged: part of it can no longer be read, so Vanto cannot use it.</source>
         <translation>El archivo de la encuesta %1 en la carpeta %2 está dañado: una parte ya no se puede leer, así que Vanto no puede usarlo.</translation>
     </message>
+    <message>
+        <location line="+161"/>
+        <source>Vanto cannot find its survey database.<byte value="xd"/>
+<byte value="xd"/>
+The file %1 is not in the folder %2.<byte value="xd"/>
+<byte value="xd"/>
+Please start Vanto from the folder that holds %1, or ask the survey staff for help.</source>
+        <translation>Vanto no encuentra su base de datos de la encuesta.<byte value="xd"/>
+<byte value="xd"/>
+El archivo %1 no está en la carpeta %2.<byte value="xd"/>
+<byte value="xd"/>
+Por favor, inicie Vanto desde la carpeta que contiene %1, o pida ayuda al personal de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file %1 in the folder %2 is not a Vanto survey database</source>
+        <translation>El archivo %1 de la carpeta %2 no es una base de datos de encuesta de Vanto</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The survey database %1 in the folder %2 is in use by another copy of Vanto.<byte value="xd"/>
+<byte value="xd"/>
+Please close the other copy and start Vanto again.</source>
+        <translation>Otra copia de Vanto está usando la base de datos de la encuesta %1 de la carpeta %2.<byte value="xd"/>
+<byte value="xd"/>
+Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The survey database %1 in the folder %2 could not be opened: %3</source>
+        <translation>No se pudo abrir la base de datos de la encuesta %1 de la carpeta %2: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The file %1 in the folder %2 is not a Vanto survey database: it has no table %3.</source>
+        <translation>El archivo %1 de la carpeta %2 no es una base de datos de encuesta de Vanto: no tiene la tabla %3.</translation>
+    </message>
 </context>
 <context>
     <name>Gps</name>
@@ -1879,6 +1916,179 @@
     </message>
 </context>
 <context>
+    <name>vanto::DayViewLoading</name>
+    <message>
+        <location filename="../src/schedule/views/DayViewLoading.cpp" line="+71"/>
+        <source>Are you trying to enter an activity (or travel)?</source>
+        <translation>¿Quiere introducir una actividad (o un viaje)?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Press &apos;Yes&apos; to enter an activity event; &apos;No&apos; to enter a travel Event. Press cancel if you are not sure what to do.</source>
+        <translation> Pulse &apos;Sí&apos; para introducir una actividad; &apos;No&apos; para introducir un viaje. Pulse Cancelar si no está seguro de qué hacer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event Type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please go to Help to search for instructions.</source>
+        <translation>Por favor, vaya a Ayuda para buscar las instrucciones.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error: Record not found.  Please Report Error Code 026</source>
+        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 026</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::EventDescription</name>
+    <message>
+        <location filename="../src/schedule/EventDescription.cpp" line="+51"/>
+        <source>Travel by %1</source>
+        <translation>Viaje en %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>,  %1, From %2 To %3</source>
+        <translation>,  %1, de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start from ?</source>
+        <translation>Salida: ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Salida: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duration: ?</source>
+        <translation>Duración: ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration: %1 Min</source>
+        <translation>Duración: %1 min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>from ?</source>
+        <translation>desde ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 to %2</source>
+        <translation>%1 hasta %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>(Any Day)</source>
+        <translation>(Cualquier día)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No Location</source>
+        <translation>Sin lugar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::EventTimes</name>
+    <message>
+        <location filename="../src/schedule/EventTimes.cpp" line="+78"/>
+        <source>%1:%2 am</source>
+        <translation>%1:%2 a.m.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1:%2 pm</source>
+        <translation>%1:%2 p.m.</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::EventValidation</name>
+    <message>
+        <location filename="../src/schedule/EventValidation.cpp" line="+24"/>
+        <source> Are you sure you can not enter this Information? Click Yes to confirm; click No to enter this Information again.</source>
+        <translation> ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Starting time of the activity is not specified.</source>
+        <translation>No se indicó la hora de inicio de la actividad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ending time of the activity is not specified.</source>
+        <translation>No se indicó la hora de fin de la actividad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Starting time must be before ending time</source>
+        <translation>La hora de inicio debe ser anterior a la hora de fin</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+34"/>
+        <source>No Activity Name</source>
+        <translation>Sin nombre de actividad</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>You selected &apos;I don&apos;t know&apos; as the activity.</source>
+        <translation>Seleccionó &apos;No lo sé&apos; como actividad.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No Location Name</source>
+        <translation>Sin nombre de lugar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You selected &apos;I don&apos;t know&apos; as the location.</source>
+        <translation>Seleccionó &apos;No lo sé&apos; como lugar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No description of origin and destination is entered. If you can not enter this information, please type &apos;NA&apos;.</source>
+        <translation>No se introdujo la descripción del origen y del destino. Si no puede introducir esta información, por favor, escriba &apos;NA&apos;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Duration of travel is not specified.</source>
+        <translation>No se indicó la duración del viaje.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start time of travel is not specified.</source>
+        <translation>No se indicó la hora de inicio del viaje.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You selected &apos;UNdisclosed/NA&apos; as the transportation.</source>
+        <translation>Seleccionó &apos;No revelado/NA&apos; como medio de transporte.</translation>
+    </message>
+</context>
+<context>
     <name>vanto::HelpWindow</name>
     <message>
         <location filename="../src/shell/HelpWindow.cpp" line="+39"/>
@@ -2401,6 +2611,28 @@ The map files belong in the folder %2.</source>
         <location line="+1"/>
         <source>Cannot Delete</source>
         <translation>No se puede eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::ScheduleEvents</name>
+    <message>
+        <location filename="../src/schedule/ScheduleEvents.cpp" line="+124"/>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The event could not be cancelled: %1<byte value="xd"/>
+<byte value="xd"/>
+Nothing was changed.</source>
+        <translation>No se pudo cancelar el evento: %1<byte value="xd"/>
+<byte value="xd"/>
+No se modificó nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel Event</source>
+        <translation>Cancelar evento</translation>
     </message>
 </context>
 <context>
@@ -4479,29 +4711,29 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <location line="+16"/>
         <source>Add New
 Activity</source>
-        <translation>Añadir actividad
-nueva</translation>
+        <translation>Añadir
+actividad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Selected
 Activity</source>
-        <translation>Eliminar actividad
-seleccionada</translation>
+        <translation>Eliminar
+actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat Selected
 Activity</source>
-        <translation>Repetir actividad
-seleccionada</translation>
+        <translation>Repetir
+actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split  Selected
 Activity</source>
-        <translation>Dividir actividad
-seleccionada</translation>
+        <translation>Dividir
+actividad</translation>
     </message>
     <message>
         <location line="+1"/>

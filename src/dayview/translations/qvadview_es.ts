@@ -181,17 +181,17 @@
     <message>
         <location line="+7"/>
         <source>from %1</source>
-        <translation>desde las %1</translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>until %1</source>
-        <translation>hasta las %1</translation>
+        <translation>hasta %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 to %2</source>
-        <translation>de %1 a %2</translation>
+        <translation>%1 hasta %2</translation>
     </message>
 </context>
 <context>
