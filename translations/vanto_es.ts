@@ -3355,7 +3355,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Any Day Activities</source>
-        <translation>Actividades de cualquier día</translation>
+        <translation>De cualquier día</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4942,7 +4942,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
     <message>
         <location line="+4"/>
         <source>  Welcome To The VANTO! Initial Interview</source>
-        <translation>  Bienvenido a la entrevista inicial de VANTO!</translation>
+        <translation>  Bienvenido a la entrevista inicial</translation>
     </message>
     <message>
         <location line="+5"/>
