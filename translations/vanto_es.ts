@@ -1164,13 +1164,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>Quedan actividades en la agenda tentativa...</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+43"/>
-        <source> activities(s) are still in the Tentative Schedule.</source>
-        <translation> actividad(es) siguen en la agenda tentativa.</translation>
-    </message>
-    <message>
-        <location line="-41"/>
+        <location line="+4"/>
         <location line="+10"/>
         <source>Please enter what happened to them using Edit Event or Cancel Event.</source>
         <translation>Por favor, indique qué pasó con ellas usando Editar evento o Cancelar evento.</translation>
@@ -1180,13 +1174,25 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <source>Activities left in Any Day Schedule...</source>
         <translation>Quedan actividades en la agenda de cualquier día...</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source> activities(s) are still in the Any Day Schedule.</source>
-        <translation> actividad(es) siguen en la agenda de cualquier día.</translation>
+    <message numerus="yes">
+        <location line="-9"/>
+        <location line="+42"/>
+        <source>%n activities(s) are still in the Tentative Schedule.</source>
+        <translation>
+            <numerusform>Todavía queda %n actividad en la agenda tentativa.</numerusform>
+            <numerusform>Todavía quedan %n actividades en la agenda tentativa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-32"/>
+        <source>%n activities(s) are still in the Any Day Schedule.</source>
+        <translation>
+            <numerusform>Todavía queda %n actividad en la agenda de cualquier día.</numerusform>
+            <numerusform>Todavía quedan %n actividades en la agenda de cualquier día.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Time conflicts</source>
         <translation>Conflictos de horario</translation>
     </message>
@@ -1205,18 +1211,24 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <source>Schedule Gap Error</source>
         <translation>Error de hueco en la agenda</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>You have left in the Final Schedule a time period longer than </source>
-        <translation>Ha dejado en la agenda final un período de tiempo de más de </translation>
+        <source>You have left in the Final Schedule a time period longer than %n minutes. Please fill up the gaps according to what actually happened.</source>
+        <translation>
+            <numerusform>Ha dejado en la agenda final un período de más de %n minuto. Por favor, llene los huecos según lo que realmente pasó.</numerusform>
+            <numerusform>Ha dejado en la agenda final un período de más de %n minutos. Por favor, llene los huecos según lo que realmente pasó.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n activities(s) are still in the Any Day list.</source>
+        <translation>
+            <numerusform>Todavía queda %n actividad en la lista de cualquier día.</numerusform>
+            <numerusform>Todavía quedan %n actividades en la lista de cualquier día.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source> minutes. Please fill up the gaps according to what actually happened.</source>
-        <translation> minutos. Por favor, llene los huecos según lo que realmente pasó.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="-15"/>
         <source>Activities left in Tentative Schedule... </source>
         <translation>Quedan actividades en la agenda tentativa... </translation>
     </message>
@@ -1231,17 +1243,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>Haga clic en Sí para salir, o en No para modificarlas o eliminarlas</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Activities left in Any Day... </source>
         <translation>Quedan actividades en Cualquier día... </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> activities(s) are still in the Any Day list.</source>
-        <translation> actividad(es) siguen en la lista de cualquier día.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Please cancel them using Cancel Event and indicate reasons on the ensuring dialog box.</source>
         <translation>Por favor, cancélelas con Cancelar evento e indique los motivos en el cuadro de diálogo que aparece a continuación.</translation>
     </message>

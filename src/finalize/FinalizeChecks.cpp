@@ -25,8 +25,8 @@ std::optional<Notice> acceptRefusal(const ViewsState &s)
     if (s.tentativeCount > 0)
         return Notice{
             frmDialogFinalizeTexts::tr("Activities left in Tentative Schedule..."),
-            QString::number(s.tentativeCount) +
-                frmDialogFinalizeTexts::tr(" activities(s) are still in the Tentative Schedule.") +
+            frmDialogFinalizeTexts::tr("%n activities(s) are still in the Tentative Schedule.",
+                                       nullptr, s.tentativeCount) +
                 crlf +
                 frmDialogFinalizeTexts::tr(
                     "Please enter what happened to them using Edit Event or Cancel "
@@ -35,8 +35,8 @@ std::optional<Notice> acceptRefusal(const ViewsState &s)
     if (s.curDay == 7 && s.anyDayCount > 0)
         return Notice{
             frmDialogFinalizeTexts::tr("Activities left in Any Day Schedule..."),
-            QString::number(s.anyDayCount) +
-                frmDialogFinalizeTexts::tr(" activities(s) are still in the Any Day Schedule.") +
+            frmDialogFinalizeTexts::tr("%n activities(s) are still in the Any Day Schedule.",
+                                       nullptr, s.anyDayCount) +
                 crlf +
                 frmDialogFinalizeTexts::tr(
                     "Please enter what happened to them using Edit Event or Cancel "
@@ -53,11 +53,10 @@ std::optional<Notice> acceptRefusal(const ViewsState &s)
     if (s.finalGap)
         return Notice{frmDialogFinalizeTexts::tr("Schedule Gap Error"),
                       frmDialogFinalizeTexts::tr(
-                          "You have left in the Final Schedule a time period longer than ") +
-                          QString::number(GapThreshold) +
-                          frmDialogFinalizeTexts::tr(
-                              " minutes. Please fill up the gaps according to what actually "
-                              "happened."),
+                          "You have left in the Final Schedule a time period longer than %n "
+                          "minutes. Please fill up the gaps according to what actually "
+                          "happened.",
+                          nullptr, GapThreshold),
                       MsgIcon::Warning};
     return std::nullopt;
 }
@@ -68,8 +67,8 @@ std::optional<Notice> closeQuestion(const ViewsState &s)
         return std::nullopt;
     return Notice{
         frmDialogFinalizeTexts::tr("Activities left in Tentative Schedule... "),
-        QString::number(s.tentativeCount) +
-            frmDialogFinalizeTexts::tr(" activities(s) are still in the Tentative Schedule.") +
+        frmDialogFinalizeTexts::tr("%n activities(s) are still in the Tentative Schedule.", nullptr,
+                                   s.tentativeCount) +
             crlf +
             frmDialogFinalizeTexts::tr(
                 "Are you sure you will do these activities in the remainder of the "
@@ -81,14 +80,14 @@ std::optional<Notice> closeQuestion(const ViewsState &s)
 std::optional<Notice> closeRefusal(const ViewsState &s)
 {
     if (s.curDay == 7 && s.anyDayCount > 0)
-        return Notice{
-            frmDialogFinalizeTexts::tr("Activities left in Any Day... "),
-            QString::number(s.anyDayCount) +
-                frmDialogFinalizeTexts::tr(" activities(s) are still in the Any Day list.") + crlf +
-                frmDialogFinalizeTexts::tr(
-                    "Please cancel them using Cancel Event and indicate reasons on the "
-                    "ensuring dialog box."),
-            MsgIcon::Information};
+        return Notice{frmDialogFinalizeTexts::tr("Activities left in Any Day... "),
+                      frmDialogFinalizeTexts::tr("%n activities(s) are still in the Any Day list.",
+                                                 nullptr, s.anyDayCount) +
+                          crlf +
+                          frmDialogFinalizeTexts::tr(
+                              "Please cancel them using Cancel Event and indicate reasons on the "
+                              "ensuring dialog box."),
+                      MsgIcon::Information};
     return std::nullopt;
 }
 
