@@ -2130,6 +2130,14 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>vanto::HouseholdContext</name>
+    <message>
+        <location filename="../src/schedule/HouseholdContext.cpp" line="+79"/>
+        <source>Others</source>
+        <translation>Otras personas</translation>
+    </message>
+</context>
+<context>
     <name>vanto::HouseholdInfoPage</name>
     <message>
         <location filename="../src/interview/HouseholdPages.cpp" line="-228"/>
@@ -3040,7 +3048,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="-68"/>
         <source>If you don&apos;t know how long this activity will take, you can leave the question marks in the boxes.</source>
-        <translation>Si no sabe cuánto durará esta actividad, puede dejar los signos de interrogación en los recuadros.</translation>
+        <translation>Si no sabe cuánto durará, puede dejar los signos de interrogación.</translation>
     </message>
     <message>
         <location line="+21"/>
