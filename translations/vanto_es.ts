@@ -1528,13 +1528,13 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <location line="-67"/>
         <location line="+2"/>
         <source>AM</source>
-        <translation>AM</translation>
+        <translation>a.m.</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>PM</source>
-        <translation>PM</translation>
+        <translation>p.m.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2997,14 +2997,14 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <location line="+2"/>
         <location line="+75"/>
         <source>AM</source>
-        <translation>AM</translation>
+        <translation>a.m.</translation>
     </message>
     <message>
         <location line="-76"/>
         <location line="+2"/>
         <location line="+75"/>
         <source>PM</source>
-        <translation>PM</translation>
+        <translation>p.m.</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -3161,12 +3161,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+14"/>
         <source>AM</source>
-        <translation>AM</translation>
+        <translation>a.m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PM</source>
-        <translation>PM</translation>
+        <translation>p.m.</translation>
     </message>
     <message>
         <location line="+8"/>
