@@ -3764,7 +3764,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>How much do you know about the location of </source>
-        <translation>¿Cuánto sabe sobre la ubicación de </translation>
+        <translation>Indique cuánto sabe sobre la ubicación de </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4326,7 +4326,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+4"/>
         <source>When did you know (or make the decision) that you would be </source>
-        <translation>¿Cuándo supo (o decidió) que iba a estar </translation>
+        <translation>¿Cuándo supo (o decidió) que iba a </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4857,17 +4857,17 @@ Otherwise, please update it to the current time.</source>
     <message>
         <location line="+54"/>
         <source>activity</source>
-        <translation>actividad</translation>
+        <translation>esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>travel event</source>
-        <translation>viaje</translation>
+        <translation>este viaje</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No day is selected. Please first click at the day you want to add this %1.</source>
-        <translation>No hay ningún día seleccionado. Por favor, haga clic primero en el día al que desea añadir este/a %1.</translation>
+        <translation>No hay ningún día seleccionado. Por favor, haga clic primero en el día en el que desea añadir %1.</translation>
     </message>
     <message>
         <location line="+2"/>
