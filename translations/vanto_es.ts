@@ -4,7 +4,7 @@
 <context>
     <name>ActivityCatalogue</name>
     <message>
-        <location filename="../src/entry/ActivityCatalogue.cpp" line="+74"/>
+        <location filename="../src/entry/ActivityCatalogue.cpp" line="+75"/>
         <source>Error 937:  Users table doesn&apos;t contain user number.</source>
         <translation>Error 937:  la tabla de usuarios no contiene el número de usuario.</translation>
     </message>
@@ -525,7 +525,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>LocationRecords</name>
     <message>
-        <location filename="../src/entry/LocationRecords.cpp" line="+45"/>
+        <location filename="../src/entry/LocationRecords.cpp" line="+46"/>
         <source>Is this location visited at least once per month?</source>
         <translation>¿Visita este lugar al menos una vez al mes?</translation>
     </message>
@@ -558,7 +558,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>LocationTree</name>
     <message>
-        <location filename="../src/entry/LocationTree.cpp" line="+73"/>
+        <location filename="../src/entry/LocationTree.cpp" line="+74"/>
         <source>Home</source>
         <translation>Casa</translation>
     </message>
@@ -609,7 +609,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>OpenSurveyFile</name>
     <message>
-        <location filename="../src/backup/OpenSurveyFile.cpp" line="+36"/>
+        <location filename="../src/backup/OpenSurveyFile.cpp" line="+37"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
         <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
     </message>
@@ -649,7 +649,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>PromptNewLocation</name>
     <message>
-        <location filename="../src/entry/PromptNewLocation.cpp" line="+48"/>
+        <location filename="../src/entry/PromptNewLocation.cpp" line="+49"/>
         <source>Please enter a name for the new location:</source>
         <translation>Por favor, escriba un nombre para el nuevo lugar:</translation>
     </message>
@@ -970,7 +970,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>frmDialogEvent</name>
     <message>
-        <location filename="../src/entry/event/EventSaveRules.cpp" line="+40"/>
+        <location filename="../src/entry/event/EventSaveRules.cpp" line="+41"/>
         <source>Please describe this activity in Box #2</source>
         <translation>Por favor, describa esta actividad en el recuadro n.º 2</translation>
     </message>
@@ -1124,7 +1124,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>frmDialogFinalize</name>
     <message>
-        <location filename="../src/finalize/FinalMoves.cpp" line="+38"/>
+        <location filename="../src/finalize/FinalMoves.cpp" line="+39"/>
         <source>Please Select an Activity First...</source>
         <translation>Por favor, seleccione primero una actividad...</translation>
     </message>
@@ -1149,7 +1149,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>No se pudo pasar la actividad a la agenda final.</translation>
     </message>
     <message>
-        <location filename="../src/finalize/FinalizeChecks.cpp" line="+22"/>
+        <location filename="../src/finalize/FinalizeChecks.cpp" line="+23"/>
         <source>Please finalize schedule...</source>
         <translation>Por favor, finalice la agenda...</translation>
     </message>

@@ -15,7 +15,8 @@ namespace vanto {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct OpenSurveyFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(OpenSurveyFile)

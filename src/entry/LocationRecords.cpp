@@ -11,7 +11,8 @@ namespace vanto {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct LocationRecordsTexts
 {
     Q_DECLARE_TR_FUNCTIONS(LocationRecords)

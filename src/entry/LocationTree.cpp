@@ -13,7 +13,8 @@ namespace vanto {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct LocationTreeTexts
 {
     Q_DECLARE_TR_FUNCTIONS(LocationTree)

@@ -14,7 +14,8 @@ namespace vanto {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct PromptNewLocationTexts
 {
     Q_DECLARE_TR_FUNCTIONS(PromptNewLocation)

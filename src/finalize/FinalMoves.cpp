@@ -16,7 +16,8 @@ namespace vanto::finalize {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct frmDialogFinalizeTexts
 {
     Q_DECLARE_TR_FUNCTIONS(frmDialogFinalize)

@@ -9,7 +9,8 @@ namespace qva {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct SpokenNamesTexts
 {
     Q_DECLARE_TR_FUNCTIONS(qva::SpokenNames)

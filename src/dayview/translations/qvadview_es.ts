@@ -92,7 +92,7 @@
 <context>
     <name>qva::SpokenNames</name>
     <message>
-        <location filename="../layout/SpokenNames.cpp" line="+25"/>
+        <location filename="../layout/SpokenNames.cpp" line="+26"/>
         <source>Monday</source>
         <translation>Lunes</translation>
     </message>

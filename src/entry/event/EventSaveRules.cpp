@@ -7,7 +7,8 @@ namespace vanto::entry {
 
 namespace {
 
-// The texts of this file, in their own translation context.
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
 struct frmDialogEventTexts
 {
     Q_DECLARE_TR_FUNCTIONS(frmDialogEvent)

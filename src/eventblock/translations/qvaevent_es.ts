@@ -4,7 +4,7 @@
 <context>
     <name>qva::BlockText</name>
     <message>
-        <location filename="../BlockText.cpp" line="+30"/>
+        <location filename="../BlockText.cpp" line="+31"/>
         <source>%1:%2 AM</source>
         <translation>%1:%2 a.m.</translation>
     </message>
