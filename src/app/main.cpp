@@ -22,9 +22,12 @@
 #include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
+#include "util/ProgramTranslations.h"
+#include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 
 // A household starts the program from its icon and logs in; --database,
@@ -48,6 +51,10 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
+    // Every window, the first message about the survey file included, in
+    // the installation's language; dates shown (never stored) follow it.
+    vanto::installProgramTranslations(vanto::surveyLanguage());
+    QLocale::setDefault(vanto::surveyLocale());
 
     // The one database of the run; nothing else opens a file. Without one
     // yet, the household first chooses the file from its survey box.

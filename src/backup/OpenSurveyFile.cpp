@@ -15,10 +15,12 @@ namespace vanto {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct OpenSurveyFileTexts
 {
-    return QCoreApplication::translate("OpenSurveyFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OpenSurveyFile)
+};
 
 QString paragraphs(const QStringList &parts)
 {
@@ -32,25 +34,28 @@ bool offerCopy(const DatabaseDamagedError &damage)
     const std::optional<SurveyCopy> copy = LatestGoodCopy(path);
     if (!copy) {
         msgBox(paragraphs({damage.message(),
-                           tr("There is no good copy of it on this computer. Please leave the "
-                              "file as it is and call the survey staff: they can often still "
-                              "recover the entries.")}),
-               MsgButtons::Ok, MsgIcon::Critical, tr("Damaged Survey File"));
+                           OpenSurveyFileTexts::tr(
+                               "There is no good copy of it on this computer. Please leave the "
+                               "file as it is and call the survey staff: they can often still "
+                               "recover the entries.")}),
+               MsgButtons::Ok, MsgIcon::Critical, OpenSurveyFileTexts::tr("Damaged Survey File"));
         return false;
     }
     const QLocale locale;
-    const QString when = tr("%1 at %2")
+    const QString when = OpenSurveyFileTexts::tr("%1 at %2")
                              .arg(locale.toString(copy->taken.date(), QLocale::LongFormat),
                                   locale.toString(copy->taken.time(), QLocale::ShortFormat));
-    const MsgAnswer answer =
-        msgBox(paragraphs({damage.message(),
-                           tr("Vanto keeps copies of the file. It can go back to the latest good "
-                              "copy, made on %1. Whatever was entered after that is not in the "
-                              "copy and must be entered again.")
-                               .arg(when),
-                           tr("The damaged file is kept beside it for the survey staff."),
-                           tr("Go back to that copy now?")}),
-               MsgButtons::YesNo, MsgIcon::Warning, tr("Damaged Survey File"));
+    const MsgAnswer answer = msgBox(
+        paragraphs(
+            {damage.message(),
+             OpenSurveyFileTexts::tr(
+                 "Vanto keeps copies of the file. It can go back to the latest good "
+                 "copy, made on %1. Whatever was entered after that is not in the "
+                 "copy and must be entered again.")
+                 .arg(when),
+             OpenSurveyFileTexts::tr("The damaged file is kept beside it for the survey staff."),
+             OpenSurveyFileTexts::tr("Go back to that copy now?")}),
+        MsgButtons::YesNo, MsgIcon::Warning, OpenSurveyFileTexts::tr("Damaged Survey File"));
     if (answer != MsgAnswer::Yes) {
         AppendToLog(path,
                     QStringLiteral("Going back to the copy %1 was declined.").arg(copy->path));
@@ -59,9 +64,10 @@ bool offerCopy(const DatabaseDamagedError &damage)
     const RestoreResult result = RestoreFromCopy(copy->path, path);
     if (!result.ok) {
         AppendToLog(path, result.error);
-        msgBox(tr("Vanto could not put the copy in place, and has changed nothing. Please call "
-                  "the survey staff."),
-               MsgButtons::Ok, MsgIcon::Critical, tr("Damaged Survey File"));
+        msgBox(OpenSurveyFileTexts::tr(
+                   "Vanto could not put the copy in place, and has changed nothing. Please call "
+                   "the survey staff."),
+               MsgButtons::Ok, MsgIcon::Critical, OpenSurveyFileTexts::tr("Damaged Survey File"));
         return false;
     }
     AppendToLog(path, QStringLiteral("Went back to the copy %1; the damaged file is kept as %2.")

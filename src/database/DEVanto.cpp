@@ -193,13 +193,15 @@ void DEVanto::openConnection()
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (!info.exists()) {
         throw DatabaseOpenError(
-            QStringLiteral("Vanto cannot find its survey database.\r\n\r\nThe file %1 is not in "
+            QCoreApplication::translate(
+                "DEVanto", "Vanto cannot find its survey database.\r\n\r\nThe file %1 is not in "
                            "the folder %2.\r\n\r\nPlease start Vanto from the folder that holds "
                            "%1, or ask the survey staff for help.")
                 .arg(info.fileName(), folder));
     }
     const QString notSurvey =
-        QStringLiteral("The file %1 in the folder %2 is not a Vanto survey database")
+        QCoreApplication::translate("DEVanto",
+                                    "The file %1 in the folder %2 is not a Vanto survey database")
             .arg(info.fileName(), folder);
     if (!info.isFile())
         throw DatabaseOpenError(notSurvey + QStringLiteral("."));
@@ -223,7 +225,8 @@ void DEVanto::openConnection()
         m_conn.close();
         if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED) {
             throw DatabaseOpenError(
-                QStringLiteral("The survey database %1 in the folder %2 is in use by another "
+                QCoreApplication::translate(
+                    "DEVanto", "The survey database %1 in the folder %2 is in use by another "
                                "copy of Vanto.\r\n\r\nPlease close the other copy and start "
                                "Vanto again.")
                     .arg(info.fileName(), folder));
@@ -233,9 +236,10 @@ void DEVanto::openConnection()
         // The header said SQLite, but what lies behind it cannot be read.
         if (e.code() == SQLITE_CORRUPT || e.code() == SQLITE_IOERR)
             throw DatabaseDamagedError(damagedFileMessage(m_path), m_path, e.message());
-        throw DatabaseOpenError(QStringLiteral("The survey database %1 in the folder %2 could "
-                                               "not be opened: %3")
-                                    .arg(info.fileName(), folder, e.message()));
+        throw DatabaseOpenError(
+            QCoreApplication::translate("DEVanto", "The survey database %1 in the folder %2 could "
+                                                   "not be opened: %3")
+                .arg(info.fileName(), folder, e.message()));
     } catch (const DatabaseOpenError &) {
         m_conn.close();
         throw;
@@ -248,7 +252,8 @@ void DEVanto::checkIsSurveyDatabase()
     for (const QString &t : requiredTables()) {
         if (!m_conn.hasTable(t)) {
             throw DatabaseOpenError(
-                QStringLiteral("The file %1 in the folder %2 is not a Vanto survey database: it "
+                QCoreApplication::translate(
+                    "DEVanto", "The file %1 in the folder %2 is not a Vanto survey database: it "
                                "has no table %3.")
                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), t));
         }

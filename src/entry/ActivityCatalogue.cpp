@@ -11,10 +11,12 @@ namespace vanto {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct ActivityCatalogueTexts
 {
-    return QCoreApplication::translate("ActivityCatalogue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ActivityCatalogue)
+};
 
 // The text as a LIKE pattern that matches it anywhere, with the pattern's
 // own characters escaped.
@@ -69,10 +71,11 @@ qint32 AddMemberActivity(DEVanto &db, int groupId, int personId, qint32 category
                                             "Person_ID = ?"));
         user.bind(1, groupId).bind(2, personId);
         if (!user.step()) {
-            msgBox(tr("Error 937:  Users table doesn't contain user number.") + QLatin1Char(' ') +
-                       QString::number(personId) + QStringLiteral("\r\n") +
-                       tr("Please report this error."),
-                   MsgButtons::Ok, MsgIcon::Warning);
+            msgBox(
+                ActivityCatalogueTexts::tr("Error 937:  Users table doesn't contain user number.") +
+                    QLatin1Char(' ') + QString::number(personId) + QStringLiteral("\r\n") +
+                    ActivityCatalogueTexts::tr("Please report this error."),
+                MsgButtons::Ok, MsgIcon::Warning);
             return -1;
         }
     }
@@ -93,7 +96,8 @@ qint32 AddMemberActivity(DEVanto &db, int groupId, int personId, qint32 category
         // The counter went back with the rolled-back transaction.
         if (db.command(QStringLiteral("Users")).isOpen())
             db.command(QStringLiteral("Users")).resync();
-        msgBox(tr("The new activity could not be saved:") + QStringLiteral("\r\n") + e.message(),
+        msgBox(ActivityCatalogueTexts::tr("The new activity could not be saved:") +
+                   QStringLiteral("\r\n") + e.message(),
                MsgButtons::Ok, MsgIcon::Warning);
         return -1;
     }

@@ -11,10 +11,12 @@ namespace vanto {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct LocationRecordsTexts
 {
-    return QCoreApplication::translate("LocationRecords", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LocationRecords)
+};
 
 QVariant textOrNull(const QString &s)
 {
@@ -41,8 +43,9 @@ void insertLocation(Connection &conn, int groupId, qint32 id, const QString &nam
                                        "Location_Description, Shorthand_Loc_Desc) "
                                        "VALUES (?, ?, ?, ?)"));
     ins.bind(1, id).bind(2, groupId).bind(3, name).bind(4, name).run();
-    if (msgBox(tr("Is this location visited at least once per month?"), MsgButtons::YesNo,
-               MsgIcon::Question, tr("Is Frequent Location")) == MsgAnswer::Yes) {
+    if (msgBox(LocationRecordsTexts::tr("Is this location visited at least once per month?"),
+               MsgButtons::YesNo, MsgIcon::Question,
+               LocationRecordsTexts::tr("Is Frequent Location")) == MsgAnswer::Yes) {
         Statement freq(conn, QStringLiteral("INSERT INTO Groups_Locations (Group_ID, Location_ID) "
                                             "VALUES (?, ?)"));
         freq.bind(1, groupId).bind(2, id).run();
@@ -68,7 +71,8 @@ qint32 CreateHouseholdLocation(DEVanto &db, int groupId, const QString &name)
         Recordset &groups = db.command(QStringLiteral("Groups"));
         if (groups.isOpen())
             groups.resync();
-        msgBox(tr("The new location could not be saved:") + QStringLiteral("\r\n") + e.message(),
+        msgBox(LocationRecordsTexts::tr("The new location could not be saved:") +
+                   QStringLiteral("\r\n") + e.message(),
                MsgButtons::Ok, MsgIcon::Warning);
         return -1;
     }
@@ -142,16 +146,17 @@ QString LocationDetailsRefusal(LocationKnowledge choice, const LocationDetails &
     switch (choice) {
     case LocationKnowledge::Address:
         if (d.street.trimmed().isEmpty() || d.city.trimmed().isEmpty())
-            return tr("Please at least enter the street and city names.");
+            return LocationRecordsTexts::tr("Please at least enter the street and city names.");
         break;
     case LocationKnowledge::Approximate:
         if (d.city.trimmed().isEmpty())
-            return tr("Please at least enter the city name.");
+            return LocationRecordsTexts::tr("Please at least enter the city name.");
         break;
     case LocationKnowledge::Map:
         if (!d.longitude || *d.longitude == 0)
-            return tr("Please select the 'know approximate' option to enter information about "
-                      "this location.");
+            return LocationRecordsTexts::tr(
+                "Please select the 'know approximate' option to enter information about "
+                "this location.");
         break;
     case LocationKnowledge::None:
         break;

@@ -13,10 +13,12 @@ namespace vanto {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct LocationTreeTexts
 {
-    return QCoreApplication::translate("LocationTree", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LocationTree)
+};
 
 QSet<qint32> ids(Statement &st)
 {
@@ -69,15 +71,17 @@ LocationTree BuildLocationTree(DEVanto &db, int groupId, int personId, qint32 ac
 
     LocationTree tree;
     tree.nodes = {
-        {QStringLiteral("X1"), tr("Home"), QString(), true, Blue},
-        {QStringLiteral("X100"), tr("Non-specific location"), QString(), true, Blue},
-        {QStringLiteral("X101"), tr("I don't know"), QString(), true, Blue},
+        {QStringLiteral("X1"), LocationTreeTexts::tr("Home"), QString(), true, Blue},
+        {QStringLiteral("X100"), LocationTreeTexts::tr("Non-specific location"), QString(), true,
+         Blue},
+        {QStringLiteral("X101"), LocationTreeTexts::tr("I don't know"), QString(), true, Blue},
         {actSpecific,
-         activityId == 160 ? tr("Activity Specific Locations")
-                           : tr("Locations for ") + ActivityFullName(activityId, false),
+         activityId == 160
+             ? LocationTreeTexts::tr("Activity Specific Locations")
+             : LocationTreeTexts::tr("Locations for ") + ActivityFullName(activityId, false),
          QString(), true, Grey},
-        {frequent, tr("Frequently Visited Locations"), QString(), true, Grey},
-        {other, tr("Other Locations"), QString(), true, Grey},
+        {frequent, LocationTreeTexts::tr("Frequently Visited Locations"), QString(), true, Grey},
+        {other, LocationTreeTexts::tr("Other Locations"), QString(), true, Grey},
     };
 
     Connection &conn = db.ConnectionVanto();

@@ -14,10 +14,12 @@ namespace vanto {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct PromptNewLocationTexts
 {
-    return QCoreApplication::translate("PromptNewLocation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PromptNewLocation)
+};
 
 bool skipRebind = false;
 
@@ -44,17 +46,21 @@ qint32 PromptNewLocation()
 {
     skipRebind = false;
     const QString name =
-        inputBox(tr("Please enter a name for the new location:") + QStringLiteral("\r\n") +
-                     tr("(for example: Grandma's house, or the bakery near Dad's work)") +
+        inputBox(PromptNewLocationTexts::tr("Please enter a name for the new location:") +
                      QStringLiteral("\r\n") +
-                     tr("Be sure to be specific enough so you will recognize the location later."),
-                 tr("Add a location not in the list"))
+                     PromptNewLocationTexts::tr(
+                         "(for example: Grandma's house, or the bakery near Dad's work)") +
+                     QStringLiteral("\r\n") +
+                     PromptNewLocationTexts::tr(
+                         "Be sure to be specific enough so you will recognize the location later."),
+                 PromptNewLocationTexts::tr("Add a location not in the list"))
             .trimmed();
     if (name.isEmpty()) {
-        msgBox(tr("You did not specify a title for this location. If you do wish to add a "
-                  "location") +
-                   tr(" , please try [Add a Location...] again."),
-               MsgButtons::Ok, MsgIcon::Warning, tr("Operation Canceled"));
+        msgBox(PromptNewLocationTexts::tr(
+                   "You did not specify a title for this location. If you do wish to add a "
+                   "location") +
+                   PromptNewLocationTexts::tr(" , please try [Add a Location...] again."),
+               MsgButtons::Ok, MsgIcon::Warning, PromptNewLocationTexts::tr("Operation Canceled"));
         RebindFrequentLocationGrids();
         skipRebind = true;
         return -1;

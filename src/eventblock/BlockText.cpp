@@ -6,10 +6,12 @@ namespace qva {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct BlockTextTexts
 {
-    return QCoreApplication::translate("qva::BlockText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(qva::BlockText)
+};
 
 QString twoDigits(int n)
 {
@@ -26,18 +28,18 @@ QString mediumTime(int minutes)
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
     // One pass over the pattern: every block of every fill formats its times.
-    return (hour24 < 12 ? tr("%1:%2 AM") : tr("%1:%2 PM"))
+    return (hour24 < 12 ? BlockTextTexts::tr("%1:%2 AM") : BlockTextTexts::tr("%1:%2 PM"))
         .arg(twoDigits(hour12), twoDigits(ofDay % 60));
 }
 
 QString begText(int begTime)
 {
-    return begTime < 0 ? tr("Start ?") : mediumTime(begTime);
+    return begTime < 0 ? BlockTextTexts::tr("Start ?") : mediumTime(begTime);
 }
 
 QString endText(int endTime)
 {
-    return endTime < 0 ? tr("End ?") : mediumTime(endTime);
+    return endTime < 0 ? BlockTextTexts::tr("End ?") : mediumTime(endTime);
 }
 
 QString timeLine(bool travel, const QString &begText, const QString &endText, int duration)
@@ -45,9 +47,9 @@ QString timeLine(bool travel, const QString &begText, const QString &endText, in
     // A negative duration is one that is not known (a time missing or out
     // of order): no figure is better than a wrong one.
     if (duration < 0)
-        return travel ? begText : tr("%1-%2").arg(begText, endText);
-    return travel ? tr("%1 Dur: %2").arg(begText).arg(duration)
-                  : tr("%1-%2 Dur: %3").arg(begText, endText).arg(duration);
+        return travel ? begText : BlockTextTexts::tr("%1-%2").arg(begText, endText);
+    return travel ? BlockTextTexts::tr("%1 Dur: %2").arg(begText).arg(duration)
+                  : BlockTextTexts::tr("%1-%2 Dur: %3").arg(begText, endText).arg(duration);
 }
 
 bool timesInError(const QString &eventType, int begTime, int endTime, int duration)

@@ -16,10 +16,12 @@ namespace vanto::finalize {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct frmDialogFinalizeTexts
 {
-    return QCoreApplication::translate("frmDialogFinalize", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmDialogFinalize)
+};
 
 Recordset &scheduleRows()
 {
@@ -34,11 +36,11 @@ bool placeOnSelected(Recordset &rows, DailyView &view, const char *internalError
     case 1:
         return true;
     case 0:
-        msgBox(tr("Please Select an Activity First..."));
+        msgBox(frmDialogFinalizeTexts::tr("Please Select an Activity First..."));
         return false;
     default:
-        msgBox(tr(internalError) + QString::number(view.SelEventID()) + QLatin1Char('-') +
-               QString::number(view.SelEventSeq()));
+        msgBox(frmDialogFinalizeTexts::tr(internalError) + QString::number(view.SelEventID()) +
+               QLatin1Char('-') + QString::number(view.SelEventSeq()));
         return false;
     }
 }
@@ -55,7 +57,7 @@ const char *const anyDayNotFound = QT_TRANSLATE_NOOP(
 
 QString completeIt()
 {
-    return tr("Please complete information on this event");
+    return frmDialogFinalizeTexts::tr("Please complete information on this event");
 }
 
 } // namespace
@@ -79,8 +81,9 @@ void MoveFromTentative(const FinalizeViews &views)
     } catch (const std::exception &) {
         // The row went from the table after it was read: as not found.
         rows.requery();
-        msgBox(tr(tentativeNotFound) + QString::number(views.today.SelEventID()) +
-               QLatin1Char('-') + QString::number(views.today.SelEventSeq()));
+        msgBox(frmDialogFinalizeTexts::tr(tentativeNotFound) +
+               QString::number(views.today.SelEventID()) + QLatin1Char('-') +
+               QString::number(views.today.SelEventSeq()));
         return;
     }
     LoadDailyView(views.today, true);
@@ -140,9 +143,10 @@ void MoveFromAnyDay(const FinalizeViews &views)
     } catch (const std::exception &e) {
         // Nothing was stored; the cached rows are read again to match.
         rows.requery();
-        msgBox(tr("The activity could not be moved into the Final Schedule.") +
-                   QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
-               MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(
+            frmDialogFinalizeTexts::tr("The activity could not be moved into the Final Schedule.") +
+                QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+            MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
 

@@ -44,7 +44,7 @@ size_t onHeader(char *data, size_t size, size_t n, void *user)
             return 0;
         }
     } else if (line.isEmpty()) {
-        t->status->showStatus(gpsTr("Ready"));
+        t->status->showStatus(GpsText::tr("Ready"));
         t->status->resetProgress(t->contentLength);
         t->status->showStatus(QStringLiteral("InternetReadFile"));
     }
@@ -154,7 +154,7 @@ GpsReply GpsClient::request(const QString &path)
     GpsReply reply;
     GpsStatus &status = *m_status;
     if (m_busy) {
-        reply.failure = gpsTr("Another request to the GPS data server is still running.");
+        reply.failure = GpsText::tr("Another request to the GPS data server is still running.");
         return reply;
     }
     m_busy = true;
@@ -166,11 +166,11 @@ GpsReply GpsClient::request(const QString &path)
 
     status.showStatus(QStringLiteral("InternetOpen"));
     if (!d->open()) {
-        reply.failure = gpsTr("InternetOpen failed.");
+        reply.failure = GpsText::tr("InternetOpen failed.");
         status.showStatus(reply.failure);
         return reply;
     }
-    status.showStatus(gpsTr("Ready"));
+    status.showStatus(GpsText::tr("Ready"));
     status.showStatus(QStringLiteral("InternetQueryOption"));
     const GpsSettings &cfg = settings();
     status.setBusy(true);
@@ -261,11 +261,12 @@ GpsReply GpsClient::request(const QString &path)
         if (overDeadline || t.tooLarge) {
             reply.failure =
                 overDeadline
-                    ? gpsTr("The GPS data server did not answer within %1 seconds; the request "
-                            "was given up.")
-                          .arg((cfg.deadlineMs + 999) / 1000)
-                    : gpsTr("The answer of the GPS data server is larger than %1 MB; it was not "
-                            "read.")
+                    ? GpsText::tr("The GPS data server did not answer within %n seconds; the "
+                                  "request was given up.",
+                                  nullptr, (cfg.deadlineMs + 999) / 1000)
+                    : GpsText::tr(
+                          "The answer of the GPS data server is larger than %1 MB; it was not "
+                          "read.")
                           .arg((cfg.maxAnswerBytes + (1 << 20) - 1) >> 20);
             status.showStatus(reply.failure);
             tellFailure = true;
@@ -278,9 +279,10 @@ GpsReply GpsClient::request(const QString &path)
                                        code == CURLE_COULDNT_RESOLVE_HOST ||
                                        code == CURLE_COULDNT_RESOLVE_PROXY ||
                                        (code == CURLE_OPERATION_TIMEDOUT && connected == 0);
-            reply.failure = (connectFailed ? gpsTr("InternetConnect call failed; Error code: %1.")
-                                           : gpsTr("HttpSendRequest call failed; Error code: %1."))
-                                .arg(int(code));
+            reply.failure =
+                (connectFailed ? GpsText::tr("InternetConnect call failed; Error code: %1.")
+                               : GpsText::tr("HttpSendRequest call failed; Error code: %1."))
+                    .arg(int(code));
             status.showStatus(reply.failure);
             break;
         }
@@ -296,7 +298,7 @@ GpsReply GpsClient::request(const QString &path)
             continue;
         }
         if (reply.status == 401) {
-            reply.failure = gpsTr("The GPS data server refused the web account (HTTP 401).");
+            reply.failure = GpsText::tr("The GPS data server refused the web account (HTTP 401).");
             status.showStatus(reply.failure);
             break;
         }
@@ -308,7 +310,7 @@ GpsReply GpsClient::request(const QString &path)
     status.resetProgress(0);
     status.setBusy(false);
     if (reply.failure.isEmpty())
-        status.showStatus(gpsTr("Ready"));
+        status.showStatus(GpsText::tr("Ready"));
     if (tellFailure && !m_quiet)
         msgBox(reply.failure, MsgButtons::Ok, MsgIcon::Warning);
     return reply;
@@ -338,9 +340,10 @@ void GpsClient::LoadGpsCredentials()
         password = st.raw(1);
     }
     if (user.isNull() || password.isNull()) {
-        msgBox(gpsTr("No EDCU User ID or Password found!"), MsgButtons::Ok, MsgIcon::Warning);
-        msgBox(gpsTr("Please use the menu 'Change EDCU Info' to input the required information if "
-                     "you want to see GPS data."),
+        msgBox(GpsText::tr("No EDCU User ID or Password found!"), MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(GpsText::tr(
+                   "Please use the menu 'Change EDCU Info' to input the required information if "
+                   "you want to see GPS data."),
                MsgButtons::Ok, MsgIcon::Information);
         return;
     }
@@ -354,19 +357,20 @@ bool GpsClient::GpsServerLogin()
     const GpsReply r = request(GpsLoginPath(m_userId, m_password));
     // An error page is no login: only an answer of the server counts.
     if (!r.sent || r.status < 200 || r.status > 299) {
-        msgBox(gpsTr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
-                   gpsTr("You may not have an active Internet connection.") +
-                   QStringLiteral("\r\n") + gpsTr("Or the server may have a problem."),
+        msgBox(GpsText::tr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
+                   GpsText::tr("You may not have an active Internet connection.") +
+                   QStringLiteral("\r\n") + GpsText::tr("Or the server may have a problem."),
                MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     if (m_log)
         m_log(r.body);
     if (r.body.contains("Nickname")) {
-        msgBox(gpsTr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
-                   gpsTr("The EDCU ID or Password may be not correct.") + QStringLiteral("\r\n") +
-                   gpsTr("Please go to the menu 'Change EDCU Info to input the correct "
-                         "information.'"),
+        msgBox(GpsText::tr("Login to server unsuccessful.") + QStringLiteral("\r\n") +
+                   GpsText::tr("The EDCU ID or Password may be not correct.") +
+                   QStringLiteral("\r\n") +
+                   GpsText::tr("Please go to the menu 'Change EDCU Info to input the correct "
+                               "information.'"),
                MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

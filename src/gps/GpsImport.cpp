@@ -55,8 +55,8 @@ qint32 wholeNumber(const std::string &text, const char *what)
 {
     const auto v = toInt32(leadingNumber(text));
     if (!v)
-        throw ImportProblem{gpsTr("The %1 \"%2\" is too large.")
-                                .arg(gpsTr(what), QString::fromStdString(text).left(40))};
+        throw ImportProblem{GpsText::tr("The %1 \"%2\" is too large.")
+                                .arg(GpsText::tr(what), QString::fromStdString(text).left(40))};
     return *v;
 }
 
@@ -72,7 +72,7 @@ Point readPoint(const pugi::xml_node &record, qint32 traceId)
     std::string scratch;
     const char *utc = firstDescendantValue(record, "GPS:UTC", scratch);
     if (!storedUtc(utc, p.utc))
-        throw ImportProblem{gpsTr("The time \"%1\" of trace %2 cannot be read.")
+        throw ImportProblem{GpsText::tr("The time \"%1\" of trace %2 cannot be read.")
                                 .arg(QString::fromUtf8(utc).left(40))
                                 .arg(traceId)};
     p.lat = leadingNumber(firstDescendantValue(record, "GPS:Lat", scratch));
@@ -90,7 +90,7 @@ QString localTime(const char *utc)
 
 void reportProblem(const QString &what)
 {
-    msgBox(what + QLatin1Char('\r') + gpsTr("Please contact us about this error. Thanks."),
+    msgBox(what + QLatin1Char('\r') + GpsText::tr("Please contact us about this error. Thanks."),
            MsgButtons::Ok, MsgIcon::Warning);
 }
 
@@ -98,12 +98,12 @@ bool parse(pugi::xml_document &doc, const QByteArray &xml, const char *failTitle
 {
     const pugi::xml_parse_result r = doc.load_buffer(xml.constData(), size_t(xml.size()));
     if (!r) {
-        msgBox(gpsTr(failTitle));
+        msgBox(GpsText::tr(failTitle));
         msgBox(parseErrorText(r, xml), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     if (const pugi::xml_node deep = tooDeepElement(doc, MaxAnswerDepth)) {
-        msgBox(gpsTr(failTitle));
+        msgBox(GpsText::tr(failTitle));
         msgBox(tooDeepText(deep, xml), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
@@ -158,7 +158,7 @@ int ImportGpsTravel(const QByteArray &xmlText)
                 vehicle.reset();
                 vehicle.bind(1, group).bind(2, unit);
                 if (!vehicle.step()) {
-                    msgBox(gpsTr("No such EDCU_ID!"), MsgButtons::Ok, MsgIcon::Warning);
+                    msgBox(GpsText::tr("No such EDCU_ID!"), MsgButtons::Ok, MsgIcon::Warning);
                     return;
                 }
                 const qint32 vehicleId = NullToLong(vehicle.raw(0));
@@ -175,8 +175,8 @@ int ImportGpsTravel(const QByteArray &xmlText)
                                      std::strcmp(last.name(), "GPS:Record") == 0))
                         last = last.previous_sibling();
                     if (!first || first == last) {
-                        msgBox(gpsTr("Get Error to Parse Travel XML!") + QLatin1Char('\r') +
-                                   gpsTr("No start point or end point!"),
+                        msgBox(GpsText::tr("Get Error to Parse Travel XML!") + QLatin1Char('\r') +
+                                   GpsText::tr("No start point or end point!"),
                                MsgButtons::Ok, MsgIcon::Warning);
                         continue;
                     }
@@ -206,12 +206,13 @@ int ImportGpsTravel(const QByteArray &xmlText)
         } catch (const ImportProblem &p) {
             // The trips read before the problem are sound: they stay.
             tx.commit();
-            reportProblem(gpsTr("The GPS data could not be imported completely: %1").arg(p.what));
+            reportProblem(
+                GpsText::tr("The GPS data could not be imported completely: %1").arg(p.what));
             return added;
         }
         tx.commit();
     } catch (const SqliteError &e) {
-        reportProblem(gpsTr("The GPS trips could not be stored: %1").arg(e.message()));
+        reportProblem(GpsText::tr("The GPS trips could not be stored: %1").arg(e.message()));
         return -1;
     }
     return added;
@@ -247,10 +248,11 @@ qint64 ImportTripPoints(qint64 key, qint32 traceId, const QByteArray &xmlText)
         });
         tx.commit();
     } catch (const ImportProblem &p) {
-        reportProblem(gpsTr("The GPS tracking data could not be imported: %1").arg(p.what));
+        reportProblem(GpsText::tr("The GPS tracking data could not be imported: %1").arg(p.what));
         return -1;
     } catch (const SqliteError &e) {
-        reportProblem(gpsTr("The GPS tracking data could not be stored: %1").arg(e.message()));
+        reportProblem(
+            GpsText::tr("The GPS tracking data could not be stored: %1").arg(e.message()));
         return -1;
     }
     return added;
@@ -292,10 +294,11 @@ TripTrack LoadTripTrack(const GpsTrip &trip, const GpsFetch &fetch)
         track.Points = storedPoints(key);
     }
     if (track.Points.isEmpty()) {
-        msgBox(gpsTr("GPS Tracking data were not found or can not connect to the Server now.") +
-                   QLatin1Char('\r') + gpsTr("Please report this error."),
-               MsgButtons::Ok, MsgIcon::Warning);
-        msgBox(gpsTr("Can only show the Origin and Destination."), MsgButtons::Ok,
+        msgBox(
+            GpsText::tr("GPS Tracking data were not found or can not connect to the Server now.") +
+                QLatin1Char('\r') + GpsText::tr("Please report this error."),
+            MsgButtons::Ok, MsgIcon::Warning);
+        msgBox(GpsText::tr("Can only show the Origin and Destination."), MsgButtons::Ok,
                MsgIcon::Information);
         track.OriginLon = trip.StartLon;
         track.OriginLat = trip.StartLat;
@@ -314,11 +317,12 @@ TripTrack LoadTripTrack(const GpsTrip &trip, const GpsFetch &fetch)
 
 void ShowNoMovementMessage()
 {
-    msgBox(gpsTr("The unit logged no movement.") + QLatin1Char('\r') +
-               gpsTr("it might be that your cigarette lighter is always powered up") +
+    msgBox(GpsText::tr("The unit logged no movement.") + QLatin1Char('\r') +
+               GpsText::tr("it might be that your cigarette lighter is always powered up") +
                QLatin1Char('\r') +
-               gpsTr("even when the car is turned off, so you might want to manually") +
-               QLatin1Char('\r') + gpsTr("unplug your unit when you arrive at a destination."),
+               GpsText::tr("even when the car is turned off, so you might want to manually") +
+               QLatin1Char('\r') +
+               GpsText::tr("unplug your unit when you arrive at a destination."),
            MsgButtons::Ok, MsgIcon::Information);
 }
 

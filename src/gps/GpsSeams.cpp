@@ -59,7 +59,7 @@ bool ShowTripOnMap(const GpsTrip &trip, const TripTrack &track, QWidget *parent,
 {
     if (showSeam())
         return showSeam()(trip, track, parent, std::move(whenDrawn));
-    msgBox(gpsTr("The map is not available in this version of Vanto."), MsgButtons::Ok,
+    msgBox(GpsText::tr("The map is not available in this version of Vanto."), MsgButtons::Ok,
            MsgIcon::Information);
     return false;
 }

@@ -5,10 +5,11 @@
 
 namespace vanto {
 
-// Texts of the GPS parts that a person reads, through the translator.
-inline QString gpsTr(const char *text)
+// Texts of the GPS parts that a person reads, through the translator, in
+// the one context "Gps" wherever they are used.
+struct GpsText
 {
-    return QCoreApplication::translate("Gps", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Gps)
+};
 
 } // namespace vanto

@@ -246,7 +246,7 @@ QString errorAt(const QString &reason, ptrdiff_t at, const QByteArray &source)
     QByteArray text = source.mid(begin, qMin<qsizetype>(end - begin, 200));
     if (text.endsWith('\r'))
         text.chop(1);
-    return reason + QLatin1Char('\r') + gpsTr("Line %1").arg(line) + QLatin1Char('\r') +
+    return reason + QLatin1Char('\r') + GpsText::tr("Line %1").arg(line) + QLatin1Char('\r') +
            QString::fromUtf8(text);
 }
 
@@ -285,7 +285,7 @@ pugi::xml_node tooDeepElement(const pugi::xml_node &root, int maxDepth)
 QString tooDeepText(const pugi::xml_node &element, const QByteArray &source)
 {
     const ptrdiff_t at = element.offset_debug();
-    return errorAt(gpsTr("Elements are nested more than %1 deep.").arg(MaxAnswerDepth),
+    return errorAt(GpsText::tr("Elements are nested more than %1 deep.").arg(MaxAnswerDepth),
                    at < 0 ? 0 : at, source);
 }
 

@@ -51,8 +51,8 @@ void ShowGpsData(const QDate &day, QWidget *parent, const AddGpsTripCallback &ad
     log.write(query);
     trips.requery();
     if (trips.recordCount() == 0) {
-        msgBox(gpsTr("No records were found."), MsgButtons::Ok, MsgIcon::Information,
-               gpsTr("No records"));
+        msgBox(GpsText::tr("No records were found."), MsgButtons::Ok, MsgIcon::Information,
+               GpsText::tr("No records"));
         return;
     }
     frmDialogShowTrips dialog(trips, addTrip, parent);

@@ -320,18 +320,19 @@ InterviewPages::HandOver frmDialogInterview::handOver()
         msgBox(tr("Is ") + name + tr(" an adult over 18 years old ?"), MsgButtons::YesNo,
                MsgIcon::Question, tr("Interview the next member")) == MsgAnswer::Yes;
     InterviewStore::storeIsAdult(db, g, next, adult);
-    QString tail;
+    // The whole question is one text, so a translation can place the name.
+    QString ask;
     if (adult) {
         msgBox(name + tr(" has to enter data by himself/herself."), MsgButtons::Ok,
                MsgIcon::Information);
-        tail = tr(" like to do the interview now ?");
+        ask = tr("Would %1 like to do the interview now ?").arg(name);
     } else {
         msgBox(tr("Please have one of ") + name + tr("'s parents enter information about him/her"),
                MsgButtons::Ok, MsgIcon::Information);
-        tail = tr("'s parents like to do the interview for him/her now?");
+        ask = tr("Would %1's parents like to do the interview for him/her now?").arg(name);
     }
     const QString question =
-        tr("Would ") + name + tail + QLatin1Char('\r') +
+        ask + QLatin1Char('\r') +
         tr("Press [Yes] to continue, or [No] to exit interview for now.") + QLatin1Char('\r') +
         tr("If you say [No], your data will be saved and ") + name +
         tr(" will be asked to continue the interview next time you run the program.");

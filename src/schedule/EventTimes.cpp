@@ -3,7 +3,15 @@
 #include "database/NullReaders.h"
 #include "database/Recordset.h"
 
+#include <QCoreApplication>
+
 namespace vanto {
+
+// The texts of this file that a person reads, in their own translation context.
+struct EventTimesTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(vanto::EventTimes)
+};
 
 qint16 MinutesOfDay(const QVariant &value)
 {
@@ -67,10 +75,9 @@ QString clockText(const QTime &t)
     const int h = secs / 3600;
     const int m = (secs / 60) % 60;
     const int h12 = h % 12 == 0 ? 12 : h % 12;
-    return QStringLiteral("%1:%2 %3")
+    return (h < 12 ? EventTimesTexts::tr("%1:%2 am") : EventTimesTexts::tr("%1:%2 pm"))
         .arg(h12)
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(h < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+        .arg(m, 2, 10, QLatin1Char('0'));
 }
 
 QTime timeFromClock(int hour12, int minute, bool am, bool isEndTime)

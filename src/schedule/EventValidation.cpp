@@ -6,16 +6,23 @@
 #include "database/Recordset.h"
 #include "util/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace vanto {
 
 namespace {
 
-const QString confirmTail = QStringLiteral(
-    " Are you sure you can not enter this Information? Click Yes to confirm; click No to "
-    "enter this Information again.");
+// The texts of this file that a person reads, in their own translation context.
+struct EventValidationTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(vanto::EventValidation)
+};
 
 bool confirmed(const QString &title, const QString &text)
 {
+    const QString confirmTail =
+        EventValidationTexts::tr(" Are you sure you can not enter this Information? Click Yes to "
+                                 "confirm; click No to enter this Information again.");
     return msgBox(text + confirmTail, MsgButtons::YesNo, MsgIcon::Question, title) ==
            MsgAnswer::Yes;
 }
@@ -42,24 +49,24 @@ bool ValidateEvent(const Recordset &rows, QString &message)
     if (NullToStr(rows.value(QStringLiteral("Event_Type")), QString()) != QLatin1String("T")) {
         const QVariant end = rows.value(QStringLiteral("End"));
         if (!given(start)) {
-            message = QStringLiteral("Starting time of the activity is not specified.");
+            message = EventValidationTexts::tr("Starting time of the activity is not specified.");
             return false;
         }
         if (!given(end)) {
-            message = QStringLiteral("Ending time of the activity is not specified.");
+            message = EventValidationTexts::tr("Ending time of the activity is not specified.");
             return false;
         }
         if (NullToTime(start).time() >= NullToTime(end).time()) {
-            message = QStringLiteral("Starting time must be before ending time");
+            message = EventValidationTexts::tr("Starting time must be before ending time");
             return false;
         }
         if (idOrNone(rows, "Activity_ID") == 160 &&
-            !confirmed(QStringLiteral("No Activity Name"),
-                       QStringLiteral("You selected 'I don't know' as the activity.")))
+            !confirmed(EventValidationTexts::tr("No Activity Name"),
+                       EventValidationTexts::tr("You selected 'I don't know' as the activity.")))
             return false;
         if (idOrNone(rows, "Location_Id") == household().DefaultLocationId &&
-            !confirmed(QStringLiteral("No Location Name"),
-                       QStringLiteral("You selected 'I don't know' as the location.")))
+            !confirmed(EventValidationTexts::tr("No Location Name"),
+                       EventValidationTexts::tr("You selected 'I don't know' as the location.")))
             return false;
         return true;
     }
@@ -73,21 +80,23 @@ bool ValidateEvent(const Recordset &rows, QString &message)
         return NullToStr(rows.value(QLatin1String(column)), QString()).trimmed().isEmpty();
     };
     if (blank("Origin") || blank("Destination")) {
-        message = QStringLiteral("No description of origin and destination is entered. If you "
-                                 "can not enter this information, please type 'NA'.");
+        message =
+            EventValidationTexts::tr("No description of origin and destination is entered. If you "
+                                     "can not enter this information, please type 'NA'.");
         return false;
     }
     if (NullToInt(rows.value(QStringLiteral("Duration")), 0) <= 0) {
-        message = QStringLiteral("Duration of travel is not specified.");
+        message = EventValidationTexts::tr("Duration of travel is not specified.");
         return false;
     }
     if (!given(start)) {
-        message = QStringLiteral("Start time of travel is not specified.");
+        message = EventValidationTexts::tr("Start time of travel is not specified.");
         return false;
     }
     if (idOrNone(rows, "Mode_Id") == 0 &&
-        !confirmed(QStringLiteral("No Activity Name"),
-                   QStringLiteral("You selected 'UNdisclosed/NA' as the transportation.")))
+        !confirmed(
+            EventValidationTexts::tr("No Activity Name"),
+            EventValidationTexts::tr("You selected 'UNdisclosed/NA' as the transportation.")))
         return false;
     return true;
 }

@@ -4,11 +4,20 @@
 #include "database/NullReaders.h"
 #include "util/ItemSink.h"
 
+#include <QCoreApplication>
+
 namespace vanto {
 
 namespace {
+
+// The texts of this file that a person reads, in their own translation context.
+struct HouseholdContextTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(vanto::HouseholdContext)
+};
+
 HouseholdContext context;
-}
+} // namespace
 
 HouseholdContext &household()
 {
@@ -67,7 +76,7 @@ void FillMemberList(ItemSink &list, int leaveOutPersonId)
         if (m.PersonIds[i] != leaveOutPersonId)
             list.addItem(m.Names[i], int(m.PersonIds[i]));
     }
-    list.addItem(QStringLiteral("Others"), 1000);
+    list.addItem(HouseholdContextTexts::tr("Others"), 1000);
 }
 
 qint16 FirstIncompleteMember()

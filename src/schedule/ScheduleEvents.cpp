@@ -9,9 +9,17 @@
 #include "util/Clock.h"
 #include "util/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace vanto {
 
 namespace {
+
+// The texts of this file that a person reads, in their own translation context.
+struct ScheduleEventsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(vanto::ScheduleEvents)
+};
 
 // One indexed read of a day's current versions with the names the blocks
 // show. The shared Schedule rows hold every week of the member; reading
@@ -112,7 +120,8 @@ QVector<DayEvent> DayEvents(DEVanto &db, Recordset &rows, int dayNumber,
             if (!desc.isEmpty())
                 e.description += QStringLiteral(" (") + desc + QLatin1Char(')');
             if (!st.raw(LocationId).isNull())
-                e.location = QStringLiteral("at ") + NullToStr(st.raw(Shorthand), QString());
+                e.location =
+                    ScheduleEventsTexts::tr("at %1").arg(NullToStr(st.raw(Shorthand), QString()));
         }
         events.append(e);
     }
@@ -159,10 +168,10 @@ bool CancelEventAtRow(DEVanto &db, Recordset &rows)
         rows.cancelUpdate();
         rows.requery();
         scanFor(rows, e, s);
-        msgBox(QStringLiteral("The event could not be cancelled: %1\r\n\r\nNothing was "
-                              "changed.")
+        msgBox(ScheduleEventsTexts::tr("The event could not be cancelled: %1\r\n\r\nNothing was "
+                                       "changed.")
                    .arg(err.message()),
-               MsgButtons::Ok, MsgIcon::Warning, QStringLiteral("Cancel Event"));
+               MsgButtons::Ok, MsgIcon::Warning, ScheduleEventsTexts::tr("Cancel Event"));
         return false;
     }
     return true;

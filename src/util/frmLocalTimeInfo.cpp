@@ -42,11 +42,11 @@ QLabel *boldRight(QLabel *label)
     return label;
 }
 
-// Short date and time with seconds, as the system writes them; the zone is
+// Short date and time with seconds, as the survey's language writes them; the zone is
 // left out because the next row names it.
 QString generalDateTime(const QDateTime &now)
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t'));
     return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +

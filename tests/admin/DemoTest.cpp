@@ -75,6 +75,7 @@ TEST_P(Demo, LoginsAndSettings)
     EXPECT_EQ(settings.value("Upload/Port").toInt(), 2121) << "the demo's local FTP server";
     EXPECT_FALSE(settings.value("Upload/Password").toString().isEmpty());
     EXPECT_FALSE(settings.value("Upload/ArchivePassword").toString().isEmpty());
+    EXPECT_EQ(settings.value("Survey/Language").toString(), "en");
 }
 
 TEST_P(Demo, HouseholdReadyToPlanItsWeek)
@@ -289,6 +290,27 @@ TEST(DemoFolder, RefusesAFolderWithADatabaseAndKeepsSettings)
     const QDateTime made = QFileInfo(mdb).lastModified();
     EXPECT_THROW(makeDemoFolder(dir.path()), AdminError);
     EXPECT_EQ(QFileInfo(mdb).lastModified(), made);
+}
+
+// The Spanish demo is its own installation: its vanto.ini names the
+// language, and its one household is ready to plan its week.
+TEST(DemoFolder, SpanishFolderHasItsLanguageAndHousehold)
+{
+    ProgramParts parts;
+    QTemporaryDir dir;
+    const DemoFolder es = makeDemoFolder(dir.filePath(QStringLiteral("es")), QStringLiteral("es"));
+    ASSERT_EQ(es.households.size(), 1);
+    EXPECT_EQ(es.households.first().login.userId, 1004);
+    QSettings settings(es.settingsPath, QSettings::IniFormat);
+    EXPECT_EQ(settings.value("Survey/Language").toString(), "es");
+    EXPECT_EQ(settings.value("GpsServer/Host").toString(), "127.0.0.1");
+    Connection db;
+    db.open(es.databasePath, Connection::Mode::ReadOnly);
+    EXPECT_EQ(countOf(db, QStringLiteral("SELECT * FROM Users WHERE Group_ID = 104")), 3);
+    EXPECT_GT(countOf(db, QStringLiteral("SELECT * FROM Schedule WHERE Group_ID = 104")), 0);
+    EXPECT_TRUE(describeDemoFolder(es).contains("Group Id 1004, Password 4567"));
+    EXPECT_THROW(makeDemoFolder(dir.filePath(QStringLiteral("fr")), QStringLiteral("fr")),
+                 AdminError);
 }
 
 TEST(DemoFolder, MakesMissingFolders)

@@ -1,6 +1,7 @@
 #include "MarkedTranslation.h"
 #include "QtPrinters.h"
 #include "ShellFixture.h"
+#include "util/ProgramTranslations.h"
 
 #include "shell/HelpWindow.h"
 #include "shell/RemoveCloseCommand.h"
@@ -149,13 +150,20 @@ TEST_F(ScreensTest, EveryShownTextGoesThroughTheTranslation)
 }
 
 // Pictures of the windows for a person to look at: written when
-// VANTO_SCREENSHOT_DIR names a folder.
+// VANTO_SCREENSHOT_DIR names a folder, in the language VANTO_SCREENSHOT_LANGUAGE
+// names (English when unset).
 TEST_F(ScreensTest, Pictures)
 {
     const QString dir = qEnvironmentVariable("VANTO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set VANTO_SCREENSHOT_DIR to save the pictures";
     QDir().mkpath(dir);
+    const QString language = qEnvironmentVariable("VANTO_SCREENSHOT_LANGUAGE", "en");
+    ASSERT_TRUE(installProgramTranslations(language)) << language.toStdString();
+    struct English
+    {
+        ~English() { removeProgramTranslations(); }
+    } english;
     Clock::set(QDateTime(QDate(2002, 11, 13), QTime(19, 30, 5)));
     auto save = [&](QWidget &w, const QString &name) {
         w.show();

@@ -15,11 +15,12 @@ namespace vanto::admin {
 
 namespace {
 
-bool writeSettings(const QString &path)
+bool writeSettings(const QString &path, const QString &language)
 {
     if (QFileInfo::exists(path))
         return false;
     QSettings s(path, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Survey/Language"), language);
     s.setValue(QStringLiteral("GpsServer/Host"), QStringLiteral("127.0.0.1"));
     writeDemoUploadSettings(s);
     s.sync();
@@ -38,14 +39,18 @@ void writeGpsData(const QString &path)
 
 } // namespace
 
-DemoFolder makeDemoFolder(const QString &dir)
+DemoFolder makeDemoFolder(const QString &dir, const QString &language)
 {
+    const bool spanish = language == QLatin1String("es");
+    if (!spanish && language != QLatin1String("en"))
+        throw AdminError(QStringLiteral("There is no demo in the language %1.").arg(language));
     if (!QDir().mkpath(dir))
         throw AdminError(QStringLiteral("Could not make the folder %1.").arg(dir));
     DemoFolder folder;
     folder.databasePath = QDir(dir).filePath(QStringLiteral("vanto.mdb"));
     folder.settingsPath = QDir(dir).filePath(QStringLiteral("vanto.ini"));
-    folder.households = demoHouseholds();
+    folder.language = language;
+    folder.households = spanish ? spanishDemoHouseholds() : demoHouseholds();
 
     QList<HouseholdLogin> logins;
     for (const DemoHousehold &h : folder.households)
@@ -55,14 +60,17 @@ DemoFolder makeDemoFolder(const QString &dir)
         Connection db;
         db.open(folder.databasePath);
         Transaction tx(db);
-        writeDemoHouseholds(db, Clock::now());
+        if (spanish)
+            writeSpanishDemoHouseholds(db, Clock::now());
+        else
+            writeDemoHouseholds(db, Clock::now());
         tx.commit();
     } catch (const SqliteError &e) {
         QFile::remove(folder.databasePath);
         throw AdminError(
             QStringLiteral("Could not fill in %1: %2").arg(folder.databasePath, e.message()));
     }
-    folder.settingsWritten = writeSettings(folder.settingsPath);
+    folder.settingsWritten = writeSettings(folder.settingsPath, language);
     folder.gpsDataPath = QDir(dir).filePath(QStringLiteral("gps-server.json"));
     writeGpsData(folder.gpsDataPath);
     return folder;
@@ -70,7 +78,14 @@ DemoFolder makeDemoFolder(const QString &dir)
 
 QString describeDemoFolder(const DemoFolder &folder)
 {
-    QString out = QStringLiteral("Made %1 with three demo households.\n").arg(folder.databasePath);
+    const bool spanish = folder.language == QLatin1String("es");
+    QString out = QStringLiteral("Made %1 with %2 (%3).\n")
+                      .arg(folder.databasePath,
+                           folder.households.size() == 1
+                               ? QStringLiteral("one demo household")
+                               : QStringLiteral("%1 demo households").arg(folder.households.size()),
+                           spanish ? QStringLiteral("Spanish edition: Language=es")
+                                   : QStringLiteral("English edition"));
     out += folder.settingsWritten
                ? QStringLiteral("Wrote the settings for the local demo servers to %1.\n")
                      .arg(folder.settingsPath)

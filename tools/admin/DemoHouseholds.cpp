@@ -9,6 +9,7 @@ namespace {
 constexpr int PlanningGroup = 101;
 constexpr int NewGroup = 102;
 constexpr int MidWeekGroup = 103;
+constexpr int SpanishGroup = 104;
 
 } // namespace
 
@@ -31,6 +32,18 @@ void writeDemoHouseholds(Connection &db, const QDateTime &now)
     // ship a household that has not started.
     writePlanningHousehold(db, PlanningGroup, now);
     writeMidWeekHousehold(db, MidWeekGroup, now);
+}
+
+QList<DemoHousehold> spanishDemoHouseholds()
+{
+    return {{{SpanishGroup, 1004, 4567},
+             QStringLiteral("the Spanish edition: interview finished, survey week starts next "
+                            "Monday (weekly planning, as household 1001)")}};
+}
+
+void writeSpanishDemoHouseholds(Connection &db, const QDateTime &now)
+{
+    writePlanningHousehold(db, SpanishGroup, now);
 }
 
 } // namespace vanto::admin

@@ -3,6 +3,7 @@
 
 #include "DemoFolder.h"
 #include "FileCheck.h"
+#include "LanguageSetting.h"
 #include "Progress.h"
 #include "SurveyFile.h"
 #include "backoffice/AnalysisStore.h"
@@ -35,12 +36,16 @@ constexpr int SkippedExit = 3;
 const char *const Usage =
     "Usage:\n"
     "  vanto-admin create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
+    "                     [--language en|es]\n"
     "      Makes a new survey database with one login row per household.\n"
     "      USERID is the number the household types as its Group Id.\n"
-    "      Never overwrites FILE.\n"
-    "  vanto-admin demo DIR\n"
+    "      Never overwrites FILE. --language sets the program's language in\n"
+    "      the vanto.ini beside FILE ([Survey] Language).\n"
+    "  vanto-admin demo [--language en|es] DIR\n"
     "      Makes DIR/vanto.mdb with three demo households and DIR/vanto.ini,\n"
-    "      and prints the households' login numbers.\n"
+    "      and DIR/es/ with the Spanish demo household 1004 (Language=es), and\n"
+    "      prints the households' login numbers. With --language, only the\n"
+    "      demo of that language, in DIR.\n"
     "  vanto-admin list FILE\n"
     "      Prints each household's progress: interview, survey week and the\n"
     "      days each member has finalized.\n"
@@ -83,6 +88,7 @@ struct UsageError
 int runCreate(const QStringList &args, QTextStream &out)
 {
     QString file;
+    QString language;
     QList<HouseholdLogin> households;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -92,6 +98,8 @@ int runCreate(const QStringList &args, QTextStream &out)
             if (!file.isEmpty())
                 throw UsageError{QStringLiteral("--out is given twice.")};
             file = args[++i];
+        } else if (a == QLatin1String("--language")) {
+            language = args[++i];
         } else if (a == QLatin1String("--household")) {
             try {
                 households.append(parseHouseholdLogin(args[++i]));
@@ -106,8 +114,13 @@ int runCreate(const QStringList &args, QTextStream &out)
         throw UsageError{QStringLiteral("create needs --out FILE.")};
     if (households.isEmpty())
         throw UsageError{QStringLiteral("create needs at least one --household.")};
+    if (!language.isEmpty())
+        language = checkedLanguage(language);
     createSurveyFile(file, households);
     out << QStringLiteral("Made %1 with %2 household(s).\n").arg(file).arg(households.size());
+    if (!language.isEmpty())
+        out << QStringLiteral("Set Language=%1 in %2.\n")
+                   .arg(language, writeSurveyLanguage(file, language));
     return 0;
 }
 
@@ -136,6 +149,28 @@ Options parseOptions(const QStringList &args, const QStringList &known)
         o.values.insert(a, args[++i]);
     }
     return o;
+}
+
+// The English demo and, in its es/ folder, the Spanish one; or only the
+// demo of the language asked for.
+int runDemo(const QStringList &args, QTextStream &out)
+{
+    const Options o = parseOptions(args, {QStringLiteral("--language")});
+    if (o.positional.size() != 1)
+        throw UsageError{QStringLiteral("demo needs exactly one folder.")};
+    const QString dir = o.positional.first();
+    if (o.values.contains(QStringLiteral("--language"))) {
+        const QString language = checkedLanguage(o.values.value(QStringLiteral("--language")));
+        out << describeDemoFolder(makeDemoFolder(dir, language));
+        return 0;
+    }
+    out << describeDemoFolder(makeDemoFolder(dir));
+    const QString spanish = QDir(dir).filePath(QStringLiteral("es"));
+    out << QLatin1Char('\n') << describeDemoFolder(makeDemoFolder(spanish, QStringLiteral("es")));
+    out << QStringLiteral("\nStart the program in %1 for the English edition, in %2 for the "
+                          "Spanish one.\n")
+               .arg(dir, spanish);
+    return 0;
 }
 
 const QString PasswordOption = QStringLiteral("--archive-password-file");
@@ -295,12 +330,8 @@ int run(const QStringList &args, QTextStream &out)
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("create"))
         return runCreate(rest, out);
-    if (command == QLatin1String("demo")) {
-        if (rest.size() != 1)
-            throw UsageError{QStringLiteral("demo needs exactly one folder.")};
-        out << describeDemoFolder(makeDemoFolder(rest.first()));
-        return 0;
-    }
+    if (command == QLatin1String("demo"))
+        return runDemo(rest, out);
     if (command == QLatin1String("list")) {
         if (rest.size() != 1)
             throw UsageError{QStringLiteral("list needs exactly one file.")};

@@ -1,5 +1,6 @@
 // Saves pictures of the program's first windows, on the demo household, for
-// the README: vanto-screenshots OUTDIR
+// the README: vanto-screenshots [--language es] OUTDIR (in another language
+// than English the pictures' names start with its code: es-login.png).
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
 #include "finalize/frmDialogFinalize.h"
@@ -12,7 +13,9 @@
 #include "shell/frmLogin.h"
 #include "shell/weekly/CalendarPicture.h"
 #include "shell/weekly/frmMain.h"
+#include "util/ProgramTranslations.h"
 #include "util/ScriptedPrompter.h"
+#include "util/SurveyLanguage.h"
 
 #include <DailyView.h>
 #include <QApplication>
@@ -28,9 +31,11 @@ using namespace vanto;
 
 namespace {
 
+QString prefix; // "es-" for the Spanish pictures
+
 bool save(QWidget &w, const QString &dir, const QString &name)
 {
-    const QString path = QDir(dir).filePath(name);
+    const QString path = QDir(dir).filePath(prefix + name);
     if (!w.grab().save(path)) {
         std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
         return false;
@@ -46,11 +51,22 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vanto-screenshots OUTDIR\n");
+    QStringList args = app.arguments().mid(1);
+    QString language = QStringLiteral("en");
+    if (args.size() == 3 && args.first() == QLatin1String("--language")) {
+        language = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 1 || !surveyLanguages().contains(language)) {
+        std::fprintf(stderr, "usage: vanto-screenshots [--language en|es] OUTDIR\n");
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = args.first();
+    if (language != QLatin1String("en"))
+        prefix = language + QLatin1Char('-');
+    overrideSurveyLanguage(language);
+    installProgramTranslations(language);
+    QLocale::setDefault(surveyLocale());
     QDir().mkpath(out);
     ScriptedPrompter prompts; // no box may stop the pictures
 
@@ -81,7 +97,8 @@ int main(int argc, char **argv)
     db.LoadGroupData(101, 1);
     frmMain calendar;
     calendar.Load();
-    calendar.setWindowTitle(QStringLiteral("Weekly Activities for ") + h.CurrentPersonName);
+    calendar.setWindowTitle(QCoreApplication::translate("Startup", "Weekly Activities for %1")
+                                .arg(h.CurrentPersonName));
     calendar.setWindowState(Qt::WindowNoState);
     calendar.resize(1600, 900);
     calendar.show();

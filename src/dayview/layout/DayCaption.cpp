@@ -5,11 +5,31 @@
 
 namespace qva {
 
+namespace {
+
+struct DayCaptionTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(qva::DayCaption)
+};
+
+} // namespace
+
 QString dayCaption(const QDate &date)
 {
     if (!date.isValid() || date < QDate(1980, 1, 1))
-        return QCoreApplication::translate("qva::DayCaption", "Any Day");
-    return QLocale::c().toString(date, QStringLiteral("ddd M/d/yy"));
+        return DayCaptionTexts::tr("Any Day");
+    // The day's name and the order of the date come from the translation,
+    // so the caption depends on no locale of the machine.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("qva::DayCaption", "Mon"), QT_TRANSLATE_NOOP("qva::DayCaption", "Tue"),
+        QT_TRANSLATE_NOOP("qva::DayCaption", "Wed"), QT_TRANSLATE_NOOP("qva::DayCaption", "Thu"),
+        QT_TRANSLATE_NOOP("qva::DayCaption", "Fri"), QT_TRANSLATE_NOOP("qva::DayCaption", "Sat"),
+        QT_TRANSLATE_NOOP("qva::DayCaption", "Sun")};
+    //: The day's short name, then the date.
+    return DayCaptionTexts::tr("%1 %2").arg(
+        DayCaptionTexts::tr(names[date.dayOfWeek() - 1]),
+        //: Date pattern of Qt (M month, d day, yy year).
+        QLocale::c().toString(date, DayCaptionTexts::tr("M/d/yy")));
 }
 
 } // namespace qva

@@ -10,10 +10,12 @@ namespace qva {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct SpokenNamesTexts
 {
-    return QCoreApplication::translate("qva::SpokenNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(qva::SpokenNames)
+};
 
 } // namespace
 
@@ -22,19 +24,30 @@ QString spokenDayName(const QDate &date)
     const QString caption = dayCaption(date);
     if (!date.isValid() || date < QDate(1980, 1, 1))
         return caption;
-    return QLocale::c().toString(date, QStringLiteral("dddd M/d/yy"));
+    static const char *const names[] = {QT_TRANSLATE_NOOP("qva::SpokenNames", "Monday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Tuesday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Wednesday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Thursday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Friday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Saturday"),
+                                        QT_TRANSLATE_NOOP("qva::SpokenNames", "Sunday")};
+    //: The day's name, then the date.
+    return SpokenNamesTexts::tr("%1 %2").arg(
+        SpokenNamesTexts::tr(names[date.dayOfWeek() - 1]),
+        //: Date pattern of Qt (M month, d day, yy year).
+        QLocale::c().toString(date, SpokenNamesTexts::tr("M/d/yy")));
 }
 
 QString spokenTime(int minutes)
 {
     if (minutes < 0)
-        return tr("time not known");
+        return SpokenNamesTexts::tr("time not known");
     if (minutes == 24 * 60)
-        return tr("midnight");
+        return SpokenNamesTexts::tr("midnight");
     const int ofDay = minutes % (24 * 60);
     const int hour24 = ofDay / 60;
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    return (hour24 < 12 ? tr("%1:%2 AM") : tr("%1:%2 PM"))
+    return (hour24 < 12 ? SpokenNamesTexts::tr("%1:%2 AM") : SpokenNamesTexts::tr("%1:%2 PM"))
         .arg(hour12)
         .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }
@@ -50,17 +63,20 @@ QString spokenEventName(const QString &eventType, const QString &title, const QS
     if (eventType == QLatin1String("T")) {
         parts << spokenTime(begTime);
         if (duration > 0)
-            parts << (duration == 1 ? tr("1 minute") : tr("%1 minutes").arg(duration));
+            // English has no translation file to give "%n minutes" its
+            // singular, so one minute is its own text.
+            parts << (duration == 1 ? SpokenNamesTexts::tr("1 minute")
+                                    : SpokenNamesTexts::tr("%n minutes", nullptr, duration));
         return parts.join(QStringLiteral(", "));
     }
     if (begTime < 0 && endTime < 0)
-        parts << tr("time not known");
+        parts << SpokenNamesTexts::tr("time not known");
     else if (endTime < 0)
-        parts << tr("from %1").arg(spokenTime(begTime));
+        parts << SpokenNamesTexts::tr("from %1").arg(spokenTime(begTime));
     else if (begTime < 0)
-        parts << tr("until %1").arg(spokenTime(endTime));
+        parts << SpokenNamesTexts::tr("until %1").arg(spokenTime(endTime));
     else
-        parts << tr("%1 to %2").arg(spokenTime(begTime), spokenTime(endTime));
+        parts << SpokenNamesTexts::tr("%1 to %2").arg(spokenTime(begTime), spokenTime(endTime));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -7,10 +7,12 @@ namespace vanto::entry {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in their own translation context; named at each
+// call so that lupdate files them under that context.
+struct frmDialogEventTexts
 {
-    return QCoreApplication::translate("frmDialogEvent", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmDialogEvent)
+};
 
 bool isOneOf(const QVariant &id, std::initializer_list<int> ids)
 {
@@ -36,27 +38,31 @@ bool isPlanningView(const QString &view)
 
 Notice describeOther()
 {
-    return {tr("Please describe this activity in Box #2"),
-            tr("You selected [Other.....] as name of the activity. Please enter a few words about "
-               "this activity in box #2.")};
+    return {frmDialogEventTexts::tr("Please describe this activity in Box #2"),
+            frmDialogEventTexts::tr(
+                "You selected [Other.....] as name of the activity. Please enter a few words about "
+                "this activity in box #2.")};
 }
 
 Notice fixTimeOfActivity()
 {
-    return {tr("Please fix time of activity"),
-            tr("Start time is after end time.  Please fix the time of activity")};
+    return {
+        frmDialogEventTexts::tr("Please fix time of activity"),
+        frmDialogEventTexts::tr("Start time is after end time.  Please fix the time of activity")};
 }
 
 Notice otherVehicle(bool past)
 {
-    return {tr("Are you sure..."),
-            past
-                ? tr("You selected 'Other' as the vehicle for this travel. Are you sure you used a "
-                     "vehicle other than those in your household? Click Yes to confirm, No to "
-                     "enter the Information in Box #1 again")
-                : tr("You selected 'Other' as the vehicle for this travel. Are you sure you will "
-                     "use a vehicle other than those in your household? Click Yes to confirm, No "
-                     "to enter the Information in Box #1 again")};
+    return {
+        frmDialogEventTexts::tr("Are you sure..."),
+        past ? frmDialogEventTexts::tr(
+                   "You selected 'Other' as the vehicle for this travel. Are you sure you used a "
+                   "vehicle other than those in your household? Click Yes to confirm, No to "
+                   "enter the Information in Box #1 again")
+             : frmDialogEventTexts::tr(
+                   "You selected 'Other' as the vehicle for this travel. Are you sure you will "
+                   "use a vehicle other than those in your household? Click Yes to confirm, No "
+                   "to enter the Information in Box #1 again")};
 }
 
 bool needsOtherVehicleCheck(const SaveInput &in, const EventValues &row)
@@ -90,18 +96,21 @@ std::optional<Notice> planningCheck(const SaveInput &in)
     const EventValues &p = in.Pending;
     if (isActivity(in.EventType)) {
         if (in.IsNew && is(p.ActivityId, UnnamedActivityId))
-            return Notice{tr("No Activity Name"),
-                          tr("You did not enter the name of this activity. If you don't know, "
-                             "please click [Cancel].")};
+            return Notice{frmDialogEventTexts::tr("No Activity Name"),
+                          frmDialogEventTexts::tr(
+                              "You did not enter the name of this activity. If you don't know, "
+                              "please click [Cancel].")};
         if (isOtherActivity(p.ActivityId) && p.Description.isNull())
             return describeOther();
     } else if (in.IsNew) {
         if (isBlank(p.Origin))
-            return Notice{tr("No origin"), tr("Please enter the origin of this travel. If you "
-                                              "don't know, please click [Cancel].")};
+            return Notice{frmDialogEventTexts::tr("No origin"),
+                          frmDialogEventTexts::tr("Please enter the origin of this travel. If you "
+                                                  "don't know, please click [Cancel].")};
         if (isBlank(p.Destination))
-            return Notice{tr("No destination"), tr("Please enter the destination of this travel. "
-                                                   "If you don't know, please click [Cancel].")};
+            return Notice{frmDialogEventTexts::tr("No destination"),
+                          frmDialogEventTexts::tr("Please enter the destination of this travel. "
+                                                  "If you don't know, please click [Cancel].")};
     }
     return std::nullopt;
 }
@@ -111,45 +120,54 @@ SaveDecision finalChecks(const SaveInput &in, EventValues &row, SaveAnswers &ans
 {
     if (!isActivity(in.EventType)) {
         if (isBlank(row.Origin))
-            return refused({tr("No origin"), tr("Please enter the origin of this travel. If you "
-                                                "don't know, please type 'NA' in the box.")});
+            return refused(
+                {frmDialogEventTexts::tr("No origin"),
+                 frmDialogEventTexts::tr("Please enter the origin of this travel. If you "
+                                         "don't know, please type 'NA' in the box.")});
         if (isBlank(row.Destination))
-            return refused({tr("No destination"),
-                            tr("Please enter the destination of this travel. If you don't know, "
-                               "please type 'NA' in the box.")});
+            return refused({frmDialogEventTexts::tr("No destination"),
+                            frmDialogEventTexts::tr(
+                                "Please enter the destination of this travel. If you don't know, "
+                                "please type 'NA' in the box.")});
         if (in.SelectedMode == UndisclosedMode &&
-            !answers.confirm({tr("Are you sure..."),
-                              tr("You selected 'Unknow/NA' as the transportation for this travel. "
-                                 "Are you sure you can not enter this information? Click Yes to "
-                                 "confirm, No to enter the Information in Box #1 again")}))
+            !answers.confirm({frmDialogEventTexts::tr("Are you sure..."),
+                              frmDialogEventTexts::tr(
+                                  "You selected 'Unknow/NA' as the transportation for this travel. "
+                                  "Are you sure you can not enter this information? Click Yes to "
+                                  "confirm, No to enter the Information in Box #1 again")}))
             return declined();
         if (row.Duration.isNull() || row.Duration.toLongLong() <= 0)
-            return refused(
-                {tr("Please enter travel duration"), tr("Duration of travel is not specified.")});
+            return refused({frmDialogEventTexts::tr("Please enter travel duration"),
+                            frmDialogEventTexts::tr("Duration of travel is not specified.")});
         if (row.Start.isNull())
-            return refused(
-                {tr("Please enter the start time of travel"), tr("Start time is not specified")});
+            return refused({frmDialogEventTexts::tr("Please enter the start time of travel"),
+                            frmDialogEventTexts::tr("Start time is not specified")});
     } else {
         if (isOtherActivity(row.ActivityId) && row.Description.isNull())
             return refused(describeOther());
         if (row.Start.isNull())
-            return refused(
-                {tr("Please set time"), tr("Please set the start time of this activity")});
+            return refused({frmDialogEventTexts::tr("Please set time"),
+                            frmDialogEventTexts::tr("Please set the start time of this activity")});
         if (row.End.isNull())
-            return refused({tr("Please set time"), tr("Please set the end time of this activity")});
+            return refused({frmDialogEventTexts::tr("Please set time"),
+                            frmDialogEventTexts::tr("Please set the end time of this activity")});
         if (!(row.Start.toTime() < row.End.toTime()))
             return refused(fixTimeOfActivity());
         if (is(row.ActivityId, UnnamedActivityId) &&
-            !answers.confirm({tr("No Activity Name"),
-                              tr("You did not enter the name of this activity. Are you sure you ") +
-                                  tr("cannot enter this activity or you don't remeber what "
-                                     "happened?")}))
+            !answers.confirm(
+                {frmDialogEventTexts::tr("No Activity Name"),
+                 frmDialogEventTexts::tr(
+                     "You did not enter the name of this activity. Are you sure you ") +
+                     frmDialogEventTexts::tr("cannot enter this activity or you don't remeber what "
+                                             "happened?")}))
             row.ActivityId = answers.reselectActivity(row.ActivityId);
         if (is(row.LocationId, UnknownLocationId) &&
-            !answers.confirm({tr("Are you sure..."),
-                              tr("You selected 'I don't know' for this location. Are you sure you "
-                                 "cannot enter this information? Click Yes to confirm; click No to "
-                                 "enter the information again")}))
+            !answers.confirm(
+                {frmDialogEventTexts::tr("Are you sure..."),
+                 frmDialogEventTexts::tr(
+                     "You selected 'I don't know' for this location. Are you sure you "
+                     "cannot enter this information? Click Yes to confirm; click No to "
+                     "enter the information again")}))
             row.LocationId = answers.reselectLocation(row.LocationId, row.ActivityId);
     }
     if (needsOtherVehicleCheck(in, row) && !answers.confirm(otherVehicle(true)))
@@ -267,9 +285,11 @@ QList<int> EventSaveRules::modificationQuestions(const QString &currentView, con
 SaveDecision EventSaveRules::decide(const SaveInput &in, SaveAnswers &answers)
 {
     if (in.DayStatus == QLatin1String("F"))
-        return refused({tr("Unacceptable Day"),
-                        tr("The day you selected for this activity has been finalized alread.") +
-                            QStringLiteral("\r\n") + tr("Please fix the value in [Day] field!")});
+        return refused({frmDialogEventTexts::tr("Unacceptable Day"),
+                        frmDialogEventTexts::tr(
+                            "The day you selected for this activity has been finalized alread.") +
+                            QStringLiteral("\r\n") +
+                            frmDialogEventTexts::tr("Please fix the value in [Day] field!")});
     if (isPlanningView(in.CurrentView)) {
         if (auto n = planningCheck(in))
             return refused(*n);

@@ -10,7 +10,15 @@
 #include <DailyView.h>
 #include <QPlainTextEdit>
 
+#include <QCoreApplication>
+
 namespace vanto {
+
+// The texts of this file that a person reads, in their own translation context.
+struct DayViewLoadingTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(vanto::DayViewLoading)
+};
 
 namespace {
 
@@ -60,16 +68,17 @@ void EditOrAddEvent(DailyView &view)
         return;
     }
     const MsgAnswer a =
-        msgBox(QStringLiteral("Are you trying to enter an activity (or travel)?") +
-                   QStringLiteral(" Press 'Yes' to enter an activity event; 'No' to enter a travel "
-                                  "Event. Press cancel if you are not sure what to do."),
-               MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Event Type"));
+        msgBox(DayViewLoadingTexts::tr("Are you trying to enter an activity (or travel)?") +
+                   DayViewLoadingTexts::tr(" Press 'Yes' to enter an activity event; 'No' to "
+                                           "enter a travel Event. Press cancel if you are not "
+                                           "sure what to do."),
+               MsgButtons::YesNoCancel, MsgIcon::Question, DayViewLoadingTexts::tr("Event Type"));
     if (a == MsgAnswer::Yes)
         eventDialog().ShowEventDialog(rows, view, QStringLiteral("A"));
     else if (a == MsgAnswer::No)
         eventDialog().ShowEventDialog(rows, view, QStringLiteral("T"));
     else
-        msgBox(QStringLiteral("Please go to Help to search for instructions."));
+        msgBox(DayViewLoadingTexts::tr("Please go to Help to search for instructions."));
 }
 
 void DescribeSelectedEvent(DailyView &view, QPlainTextEdit &box)
@@ -77,7 +86,7 @@ void DescribeSelectedEvent(DailyView &view, QPlainTextEdit &box)
     Recordset &rows = scheduleRows();
     const short r = FindSelectedEvent(rows, view);
     if (r == -1) {
-        msgBox(QStringLiteral("Error: Record not found.  Please Report Error Code 026"));
+        msgBox(DayViewLoadingTexts::tr("Error: Record not found.  Please Report Error Code 026"));
         return;
     }
     if (r == 0) {

@@ -53,7 +53,7 @@ const char *const selectAnActivity =
 
 QString longDate(const QDate &d)
 {
-    return QLocale::system().toString(d, QLocale::LongFormat);
+    return QLocale().toString(d, QLocale::LongFormat);
 }
 
 } // namespace
