@@ -121,6 +121,34 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/setup/CommandLine.cpp" line="+12"/>
+        <source>The diary of a household taking part in an activity and travel survey.</source>
+        <translation>El diario de un hogar que participa en una encuesta de actividades y viajes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use the survey file FILE instead of vanto.mdb in the working folder or in the data folder.</source>
+        <translation>Usar el archivo de encuesta ARCHIVO en lugar de vanto.mdb de la carpeta de trabajo o de la carpeta de datos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Try --help for the options.</source>
+        <translation>Consulte --help para ver las opciones.</translation>
+    </message>
+</context>
+<context>
     <name>DEVanto</name>
     <message>
         <location filename="../src/database/DEVanto.cpp" line="+35"/>
@@ -521,6 +549,16 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <source>6 of 6</source>
         <translation>6 de 6</translation>
     </message>
+    <message>
+        <location line="+42"/>
+        <source>Picture of the weekly calendar</source>
+        <translation>Imagen del calendario semanal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One column for each day from Monday to Sunday and one for activities of no fixed day, each event a block in its day.</source>
+        <translation>Una columna para cada día de lunes a domingo y otra para las actividades sin día fijo; cada evento es un bloque en su día.</translation>
+    </message>
 </context>
 <context>
     <name>LocationRecords</name>
@@ -596,7 +634,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>MapPlugin</name>
     <message>
-        <location filename="../src/maps/MapPlugin.cpp" line="+59"/>
+        <location filename="../src/maps/MapPlugin.cpp" line="+60"/>
         <source>the map reader %1 cannot be loaded</source>
         <translation>no se puede cargar el lector de mapas %1</translation>
     </message>
@@ -849,6 +887,30 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <location line="+25"/>
         <source>Weekly Activities for %1</source>
         <translation>Actividades semanales de %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyFileImport</name>
+    <message>
+        <location filename="../src/setup/SurveyFileImport.cpp" line="+46"/>
+        <source>Vanto cannot make its data folder %1.<byte value="xd"/>
+<byte value="xd"/>
+Please ask the survey staff for help.</source>
+        <translation>Vanto no puede crear su carpeta de datos %1.<byte value="xd"/>
+<byte value="xd"/>
+Por favor, pida ayuda al personal de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is already a survey file in the folder %1.</source>
+        <translation>Ya hay un archivo de encuesta en la carpeta %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+19"/>
+        <location line="+9"/>
+        <source>Vanto could not copy %1 into its data folder %2.</source>
+        <translation>Vanto no pudo copiar %1 en su carpeta de datos %2.</translation>
     </message>
 </context>
 <context>
@@ -2922,7 +2984,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::entry::frmDialogEvent</name>
     <message>
-        <location filename="../src/entry/event/frmDialogEvent.cpp" line="+106"/>
+        <location filename="../src/entry/event/frmDialogEvent.cpp" line="+108"/>
         <location filename="../src/entry/event/frmDialogEventSave.cpp" line="+123"/>
         <source>Activity Information</source>
         <translation>Información de la actividad</translation>
@@ -2943,7 +3005,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Enter Activity</source>
         <translation>Introducir actividad</translation>
     </message>
@@ -2958,7 +3020,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>1. Haga clic aquí para introducir el nombre de la actividad --&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>2. If you did other activities during the above activity that you feel are important, please describe them in the box --&gt;</source>
         <translation>2. Si durante la actividad anterior hizo otras actividades que le parecen importantes, descríbalas en el recuadro --&gt;</translation>
     </message>
@@ -2968,17 +3030,17 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>3. Haga clic aquí para introducir el lugar de la actividad --&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>4. Select the day of the week for this activity --&gt;</source>
         <translation>4. Seleccione el día de la semana de esta actividad --&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>5. Do you know the  approximate time of this activity?</source>
         <translation>5. ¿Conoce la hora  aproximada de esta actividad?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -2988,38 +3050,38 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>No</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Enter the time of this activity</source>
         <translation>Introduzca la hora de esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>AM</source>
         <translation>a.m.</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-86"/>
         <location line="+2"/>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>PM</source>
         <translation>p.m.</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+75"/>
+        <location line="-83"/>
+        <location line="+85"/>
         <source>Hour</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-84"/>
+        <location line="+85"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-84"/>
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
@@ -3035,18 +3097,18 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+5"/>
-        <location line="+69"/>
+        <location line="+79"/>
         <source>Hours, and</source>
         <translation>horas y</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+69"/>
+        <location line="-77"/>
+        <location line="+79"/>
         <source>Mins</source>
         <translation>min</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-78"/>
         <source>If you don&apos;t know how long this activity will take, you can leave the question marks in the boxes.</source>
         <translation>Si no sabe cuánto durará, puede dejar los signos de interrogación.</translation>
     </message>
@@ -3056,12 +3118,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>¿Qué vehículo?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>1. Select transportation</source>
         <translation>1. Seleccione el medio de transporte</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>2. Type in here the origin and destination of this travel (For example, Origin=home, Destination=Office) --&gt;</source>
         <translation>2. Escriba aquí el origen y el destino de este viaje (por ejemplo, Origen=casa, Destino=oficina) --&gt;</translation>
     </message>
@@ -3071,12 +3133,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Origen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>3. If you did other activities while you were traveling that you feel are important, describe them in the box.--&gt;</source>
         <translation>3. Si durante el viaje hizo otras actividades que le parecen importantes, descríbalas en el recuadro.--&gt;</translation>
     </message>
@@ -3091,7 +3153,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>4. Seleccione el día de la semana de este viaje</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>5. Enter the departure time of travel</source>
         <translation>5. Introduzca la hora de salida del viaje</translation>
     </message>
@@ -3106,7 +3168,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>(Déjelo en blanco si todavía no lo sabe o si es la única persona que participa)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Travel Information</source>
         <translation>Información del viaje</translation>
     </message>
@@ -3121,7 +3183,87 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>6. Marque las personas que estarán/estuvieron con usted en la actividad</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>Start hour</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start minute</source>
+        <translation>Minuto de inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start AM</source>
+        <translation>Inicio a.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start PM</source>
+        <translation>Inicio p.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End hour</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End minute</source>
+        <translation>Minuto de fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End AM</source>
+        <translation>Fin a.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End PM</source>
+        <translation>Fin p.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration hours</source>
+        <translation>Duración, horas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration minutes</source>
+        <translation>Duración, minutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Departure hour</source>
+        <translation>Hora de salida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Departure minute</source>
+        <translation>Minuto de salida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Departure AM</source>
+        <translation>Salida a.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Departure PM</source>
+        <translation>Salida p.m.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel duration hours</source>
+        <translation>Duración del viaje, horas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel duration minutes</source>
+        <translation>Duración del viaje, minutos</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>(Any Day)</source>
         <translation>(Cualquier día)</translation>
     </message>
@@ -3940,7 +4082,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogQuestion</name>
     <message>
-        <location filename="../src/questions/frmDialogQuestion.cpp" line="+65"/>
+        <location filename="../src/questions/frmDialogQuestion.cpp" line="+66"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -3980,7 +4122,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+108"/>
+        <source>%1, in your words</source>
+        <translation>%1, con sus propias palabras</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>You selected answers that require you to fill in the boxes after them.</source>
         <translation>Seleccionó respuestas que requieren llenar los recuadros que las siguen.</translation>
     </message>
@@ -4223,7 +4370,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Haga clic en el nombre de la persona que va a introducir los datos y pulse Aceptar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Household members</source>
+        <translation>Miembros del hogar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4334,12 +4486,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Seleccione una de las siguientes opciones</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>Please enter something in the description box</source>
         <translation>Por favor, escriba algo en el recuadro de descripción</translation>
     </message>
@@ -4408,7 +4560,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Por favor, pídaselo al personal de la encuesta.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Connected to survey administrative server.</source>
         <translation>Conectado al servidor de administración de la encuesta.</translation>
     </message>
@@ -4514,6 +4666,57 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <location line="+24"/>
         <source>The EDCU information could not be saved: %1</source>
         <translation>No se pudo guardar la información del EDCU: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::frmFirstStart</name>
+    <message>
+        <location filename="../src/setup/frmFirstStart.cpp" line="+21"/>
+        <source>Welcome to Vanto</source>
+        <translation>Le damos la bienvenida a Vanto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vanto needs your household&apos;s survey file</source>
+        <translation>Vanto necesita el archivo de encuesta de su hogar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your survey file came with your survey box, on a USB stick or as a download from the survey&apos;s web page. It is called vanto.mdb.
+
+Click &quot;Choose the Survey File...&quot; and pick vanto.mdb. Vanto checks it and keeps a copy of it (and of vanto.ini, when it lies beside it) in its own folder, so you need the stick only this once.
+
+If you cannot find the file, please call the survey staff at the number printed on your survey box.</source>
+        <translation>Su archivo de encuesta venía en la caja de la encuesta, en una memoria USB o para descargarlo de la página web de la encuesta. Se llama vanto.mdb.
+
+Haga clic en &quot;Elegir el archivo de encuesta...&quot; y seleccione vanto.mdb. Vanto lo comprueba y guarda una copia (y de vanto.ini, si está junto a él) en su propia carpeta, así que solo necesitará la memoria USB esta vez.
+
+Si no encuentra el archivo, llame al personal de la encuesta al número impreso en la caja de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Choose the Survey File...</source>
+        <translation>&amp;Elegir el archivo de encuesta...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose the Survey File</source>
+        <translation>Elegir el archivo de encuesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Survey file (*.mdb);;All files (*)</source>
+        <translation>Archivo de encuesta (*.mdb);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -4679,7 +4882,12 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+8"/>
+        <source>Vanto calendar</source>
+        <translation>Calendario de Vanto</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Error 119: Groups table is empty.  Please report the problem immediately.</source>
         <translation>Error 119: la tabla de grupos está vacía.  Por favor, informe del problema inmediatamente.</translation>
     </message>
@@ -4723,6 +4931,11 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Haga clic en una actividad para verla aquí.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Selected activity</source>
+        <translation>Actividad seleccionada</translation>
+    </message>
+    <message>
         <location line="+16"/>
         <source>Add New
 Activity</source>
@@ -4759,11 +4972,12 @@ agenda</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+9"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>

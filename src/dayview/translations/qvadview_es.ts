@@ -4,7 +4,7 @@
 <context>
     <name>DailyView</name>
     <message>
-        <location filename="../DailyView.cpp" line="+34"/>
+        <location filename="../DailyView.cpp" line="+35"/>
         <source>Toggle View</source>
         <translation>Cambiar vista</translation>
     </message>
@@ -32,6 +32,16 @@
         <location line="+1"/>
         <source>View activities in calendar format</source>
         <translation>Ver las actividades en forma de calendario</translation>
+    </message>
+    <message>
+        <location filename="../DailyViewEvents.cpp" line="+108"/>
+        <source>1 event</source>
+        <translation>1 evento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 events</source>
+        <translation>%1 eventos</translation>
     </message>
 </context>
 <context>
@@ -92,7 +102,7 @@
 <context>
     <name>qva::SpokenNames</name>
     <message>
-        <location filename="../layout/SpokenNames.cpp" line="+26"/>
+        <location filename="../layout/SpokenNames.cpp" line="+27"/>
         <source>Monday</source>
         <translation>Lunes</translation>
     </message>
@@ -140,12 +150,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>time not known</source>
         <translation>hora desconocida</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>midnight</source>
         <translation>medianoche</translation>
     </message>
@@ -160,26 +170,20 @@
         <translation>%1:%2 p.m.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 at %2</source>
-        <translation>%1 a las %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+14"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <location line="+18"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
     </message>
     <message numerus="yes">
-        <location line="-12"/>
-        <source>%1, %n minutes</source>
+        <location line="+1"/>
+        <source>%n minutes</source>
         <translation>
-            <numerusform>%1, %n minuto</numerusform>
-            <numerusform>%1, %n minutos</numerusform>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>from %1</source>
         <translation>desde %1</translation>
     </message>
