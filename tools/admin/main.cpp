@@ -32,7 +32,9 @@ constexpr int FailureExit = 1;
 const char *const Usage =
     "Usage:\n"
     "  vanto-admin create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
-    "      Makes a new survey database with one login row per household.\n"
+    "                     [--language en|es]\n"
+    "      Makes a new survey database with one login row per household, with the\n"
+    "      sample catalogue in English (the default) or Spanish.\n"
     "      USERID is the number the household types as its Group Id.\n"
     "      Never overwrites FILE.\n"
     "  vanto-admin demo DIR\n"
@@ -73,6 +75,7 @@ struct UsageError
 int runCreate(const QStringList &args, QTextStream &out)
 {
     QString file;
+    QString language = QStringLiteral("en");
     QList<HouseholdLogin> households;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -88,6 +91,13 @@ int runCreate(const QStringList &args, QTextStream &out)
             } catch (const AdminError &e) {
                 throw UsageError{e.message()};
             }
+        } else if (a == QLatin1String("--language")) {
+            language = args[++i];
+            try {
+                catalogueFileFor(language);
+            } catch (const AdminError &e) {
+                throw UsageError{e.message()};
+            }
         } else {
             throw UsageError{QStringLiteral("Unknown option %1.").arg(a)};
         }
@@ -96,7 +106,7 @@ int runCreate(const QStringList &args, QTextStream &out)
         throw UsageError{QStringLiteral("create needs --out FILE.")};
     if (households.isEmpty())
         throw UsageError{QStringLiteral("create needs at least one --household.")};
-    createSurveyFile(file, households);
+    createSurveyFile(file, households, language);
     out << QStringLiteral("Made %1 with %2 household(s).\n").arg(file).arg(households.size());
     return 0;
 }
