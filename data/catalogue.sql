@@ -485,8 +485,8 @@ INSERT INTO Employment_Status (Employment_Status_ID, Employment_Status_Desc) VAL
     (7, 'Retired'),
     (8, 'Not employed (student or child)');
 
--- The interview stores the text itself; "Other (specify)" asks the member to
--- type the occupation.
+-- The interview stores the text itself; "Other (specify)" (fixed: id 10)
+-- asks the member to type the occupation.
 INSERT INTO Occupation (Occupation_ID, Occupation_Desc) VALUES
     (1,  '(Undisclosed/NA)'),
     (2,  'Management or business'),
