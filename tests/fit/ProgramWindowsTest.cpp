@@ -195,15 +195,36 @@ protected:
         QTest::qWait(20);
         note(window, name);
         for (auto *tabs : window.findChildren<QTabWidget *>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (!tabs->isTabEnabled(i))
-                    continue;
-                tabs->setCurrentIndex(i);
-                QTest::qWait(10);
-                note(window, QStringLiteral("%1, page %2").arg(name).arg(i + 1));
-            }
+            if (!enclosingTabs(tabs, &window))
+                lookAtPages(window, tabs, name);
         }
         window.hide();
+    }
+
+    static QTabWidget *enclosingTabs(QWidget *w, QWidget *window)
+    {
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (auto *t = qobject_cast<QTabWidget *>(p))
+                return t;
+        }
+        return nullptr;
+    }
+
+    // Each page of a set of tabs, and the pages of the tabs on it.
+    void lookAtPages(QWidget &window, QTabWidget *tabs, const QString &name)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QTest::qWait(10);
+            const QString page = QStringLiteral("%1, page %2").arg(name).arg(i + 1);
+            note(window, page);
+            for (auto *inner : tabs->widget(i)->findChildren<QTabWidget *>()) {
+                if (enclosingTabs(inner, &window) == tabs)
+                    lookAtPages(window, inner, page);
+            }
+        }
     }
 
     void note(QWidget &window, const QString &name)
