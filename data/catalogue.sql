@@ -252,7 +252,8 @@ INSERT INTO Locations (Location_ID, Location_Description, Shorthand_Loc_Desc, Lo
 -- Fixed: 0 is the undisclosed mode. 2, 4 and 8 use a vehicle (the program
 -- then asks which one); 4 "Car" means a household vehicle and is the mode
 -- given to trips recorded by a household's GPS unit. A new trip of a household
--- with vehicles starts as "Car (driver)", without vehicles as "Walk".
+-- with vehicles starts as 2 "Car (driver)", without vehicles as 1 "Walk"
+-- (fixed: the program finds these modes by id).
 INSERT INTO Modes (Mode_ID, Mode_Description) VALUES
     (0,  'Unknown/NA'),
     (1,  'Walk'),
