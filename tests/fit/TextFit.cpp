@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -138,6 +139,15 @@ void checkGroupBox(const QGroupBox *g, QStringList &found)
         found << describe(g, g->title(), needs, has);
 }
 
+// A list box shows its current entry on one line, shortened with "..." when
+// narrow; it cuts the entry only when squeezed below its own height.
+void checkComboBox(const QComboBox *c, QStringList &found)
+{
+    const int needs = c->minimumSizeHint().height();
+    if (needs > c->height() + Slack)
+        found << describe(c, c->currentText(), QSize(c->width(), needs), c->size());
+}
+
 void checkHeader(const QHeaderView *h, QStringList &found)
 {
     const QAbstractItemModel *model = h->model();
@@ -194,6 +204,8 @@ QStringList cutTexts(const QWidget *window)
             checkGroupBox(g, found);
         else if (auto *h = qobject_cast<const QHeaderView *>(w))
             checkHeader(h, found);
+        else if (auto *c = qobject_cast<const QComboBox *>(w))
+            checkComboBox(c, found);
     }
     return found;
 }

@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -51,6 +52,13 @@ QWidget *table(int columnWidth)
     return t;
 }
 
+QWidget *combo(int height)
+{
+    auto *c = new QComboBox;
+    c->addItem(Long);
+    return sized(c, 150, height);
+}
+
 QWidget *group(int width)
 {
     auto *g = new QGroupBox(Long);
@@ -76,6 +84,8 @@ TEST(TextFit, FindsEveryKindOfControlThatCutsItsText)
         {"narrow option", [] { return sized(new QRadioButton(Long), 200, 30); }, true},
         {"group title", [] { return group(600); }, false},
         {"narrow group title", [] { return group(150); }, true},
+        {"list box", [] { return combo(30); }, false},
+        {"squeezed list box", [] { return combo(12); }, true},
         {"column heading", [] { return table(200); }, false},
         {"narrow column heading", [] { return table(40); }, true},
     };
