@@ -106,6 +106,11 @@ TEST_F(HelpTest, EveryPageHasASpanishPageTheHelpWindowOpensInSpanish)
         }
     }
 
+    // The language is put back however the test ends.
+    struct LanguageGuard
+    {
+        ~LanguageGuard() { overrideSurveyLanguage(QString()); }
+    } guard;
     QWidget owner;
     InitHelp(&owner);
     const struct
@@ -129,7 +134,6 @@ TEST_F(HelpTest, EveryPageHasASpanishPageTheHelpWindowOpensInSpanish)
         EXPECT_EQ(w->currentPage(), HelpContentsUrl());
         CloseHelp();
     }
-    overrideSurveyLanguage(QString());
 }
 
 } // namespace
