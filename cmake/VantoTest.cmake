@@ -1,10 +1,10 @@
 include(GoogleTest)
 
-# vanto_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# vanto_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value...])
 # Every test runs on the offscreen platform with a fixed time zone and locale,
 # and each TEST becomes its own CTest entry.
 function(vanto_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vanto_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -13,7 +13,8 @@ function(vanto_add_test name)
     "TZ=America/Los_Angeles"
     "LANG=C.UTF-8"
     "LC_ALL=C.UTF-8"
-    "VANTO_DATA_DIR=${VANTO_DATA_DIR}")
+    "VANTO_DATA_DIR=${VANTO_DATA_DIR}"
+    ${ARG_ENV})
   # The environment goes in through a launcher: discovered tests keep only
   # the first entry of an ENVIRONMENT list given as a property.
   set_target_properties(${name} PROPERTIES

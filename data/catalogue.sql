@@ -252,7 +252,8 @@ INSERT INTO Locations (Location_ID, Location_Description, Shorthand_Loc_Desc, Lo
 -- Fixed: 0 is the undisclosed mode. 2, 4 and 8 use a vehicle (the program
 -- then asks which one); 4 "Car" means a household vehicle and is the mode
 -- given to trips recorded by a household's GPS unit. A new trip of a household
--- with vehicles starts as "Car (driver)", without vehicles as "Walk".
+-- with vehicles starts as 2 "Car (driver)", without vehicles as 1 "Walk"
+-- (fixed: the program finds these modes by id).
 INSERT INTO Modes (Mode_ID, Mode_Description) VALUES
     (0,  'Unknown/NA'),
     (1,  'Walk'),
@@ -485,8 +486,8 @@ INSERT INTO Employment_Status (Employment_Status_ID, Employment_Status_Desc) VAL
     (7, 'Retired'),
     (8, 'Not employed (student or child)');
 
--- The interview stores the text itself; "Other (specify)" asks the member to
--- type the occupation.
+-- The interview stores the text itself; "Other (specify)" (fixed: id 10)
+-- asks the member to type the occupation.
 INSERT INTO Occupation (Occupation_ID, Occupation_Desc) VALUES
     (1,  '(Undisclosed/NA)'),
     (2,  'Management or business'),

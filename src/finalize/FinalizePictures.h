@@ -15,7 +15,11 @@ class WrappingButton : public QPushButton
 {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    explicit WrappingButton(const QString &text, QWidget *parent = nullptr)
+        : QPushButton(text, parent)
+    {
+        setProperty("wrapsText", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

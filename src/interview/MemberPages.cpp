@@ -209,6 +209,10 @@ void MembersPage::DeleteHouseholdMember()
 
 // ---------------------------------------------------------------- page 4
 
+namespace {
+constexpr int OtherOccupationId = 10;
+}
+
 MemberInfoPage::MemberInfoPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageMemberInfo"));
@@ -233,8 +237,11 @@ MemberInfoPage::MemberInfoPage(QWidget *parent) : QWidget(parent)
     DataCombo4->setEditable(true);
     DataCombo4->installEventFilter(this);
     DataCombo4->lineEdit()->installEventFilter(this);
-    connect(DataCombo4, &QComboBox::currentTextChanged, this, [](const QString &t) {
-        if (t == QLatin1String("Other (specify)"))
+    // The catalogue's "Other (specify)" row (id 10 in every language) asks
+    // for the occupation's own words.
+    connect(DataCombo4, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        const int at = DataCombo4->findText(t);
+        if (at >= 0 && DataCombo4->itemData(at).toInt() == OtherOccupationId)
             msgBox(tr("Please type in your occupation."), MsgButtons::Ok, MsgIcon::Information,
                    tr("VANTO! Initial Interview"));
     });
@@ -313,10 +320,10 @@ void MemberInfoPage::load(int groupId, qint16 personId)
     {
         const QSignalBlocker block(DataCombo4);
         DataCombo4->clear();
-        auto rs =
-            DEVanto::instance().OpenQuery(QStringLiteral("SELECT Occupation_Desc FROM Occupation"));
+        auto rs = DEVanto::instance().OpenQuery(
+            QStringLiteral("SELECT Occupation_Desc, Occupation_ID FROM Occupation"));
         for (; !rs->isEOF(); rs->moveNext())
-            DataCombo4->addItem(NullToStr(rs->value(0)));
+            DataCombo4->addItem(NullToStr(rs->value(0)), rs->value(1).toInt());
     }
 
     const QVariantMap u = InterviewStore::readMember(DEVanto::instance(), groupId, personId);

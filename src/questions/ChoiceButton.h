@@ -14,7 +14,10 @@ QString wrapCaption(const QString &text, const QFontMetrics &metrics, int width)
 template <typename Button> class WrappingChoice : public Button
 {
 public:
-    using Button::Button;
+    explicit WrappingChoice(QWidget *parent = nullptr) : Button(parent)
+    {
+        this->setProperty("wrapsText", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;

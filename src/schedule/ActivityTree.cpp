@@ -53,10 +53,13 @@ QVector<CatalogueRow> readCatalogue(Connection &conn, int groupId, int personId)
                                           "FROM Activities ORDER BY Activity_ID"));
     st.bind(1, groupId).bind(2, personId);
     QVector<CatalogueRow> rows;
-    while (st.step())
-        rows.append({NullToLong(st.raw(0), 0), NullToStr(st.raw(1), QString()), whole(st.raw(2)),
-                     whole(st.raw(3)), whole(st.raw(4)), whole(st.raw(5)).value != 0,
-                     whole(st.raw(6)).value != 0});
+    // A group id (n99) is its category's "Other" entry in any language.
+    while (st.step()) {
+        const qint32 id = NullToLong(st.raw(0), 0);
+        rows.append({id, NullToStr(st.raw(1), QString()), whole(st.raw(2)), whole(st.raw(3)),
+                     whole(st.raw(4)), whole(st.raw(5)).value != 0,
+                     whole(st.raw(6)).value != 0 || isActivityGroupId(id)});
+    }
     return rows;
 }
 

@@ -1,14 +1,29 @@
 #include "HelpTopics.h"
 
+#include "util/SurveyLanguage.h"
+
 #include <QFile>
 
 namespace vanto {
 
 namespace {
 
-QString topicPath(int topic)
+// A page in the survey's language when there is one, else the English page:
+// a topic not yet translated still opens.
+QString pagePath(const QString &page)
 {
-    return QStringLiteral(":/help/%1.html").arg(topic);
+    const QString language = surveyLanguage();
+    if (language != QLatin1String("en")) {
+        const QString translated = QStringLiteral(":/help/%1/%2").arg(language, page);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return QStringLiteral(":/help/") + page;
+}
+
+QString topicPage(int topic)
+{
+    return QStringLiteral("%1.html").arg(topic);
 }
 
 } // namespace
@@ -25,19 +40,19 @@ QList<int> ListedHelpTopics()
 
 bool HasHelpTopic(int topic)
 {
-    return QFile::exists(topicPath(topic));
+    return QFile::exists(QStringLiteral(":/help/") + topicPage(topic));
 }
 
 QUrl HelpContentsUrl()
 {
-    return QUrl(QStringLiteral("qrc:/help/index.html"));
+    return QUrl(QStringLiteral("qrc") + pagePath(QStringLiteral("index.html")));
 }
 
 QUrl HelpTopicUrl(int topic)
 {
     if (!HasHelpTopic(topic))
         return HelpContentsUrl();
-    return QUrl(QStringLiteral("qrc") + topicPath(topic));
+    return QUrl(QStringLiteral("qrc") + pagePath(topicPage(topic)));
 }
 
 } // namespace vanto

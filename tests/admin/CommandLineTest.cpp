@@ -14,6 +14,7 @@ TEST(CommandLine, ExitStatusAndMessages)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("survey.mdb"));
     const QString demo = dir.filePath(QStringLiteral("demo"));
+    const QString spanish = dir.filePath(QStringLiteral("encuesta.mdb"));
     const struct
     {
         QStringList args;
@@ -30,6 +31,13 @@ TEST(CommandLine, ExitStatusAndMessages)
          0,
          "2 household(s)"},
         {{"create", "--out", file, "--household", "7:107:77"}, 1, "already exists"},
+        {{"create", "--out", spanish, "--household", "8:108:88", "--language", "fr"},
+         2,
+         "use en or es"},
+        {{"create", "--out", spanish, "--household", "8:108:88", "--language", "es"},
+         0,
+         "1 household(s)"},
+        {{"list", spanish}, 0, "Household 8 (user id 108)"},
         {{"list", file}, 0, "Household 6 (user id 106)"},
         {{"list", dir.filePath("nothing.mdb")}, 1, "does not exist"},
         {{"list"}, 2, "Usage:"},

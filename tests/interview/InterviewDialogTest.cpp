@@ -263,6 +263,19 @@ TEST_F(InterviewDialogTest, MemberInfoIsStoredAndItsChecksKeepThePage)
     EXPECT_EQ(dialog->CurPersonId, 1);
 }
 
+// The catalogue's row 10 asks for the text in any language.
+TEST_F(InterviewDialogTest, OtherOccupationOfASpanishCatalogueAsksForTheText)
+{
+    exec("UPDATE Occupation SET Occupation_Desc = 'Otra (especifique)' WHERE Occupation_ID = 10");
+    addMember(1, "Ana");
+    open(1);
+    prompts.clear();
+    choose("DataCombo4", "Sales");
+    EXPECT_TRUE(titles().isEmpty());
+    choose("DataCombo4", "Otra (especifique)");
+    EXPECT_EQ(prompts.lastText(), "Please type in your occupation.");
+}
+
 TEST_F(InterviewDialogTest, OtherOccupationAsksForTheText)
 {
     addMember(1, "Ann");

@@ -176,6 +176,34 @@ TEST_F(ActivityTreeTest, SelectionTreeOfTheSampleCatalogueNodeByNode)
         EXPECT_EQ(n.key, activityKey(n.tag));
 }
 
+// The Spanish catalogue gives the same tree, both flat and as folders: the
+// "Other" folders are found by their ids, not their words.
+TEST_F(ActivityTreeTest, SpanishCatalogueGivesTheSameTree)
+{
+    auto shape = [](const ActivityTree &tree) {
+        QStringList out;
+        for (const ActivityNode &n : tree.nodes())
+            out << n.key + QLatin1Char(' ') + n.parentKey + (n.blue ? " B" : " -") +
+                       (n.checked ? "X" : "-");
+        out.sort();
+        return out;
+    };
+    const QStringList english = shape(BuildActivityTree(*db, false, 12, 3));
+    const QStringList englishFlat = shape(BuildActivityTree(*db, true, 12, 3));
+
+    const QString spanish = dir.filePath(QStringLiteral("es.mdb"));
+    admin::createSurveyFile(spanish, {}, QStringLiteral("es"));
+    exec(QStringLiteral("ATTACH DATABASE '%1' AS es").arg(spanish));
+    exec("UPDATE Activities SET Activity_Description = (SELECT e.Activity_Description FROM "
+         "es.Activities e WHERE e.Activity_ID = Activities.Activity_ID) WHERE Activity_ID IN "
+         "(SELECT Activity_ID FROM es.Activities)");
+    exec("DETACH DATABASE es");
+    ASSERT_EQ(scalar("SELECT Activity_Description FROM Activities WHERE Activity_ID = 199"),
+              QVariant(QStringLiteral("Otras...")));
+    EXPECT_EQ(shape(BuildActivityTree(*db, false, 12, 3)), english);
+    EXPECT_EQ(shape(BuildActivityTree(*db, true, 12, 3)), englishFlat);
+}
+
 TEST_F(ActivityTreeTest, InterviewListLabelsTicksAndOtherMembersActivity)
 {
     // Member 3 also does member 2's hobby, which the owner condition hides.

@@ -3,9 +3,11 @@
 
 #include "shell/HelpTopics.h"
 #include "shell/HelpWindow.h"
+#include "util/SurveyLanguage.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -76,6 +78,62 @@ TEST_F(HelpTest, TheHelpWindowOpensAtATopicFollowsLinksAndCloses)
 
     CloseHelp();
     EXPECT_FALSE(w->isVisible());
+}
+
+// The help in Spanish: a page for every English one, with its title and
+// links to Spanish pages only, opened by the help window when the survey is
+// in Spanish (the English page stays for English).
+TEST_F(HelpTest, EveryPageHasASpanishPageTheHelpWindowOpensInSpanish)
+{
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+    QStringList english;
+    for (QDirIterator it(QStringLiteral(":/help"), {QStringLiteral("*.html")}); it.hasNext();)
+        english << QFileInfo(it.next()).fileName();
+    ASSERT_GT(english.size(), ListedHelpTopics().size());
+    for (const QString &page : english) {
+        SCOPED_TRACE(page.toStdString());
+        QFile f(QStringLiteral(":/help/es/") + page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no Spanish page";
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("lang=\"es\"")));
+        for (const auto &m : href.globalMatch(html)) {
+            const QString target = m.captured(1).section(QLatin1Char('#'), 0, 0);
+            if (!target.isEmpty()) {
+                EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/es/") + target))
+                    << "links to missing " << target.toStdString();
+            }
+        }
+    }
+
+    // The language is put back however the test ends.
+    struct LanguageGuard
+    {
+        ~LanguageGuard() { overrideSurveyLanguage(QString()); }
+    } guard;
+    QWidget owner;
+    InitHelp(&owner);
+    const struct
+    {
+        const char *language;
+        const char *folder;
+        const char *heading;
+    } cases[] = {{"es", "/help/es/1810.html", "El calendario semanal"},
+                 {"en", "/help/1810.html", "The Weekly Calendar"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        overrideSurveyLanguage(QString::fromLatin1(c.language));
+        ShowHelpTopic(1810);
+        HelpWindow *w = CurrentHelpWindow();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->currentPage().path(), QString::fromLatin1(c.folder));
+        EXPECT_TRUE(control<QTextBrowser>(w, "HelpBrowser")
+                        ->toPlainText()
+                        .startsWith(QString::fromUtf8(c.heading)));
+        control<QToolButton>(w, "CommandContents")->click();
+        EXPECT_EQ(w->currentPage(), HelpContentsUrl());
+        CloseHelp();
+    }
 }
 
 } // namespace

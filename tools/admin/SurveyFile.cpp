@@ -43,9 +43,20 @@ QString schemaSql()
     return resourceText(QStringLiteral(":/vanto/schema.sql"));
 }
 
-QString catalogueSql()
+QString catalogueFileFor(const QString &language)
 {
-    return resourceText(QStringLiteral(":/vanto/catalogue.sql"));
+    const QString code = language.trimmed().toLower();
+    if (code.isEmpty() || code == QLatin1String("en"))
+        return QStringLiteral(":/vanto/catalogue.sql");
+    if (code == QLatin1String("es"))
+        return QStringLiteral(":/vanto/es/catalogue.sql");
+    throw AdminError(QStringLiteral("There is no catalogue in the language \"%1\"; use en or es.")
+                         .arg(language));
+}
+
+QString catalogueSql(const QString &language)
+{
+    return resourceText(catalogueFileFor(language));
 }
 
 QByteArray demoRoutesJson()
@@ -68,7 +79,8 @@ HouseholdLogin parseHouseholdLogin(const QString &text)
     return h;
 }
 
-void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households)
+void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households,
+                      const QString &language)
 {
     if (QFileInfo::exists(path))
         throw AdminError(QStringLiteral("%1 already exists; it was left as it is.").arg(path));
@@ -95,7 +107,7 @@ void createSurveyFile(const QString &path, const QList<HouseholdLogin> &househol
         userIds.insert(h.userId);
     }
     const QString schema = schemaSql();
-    const QString catalogue = catalogueSql();
+    const QString catalogue = catalogueSql(language);
     try {
         Connection db;
         db.open(path, Connection::Mode::Create);

@@ -28,13 +28,19 @@ struct HouseholdLogin
 HouseholdLogin parseHouseholdLogin(const QString &text);
 
 // Makes a new survey database at path from the schema and the sample
-// catalogue, with one Groups row per household. Refuses to overwrite an
-// existing file and leaves nothing behind when it fails.
-void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households);
+// catalogue in the given language ("en" or "es"), with one Groups row per
+// household. Refuses to overwrite an existing file and leaves nothing behind
+// when it fails.
+void createSurveyFile(const QString &path, const QList<HouseholdLogin> &households,
+                      const QString &language = QStringLiteral("en"));
+
+// The built-in sample catalogue of a language: "en" (or empty) English,
+// "es" Spanish. Any other language is refused with the ones there are.
+QString catalogueFileFor(const QString &language);
 
 // The schema and catalogue texts built into the tool.
 QString schemaSql();
-QString catalogueSql();
+QString catalogueSql(const QString &language = QStringLiteral("en"));
 // The demo household's routes along the map's roads, as the map tool wrote
 // them (data/map/demo_routes.json).
 QByteArray demoRoutesJson();

@@ -37,7 +37,8 @@ const char *const Usage =
     "Usage:\n"
     "  vanto-admin create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
     "                     [--language en|es]\n"
-    "      Makes a new survey database with one login row per household.\n"
+    "      Makes a new survey database with one login row per household, with the\n"
+    "      sample catalogue in English (the default) or Spanish.\n"
     "      USERID is the number the household types as its Group Id.\n"
     "      Never overwrites FILE. --language sets the program's language in\n"
     "      the vanto.ini beside FILE ([Survey] Language).\n"
@@ -116,7 +117,7 @@ int runCreate(const QStringList &args, QTextStream &out)
         throw UsageError{QStringLiteral("create needs at least one --household.")};
     if (!language.isEmpty())
         language = checkedLanguage(language);
-    createSurveyFile(file, households);
+    createSurveyFile(file, households, language.isEmpty() ? QStringLiteral("en") : language);
     out << QStringLiteral("Made %1 with %2 household(s).\n").arg(file).arg(households.size());
     if (!language.isEmpty())
         out << QStringLiteral("Set Language=%1 in %2.\n")

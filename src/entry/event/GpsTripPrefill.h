@@ -12,7 +12,7 @@ namespace vanto::entry {
 // into a travel: its mode, vehicle, start and duration.
 struct GpsTripPrefill
 {
-    QString ModeText = QStringLiteral("Car");
+    int ModeId = 4;           // the catalogue's "Car": a household vehicle
     QVariant VehicleId;       // Null counts as 0
     QDateTime Start;          // invalid when the trip has no start
     int DurationMinutes = -1; // negative when unknown

@@ -477,6 +477,14 @@ void frmDialogEvent::showTimeKnown(bool known)
 void frmDialogEvent::showEvent(QShowEvent *event)
 {
     Activate();
+    // The dialog took its size before Activate filled it in: longer texts
+    // wrap onto more lines and must not squeeze the controls below them.
+    if (QLayout *l = layout()) {
+        const int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width())
+                                                  : l->totalMinimumSize().height();
+        if (height() < needed)
+            resize(width(), needed);
+    }
     QDialog::showEvent(event);
 }
 

@@ -34,10 +34,8 @@ QVariant boxValue(const QLineEdit *box)
     return box->text().isEmpty() ? QVariant() : QVariant(box->text());
 }
 
-void selectByText(QComboBox *c, const QString &text)
-{
-    c->setCurrentIndex(c->findText(text));
-}
+constexpr int WalkMode = 1;
+constexpr int CarDriverMode = 2;
 
 void selectByData(QComboBox *c, int data)
 {
@@ -73,11 +71,12 @@ bool frmDialogEvent::Activate()
     FrameActivityInfo->setVisible(!trip);
     FrameTravelInfo->setVisible(trip);
     showRow();
+    // The catalogue's modes by id, whatever their words: 1 walk, 2 car driver.
     if (trip && IsNew) {
         if (ComboVehicle->count() < 2) {
-            selectByText(DataComboTravelMode, QStringLiteral("Walk"));
+            selectByData(DataComboTravelMode, WalkMode);
         } else {
-            selectByText(DataComboTravelMode, QStringLiteral("Car (driver)"));
+            selectByData(DataComboTravelMode, CarDriverMode);
             ComboVehicle->setCurrentIndex(1);
         }
     }
@@ -265,7 +264,7 @@ void frmDialogEvent::CommandSelectLocations_Click()
 
 void frmDialogEvent::prefillFromTrip(const GpsTripPrefill &trip)
 {
-    selectByText(DataComboTravelMode, trip.ModeText);
+    selectByData(DataComboTravelMode, trip.ModeId);
     updateVehicleSelector();
     selectByData(ComboVehicle, NullToLong(trip.VehicleId, 0));
     Recordset &r = *m_pending;

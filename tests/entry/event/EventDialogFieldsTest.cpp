@@ -90,6 +90,21 @@ TEST_F(EventDialogFieldsTest, NewTravelStartsOnWalkWithoutVehicles)
     savePicture(d, "frmDialogEvent-travel");
 }
 
+// The first mode is found by its id, so a catalogue in another language
+// gives the same start.
+TEST_F(EventDialogFieldsTest, NewTravelStartsOnTheSameModesInASpanishCatalogue)
+{
+    exec("UPDATE Modes SET Mode_Description = CASE Mode_ID WHEN 1 THEN 'A pie' WHEN 2 THEN "
+         "'Coche (conductor)' ELSE Mode_Description END");
+    {
+        auto o = openNew(scheduleRows(), "DailyViews", "T", 3);
+        EXPECT_EQ(shown(o->dlg.get(), "DataComboTravelMode"), "A pie");
+    }
+    addVehicles();
+    auto o = openNew(scheduleRows(), "DailyViews", "T", 3);
+    EXPECT_EQ(shown(o->dlg.get(), "DataComboTravelMode"), "Coche (conductor)");
+}
+
 TEST_F(EventDialogFieldsTest, NewTravelWithVehiclesStartsOnTheFirstCar)
 {
     addVehicles();
@@ -389,7 +404,7 @@ TEST_F(EventDialogFieldsTest, GpsTripPrefillsTheTravel)
     d.EventType = "T";
     d.CurrentView = "DailyViewFinal";
     d.EventStatus = "F";
-    d.GpsTrip = entry::GpsTripPrefill{"Car", 1202, QDateTime(QDate(2029, 5, 17), QTime(7, 43)), 38};
+    d.GpsTrip = entry::GpsTripPrefill{4, 1202, QDateTime(QDate(2029, 5, 17), QTime(7, 43)), 38};
     ASSERT_TRUE(d.Activate());
     EXPECT_EQ(shown(&d, "DataComboTravelMode"), "Car");
     EXPECT_EQ(shown(&d, "ComboVehicle"), " -Transit");
@@ -468,7 +483,7 @@ TEST_F(EventDialogFieldsTest, AWaitingGpsTripOpensPrefilledAndIsClearedOnClose)
     int cleared = 0;
     entry::gpsTripSource().pendingTrip = [] {
         return std::optional<entry::GpsTripPrefill>(
-            entry::GpsTripPrefill{"Car", 1201, QDateTime(QDate(2029, 5, 16), QTime(17, 5)), 20});
+            entry::GpsTripPrefill{4, 1201, QDateTime(QDate(2029, 5, 16), QTime(17, 5)), 20});
     };
     entry::gpsTripSource().clearPendingTrip = [&] { ++cleared; };
     DailyView view;
