@@ -55,7 +55,8 @@ DemoFolder makeDemoFolder(const QString &dir, const QString &language)
     QList<HouseholdLogin> logins;
     for (const DemoHousehold &h : folder.households)
         logins.append(h.login);
-    createSurveyFile(folder.databasePath, logins);
+    // The Spanish household answers with the Spanish catalogue (same ids).
+    createSurveyFile(folder.databasePath, logins, language);
     try {
         Connection db;
         db.open(folder.databasePath);
