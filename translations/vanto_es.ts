@@ -2334,15 +2334,15 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="+1"/>
         <source>Move
 Left</source>
-        <translation>Mover a la
-izquierda</translation>
+        <translation>Mover
+al oeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move
 Right</source>
-        <translation>Mover a la
-derecha</translation>
+        <translation>Mover
+al este</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -4400,12 +4400,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+10"/>
         <source>&amp;Add This Trip</source>
-        <translation>&amp;Añadir este viaje</translation>
+        <translation>&amp;Añadir viaje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Show This Trip</source>
-        <translation>&amp;Mostrar este viaje</translation>
+        <translation>&amp;Mostrar viaje</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4435,12 +4435,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>1. Click &apos;Add This Trip&apos; to add the selected trip to the Final Schedule.</source>
-        <translation>1. Haga clic en &apos;Añadir este viaje&apos; para añadir el viaje seleccionado a la agenda final.</translation>
+        <translation>1. Haga clic en &apos;Añadir viaje&apos; para añadir el viaje seleccionado a la agenda final.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Click &apos;Show This Trip&apos; to show the GPS tracking path on the map for the selected trip.</source>
-        <translation>2. Haga clic en &apos;Mostrar este viaje&apos; para ver en el mapa el recorrido GPS del viaje seleccionado.</translation>
+        <translation>2. Haga clic en &apos;Mostrar viaje&apos; para ver en el mapa el recorrido GPS del viaje seleccionado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4739,27 +4739,27 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+3"/>
         <source>1.  To zoom in:  With [Zoom In] button pushed in, click on approximate location on map.</source>
-        <translation>1.  Para acercar:  con el botón [Acercar] pulsado, haga clic en la ubicación aproximada del mapa.</translation>
+        <translation>1.  Acercar:  con [Acercar] pulsado, haga clic en el mapa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2. To zoom out: Click the [Zoom Out] button.</source>
-        <translation>2. Para alejar: haga clic en el botón [Alejar].</translation>
+        <translation>2. Alejar: haga clic en [Alejar].</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3. To pan the map: Right click and hold the button to move the mouse on the map.</source>
-        <translation>3. Para desplazar el mapa: haga clic con el botón derecho y manténgalo pulsado mientras mueve el ratón sobre el mapa.</translation>
+        <translation>3. Desplazar: mueva el ratón con el botón derecho pulsado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4. Click the [Full View] to see the full view of the map.</source>
-        <translation>4. Haga clic en [Vista completa] para ver el mapa completo.</translation>
+        <translation>4. [Vista completa] muestra todo el mapa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5. Click a point on the Navigation Map to move to the point on the larger map quickly.</source>
-        <translation>5. Haga clic en un punto del mapa de navegación para ir rápidamente a ese punto en el mapa grande.</translation>
+        <translation>5. Un clic en el mapa de navegación lleva a ese punto del mapa grande.</translation>
     </message>
     <message>
         <location line="+5"/>
