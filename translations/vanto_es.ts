@@ -22,7 +22,7 @@
 <context>
     <name>ActivityTree</name>
     <message>
-        <location filename="../src/schedule/ActivityTree.cpp" line="+80"/>
+        <location filename="../src/schedule/ActivityTree.cpp" line="+83"/>
         <source>Activity Table is Empty.  Please report the probelm.</source>
         <translation>La tabla de actividades está vacía.  Por favor, informe del problema.</translation>
     </message>
@@ -2435,7 +2435,7 @@ The map files belong in the folder %2.</source>
 <context>
     <name>vanto::MemberInfoPage</name>
     <message>
-        <location filename="../src/interview/MemberPages.cpp" line="+219"/>
+        <location filename="../src/interview/MemberPages.cpp" line="+226"/>
         <source>(Undisclosed)</source>
         <translation>(No revelado)</translation>
     </message>
@@ -2450,7 +2450,7 @@ The map files belong in the folder %2.</source>
         <translation>Femenino</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Place cursor here and enter your age</source>
         <translation>Coloque el cursor aquí y escriba su edad</translation>
     </message>
@@ -2470,7 +2470,7 @@ The map files belong in the folder %2.</source>
         <translation>Coloque el cursor aquí y escriba el número de horas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Please type in your occupation.</source>
         <translation>Por favor, escriba su ocupación.</translation>
     </message>
@@ -2584,7 +2584,7 @@ The map files belong in the folder %2.</source>
 <context>
     <name>vanto::MembersPage</name>
     <message>
-        <location line="-368"/>
+        <location line="-379"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -3268,7 +3268,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>(Cualquier día)</translation>
     </message>
     <message>
-        <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+124"/>
+        <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+123"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
         <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
     </message>

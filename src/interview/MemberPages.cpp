@@ -220,7 +220,11 @@ MemberInfoPage::MemberInfoPage(QWidget *parent) : QWidget(parent)
     TextMemberName->setReadOnly(true);
     setBold(TextMemberName);
     Combo4 = named(new QComboBox, "Combo4");
-    Combo4->addItems({tr("(Undisclosed)"), tr("Male"), tr("Female")});
+    // Shown in the survey's language, stored in English whatever it is, so
+    // the analysis reads one set of values.
+    for (const char *gender :
+         {QT_TR_NOOP("(Undisclosed)"), QT_TR_NOOP("Male"), QT_TR_NOOP("Female")})
+        Combo4->addItem(tr(gender), QString::fromLatin1(gender));
     Combo3 = named(new QComboBox, "Combo3");
     Combo3->setEditable(true);
     Combo3->setToolTip(tr("Place cursor here and enter your age"));
@@ -328,7 +332,7 @@ void MemberInfoPage::load(int groupId, qint16 personId)
 
     const QVariantMap u = InterviewStore::readMember(DEVanto::instance(), groupId, personId);
     TextMemberName->setText(NullToStr(u.value(QStringLiteral("First_Name"))));
-    Combo4->setCurrentIndex(Combo4->findText(NullToStr(u.value(QStringLiteral("Gender")))));
+    Combo4->setCurrentIndex(Combo4->findData(NullToStr(u.value(QStringLiteral("Gender")))));
     Combo3->setEditText(NullToStr(u.value(QStringLiteral("Age"))));
     Check1->setChecked(NullToBool(u.value(QStringLiteral("Licensed_to_Drive"))));
     setLookupValue(DataCombo1, u.value(QStringLiteral("Family_Role_ID")));
@@ -367,19 +371,19 @@ bool MemberInfoPage::fields(QVariantMap &out) const
             tr("\"%1\" is not a number.").arg((ageOk ? Combo5 : Combo3)->currentText().trimmed()));
         return false;
     }
-    out = {{QStringLiteral("Gender"),
-            Combo4->currentIndex() < 0 ? QVariant() : QVariant(Combo4->currentText())},
-           {QStringLiteral("Age"), age},
-           {QStringLiteral("Licensed_to_Drive"), Check1->isChecked()},
-           {QStringLiteral("Family_Role_ID"), lookupValue(DataCombo1)},
-           {QStringLiteral("Education_Level_ID"), lookupValue(DataCombo2)},
-           {QStringLiteral("Employment_Status_ID"), lookupValue(DataCombo3)},
-           {QStringLiteral("Wkly_Work_Hrs"), hours},
-           {QStringLiteral("Occupation"), textValue(DataCombo4->currentText())},
-           {QStringLiteral("Student_Status_ID"), lookupValue(DataComboStudentStatus)},
-           {QStringLiteral("Student_Level_ID"), lookupValue(DataComboStudentLevel)},
-           {QStringLiteral("School_Name"), textValue(TextSchoolName->text())},
-           {QStringLiteral("School_City"), textValue(TextSchoolCity->text())}};
+    out = {
+        {QStringLiteral("Gender"), Combo4->currentIndex() < 0 ? QVariant() : Combo4->currentData()},
+        {QStringLiteral("Age"), age},
+        {QStringLiteral("Licensed_to_Drive"), Check1->isChecked()},
+        {QStringLiteral("Family_Role_ID"), lookupValue(DataCombo1)},
+        {QStringLiteral("Education_Level_ID"), lookupValue(DataCombo2)},
+        {QStringLiteral("Employment_Status_ID"), lookupValue(DataCombo3)},
+        {QStringLiteral("Wkly_Work_Hrs"), hours},
+        {QStringLiteral("Occupation"), textValue(DataCombo4->currentText())},
+        {QStringLiteral("Student_Status_ID"), lookupValue(DataComboStudentStatus)},
+        {QStringLiteral("Student_Level_ID"), lookupValue(DataComboStudentLevel)},
+        {QStringLiteral("School_Name"), textValue(TextSchoolName->text())},
+        {QStringLiteral("School_City"), textValue(TextSchoolCity->text())}};
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "interview/GridExampleRow.h"
 #include "shell/HelpKey.h"
+#include "util/ProgramTranslations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
+#include <QTest>
 
 using namespace vanto;
 using vanto::MsgAnswer;
@@ -274,6 +276,29 @@ TEST_F(InterviewDialogTest, OtherOccupationOfASpanishCatalogueAsksForTheText)
     EXPECT_TRUE(titles().isEmpty());
     choose("DataCombo4", "Otra (especifique)");
     EXPECT_EQ(prompts.lastText(), "Please type in your occupation.");
+}
+
+// The answer is shown in the survey's language and stored in one set of
+// values, so the analysis reads the same word from every household.
+TEST_F(InterviewDialogTest, GenderIsShownInSpanishAndStoredInEnglish)
+{
+    struct Spanish
+    {
+        Spanish() { installed = vanto::installProgramTranslations(QStringLiteral("es")); }
+        ~Spanish() { vanto::removeProgramTranslations(); }
+        bool installed = false;
+    } spanish;
+    ASSERT_TRUE(spanish.installed);
+    addMember(1, "Ana");
+    open(1);
+    auto *gender = c<QComboBox>("Combo4");
+    gender->setFocus();
+    QTest::keyClicks(gender, "Fem");
+    ASSERT_EQ(gender->currentText(), "Femenino");
+    next();
+    EXPECT_EQ(scalar("SELECT Gender FROM Users").toString(), "Female");
+    open(1);
+    EXPECT_EQ(c<QComboBox>("Combo4")->currentText(), "Femenino");
 }
 
 TEST_F(InterviewDialogTest, OtherOccupationAsksForTheText)

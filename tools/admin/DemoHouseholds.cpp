@@ -2,6 +2,8 @@
 
 #include "DemoParts.h"
 
+#include <utility>
+
 namespace vanto::admin {
 
 namespace {
@@ -44,6 +46,38 @@ QList<DemoHousehold> spanishDemoHouseholds()
 void writeSpanishDemoHouseholds(Connection &db, const QDateTime &now)
 {
     writePlanningHousehold(db, SpanishGroup, now);
+    // What the household typed itself (its notes, the trips' ends, its own
+    // place) in its own language; the catalogue's words come from the
+    // Spanish catalogue.
+    const std::pair<const char *, const char *> words[] = {
+        {"Drive to work", "Al trabajo"},
+        {"Sofie to school", "Sofie a la escuela"},
+        {"swimming lesson", "clase de natación"},
+        {"Home", "Casa"},
+        {"Grandma Ingrid's house", "Casa de la abuela Ingrid"},
+        {"Grandma's", "Abuela"},
+        {"Elmridge Business Park", "Parque Empresarial de Elmridge"},
+        {"Port Authority Offices", "Oficinas de la Autoridad Portuaria"},
+    };
+    const char *const columns[][2] = {{"Schedule", "Description"},
+                                      {"Schedule", "Origin"},
+                                      {"Schedule", "Destination"},
+                                      {"Locations", "Location_Description"},
+                                      {"Locations", "Shorthand_Loc_Desc"}};
+    for (const auto &[table, column] : columns) {
+        const QString owner = QLatin1String(table) == QLatin1String("Locations")
+                                  ? QStringLiteral("Location_Owner_Group")
+                                  : QStringLiteral("Group_ID");
+        Statement st(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?")
+                             .arg(QLatin1String(table), QLatin1String(column), owner));
+        for (const auto &[english, spanish] : words) {
+            st.reset();
+            st.bind(1, QString::fromUtf8(spanish))
+                .bind(2, SpanishGroup)
+                .bind(3, QString::fromUtf8(english))
+                .run();
+        }
+    }
 }
 
 } // namespace vanto::admin
