@@ -46,7 +46,7 @@ TEST(CommandLine, ExitStatusAndMessages)
         {{"list", demo + "/es/vanto.mdb"}, 0, "Household 104 (user id 1004)"},
         {{"demo", "--language", "fr", dir.filePath("fr")}, 1, "no language fr"},
         {{"create", "--out", dir.filePath("es.mdb"), "--household", "8:108:88", "--language", "xx"},
-         1,
+         2,
          "no language xx"},
         {{"create", "--out", dir.filePath("es.mdb"), "--household", "8:108:88", "--language", "es"},
          0,

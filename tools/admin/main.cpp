@@ -13,6 +13,7 @@
 #include "backoffice/HouseholdBox.h"
 #include "backoffice/SurveyPack.h"
 #include "util/Clock.h"
+#include "util/SurveyLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,11 @@ int runCreate(const QStringList &args, QTextStream &out)
             file = args[++i];
         } else if (a == QLatin1String("--language")) {
             language = args[++i];
+            // A language the program does not have is a wrong command line.
+            if (!vanto::surveyLanguages().contains(language.trimmed().toLower()))
+                throw UsageError{
+                    QStringLiteral("The program has no language %1; use %2.")
+                        .arg(language, vanto::surveyLanguages().join(QStringLiteral(" or ")))};
         } else if (a == QLatin1String("--household")) {
             try {
                 households.append(parseHouseholdLogin(args[++i]));
