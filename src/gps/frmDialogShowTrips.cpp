@@ -67,31 +67,15 @@ frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addT
     // Placed by the proportional resizing, as the daily calendar's controls:
     // every control keeps its share of the window as the window is resized.
     m_scaled = {Text2, caption, DataGrid1, cmdAddTrip, cmdShowTrip, cmdQuit};
-    const int dpi = logicalDpiY();
-    const QSize screenTwips =
-        pixelsToTwips(screen() ? screen()->availableGeometry().size() : QSize(1024, 768), dpi);
-    const QSize initial =
-        m_elastic.Init(trips::designWindowSize(), trips::designControls(), false, screenTwips);
     applyLayout(trips::designControls());
-    // Init's own resize is the one the window gets next; this stands for it,
-    // so that the resize below already rescales.
-    m_elastic.FormResize(trips::designWindowSize());
-    resize(twipsToPixels(QSize(initial.width(), initial.height() - 400), dpi));
+    m_elastic.start(*this, trips::designWindowSize(), trips::designControls());
 }
 
 void frmDialogShowTrips::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
-    const int dpi = logicalDpiY();
-    const QSize client = pixelsToTwips(size(), dpi);
-    const class_Elastic::Resize r =
-        m_elastic.FormResize(QSize(client.width(), client.height() + 400));
-    const QSize wanted = twipsToPixels(QSize(r.window.width(), r.window.height() - 400), dpi);
-    // Never smaller than half the design.
-    if (wanted.width() > width() || wanted.height() > height())
-        resize(wanted.expandedTo(size()));
-    if (r.apply)
-        applyLayout(r.controls);
+    if (const auto controls = m_elastic.resized(*this))
+        applyLayout(*controls);
     // The status bar keeps its own height along the bottom, as a status bar
     // does.
     const int bar = StatusBar1->sizeHint().height();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GpsSeams.h"
-#include "util/class_Elastic.h"
+#include "util/ElasticWindow.h"
 
 #include <QDialog>
 
@@ -50,7 +50,7 @@ private:
     AddGpsTripCallback m_addTrip;
     TripColumns *m_columns = nullptr;
     // The window keeps its design proportions as it is resized.
-    class_Elastic m_elastic;
+    ElasticWindow m_elastic;
     QList<QWidget *> m_scaled;
 };
 

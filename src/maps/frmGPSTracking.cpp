@@ -78,31 +78,15 @@ frmGPSTracking::frmGPSTracking(QWidget *parent)
         w->setMinimumSize(0, 0);
     Map2->setMinimumSize(0, 0);
     LabelSteps->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int dpi = logicalDpiY();
-    const QSize screenTwips =
-        pixelsToTwips(screen() ? screen()->availableGeometry().size() : QSize(1024, 768), dpi);
-    const QSize initial = m_elastic.Init(tracking::designWindowSize(), tracking::designControls(),
-                                         false, screenTwips);
     applyLayout(tracking::designControls());
-    // Init's own resize is the one the window gets next; this stands for it,
-    // so that the resize below already rescales.
-    m_elastic.FormResize(tracking::designWindowSize());
-    resize(twipsToPixels(QSize(initial.width(), initial.height() - 400), dpi));
+    m_elastic.start(*this, tracking::designWindowSize(), tracking::designControls());
 }
 
 void frmGPSTracking::resizeEvent(QResizeEvent *e)
 {
     MapWindow::resizeEvent(e);
-    const int dpi = logicalDpiY();
-    const QSize client = pixelsToTwips(size(), dpi);
-    const class_Elastic::Resize r =
-        m_elastic.FormResize(QSize(client.width(), client.height() + 400));
-    const QSize wanted = twipsToPixels(QSize(r.window.width(), r.window.height() - 400), dpi);
-    // Never smaller than half the design.
-    if (wanted.width() > width() || wanted.height() > height())
-        resize(wanted.expandedTo(size()));
-    if (r.apply)
-        applyLayout(r.controls);
+    if (const auto controls = m_elastic.resized(*this))
+        applyLayout(*controls);
 }
 
 void frmGPSTracking::applyLayout(const QVector<ElasticControl> &controls)

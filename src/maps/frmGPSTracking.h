@@ -2,7 +2,7 @@
 
 #include "MapTrip.h"
 #include "MapWindow.h"
-#include "util/class_Elastic.h"
+#include "util/ElasticWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,7 +42,7 @@ private:
     void tellWhenDrawn();
 
     // The window keeps its design proportions as it is resized.
-    class_Elastic m_elastic;
+    ElasticWindow m_elastic;
     QList<QWidget *> m_scaled;
     std::function<void()> m_whenDrawn;
 };
