@@ -77,7 +77,9 @@ protected:
         onEventDialog([](frmDialogEvent &d) {
             d.CommandSelectActivity->click();
             d.CommandSelectLocations->click();
-            d.OptionTimeKnown->setChecked(true);
+            QTest::mouseClick(d.OptionTimeKnown, Qt::LeftButton, {},
+                              d.OptionTimeKnown->rect().center());
+            ASSERT_TRUE(d.OptionTimeKnown->isChecked());
             setTime(&d, "Beg", 9, 0, true);
             setTime(&d, "End", 10, 0, true);
         });
