@@ -51,19 +51,25 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     vanto::WidgetPrompter prompter;
     vanto::setPrompter(&prompter);
-    // Every window, the first message about the survey file included, in
-    // the installation's language; dates shown (never stored) follow it.
-    vanto::installProgramTranslations(vanto::surveyLanguage());
-    QLocale::setDefault(vanto::surveyLocale());
-
     // The one database of the run; nothing else opens a file. Without one
     // yet, the household first chooses the file from its survey box.
     const auto found =
         vanto::SurveyFileSearch::find(vanto::SurveyFileSearch::here(options.database));
+    // Every window, the first message about the survey file included, in
+    // the language of the vanto.ini beside that file (wherever it was found);
+    // dates shown (never stored) follow it.
+    auto speakSurveyLanguage = [&found] {
+        vanto::setSurveyFileForLanguage(found.path);
+        vanto::installProgramTranslations(vanto::surveyLanguage());
+        QLocale::setDefault(vanto::surveyLocale());
+    };
+    speakSurveyLanguage();
     if (found.from == vanto::SurveyFileSearch::From::Nowhere) {
         vanto::frmFirstStart first(vanto::SurveyFileImport(QFileInfo(found.path).absolutePath()));
         if (first.exec() != QDialog::Accepted)
             return 0;
+        // The vanto.ini taken from the survey box names the survey's language.
+        speakSurveyLanguage();
     }
     vanto::DEVanto db(found.path);
     vanto::DEVanto::setInstance(&db);
