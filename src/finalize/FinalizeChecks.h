@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Prompter.h"
+#include "util/Notice.h"
 
 #include <QString>
 #include <optional>
@@ -21,16 +21,6 @@ struct ViewsState
 
 // The gap the final schedule may leave, in minutes.
 constexpr int GapThreshold = 10;
-
-struct Notice
-{
-    QString title;
-    QString text;
-    MsgIcon icon = MsgIcon::None;
-    MsgButtons buttons = MsgButtons::Ok;
-
-    friend bool operator==(const Notice &, const Notice &) = default;
-};
 
 // "I've completed the entire Final Schedule": the first refusal, or none
 // when the day may be stored as complete.

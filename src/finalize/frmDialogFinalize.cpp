@@ -10,13 +10,13 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpPlacement.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
 #include "util/Prompter.h"
 #include "util/Twips.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpPlacement.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
 #include <QCursor>
@@ -72,11 +72,6 @@ QStringList instructionLines()
         frmDialogFinalize::tr("6. After you finish your Final Schedule, exit the Daily Calendar "
                               "with either one of the two buttons below."),
     };
-}
-
-MsgAnswer showNotice(const finalize::Notice &n)
-{
-    return msgBox(n.text, n.buttons, n.icon, n.title);
 }
 
 QLabel *viewLabel(const char *name, const QString &text, QWidget *parent)

@@ -10,10 +10,10 @@
 #include "database/NullReaders.h"
 #include "entry/EntryHooks.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/RemoveCloseCommand.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "UploadSettings.h"
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/Clock.h"
 #include "util/LogFile.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 
-#include "shell/weekly/WeeklyLayout.h"
 #include "util/Twips.h"
+#include "weekly/WeeklyLayout.h"
 
 #include <gtest/gtest.h>
 

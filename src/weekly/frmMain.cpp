@@ -11,16 +11,17 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpPlacement.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
 #include "shell/Startup.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
 #include "util/Twips.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpPlacement.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
 #include <QApplication>
