@@ -470,31 +470,26 @@ finalize::ViewsState stateOf(const frmDialogFinalize &w)
             w.DailyViewFinal->HasGap(finalize::GapThreshold)};
 }
 
+// Stores what the button decides and closes; the day stays open otherwise.
+void closeWith(frmDialogFinalize &w, finalize::ClosingButton button)
+{
+    const QString status = finalize::closingStatus(button, stateOf(w), showNotice);
+    if (status.isEmpty())
+        return;
+    w.SetFinalizeStatus(status);
+    w.done(QDialog::Accepted);
+}
+
 } // namespace
 
 void frmDialogFinalize::AcceptDay()
 {
-    if (const auto refusal = finalize::acceptRefusal(stateOf(*this))) {
-        showNotice(*refusal);
-        return;
-    }
-    SetFinalizeStatus(QStringLiteral("F"));
-    done(QDialog::Accepted);
+    closeWith(*this, finalize::ClosingButton::Accept);
 }
 
 void frmDialogFinalize::CloseDay()
 {
-    const finalize::ViewsState s = stateOf(*this);
-    if (const auto question = finalize::closeQuestion(s)) {
-        if (showNotice(*question) != MsgAnswer::Yes)
-            return;
-    }
-    if (const auto refusal = finalize::closeRefusal(s)) {
-        showNotice(*refusal);
-        return;
-    }
-    SetFinalizeStatus(QStringLiteral("I"));
-    done(QDialog::Accepted);
+    closeWith(*this, finalize::ClosingButton::Close);
 }
 
 void frmDialogFinalize::EditEvent()
