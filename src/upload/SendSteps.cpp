@@ -16,13 +16,12 @@ struct frmDialogUploadTexts
 {
     Q_DECLARE_TR_FUNCTIONS(vanto::frmDialogUpload)
 };
-using T = frmDialogUploadTexts;
 
 const QString CrLf = QStringLiteral("\r\n");
 
 QString sendTitle()
 {
-    return T::tr("VANTO! Send Data");
+    return frmDialogUploadTexts::tr("VANTO! Send Data");
 }
 
 } // namespace
@@ -31,15 +30,16 @@ Progress progressAt(Stage stage, qint64 sent, qint64 total)
 {
     switch (stage) {
     case Stage::Preparing:
-        return {T::tr("Prepare to send data. Please wait ..."), {0}};
+        return {frmDialogUploadTexts::tr("Prepare to send data. Please wait ..."), {0}};
     case Stage::Packed:
         return {{}, {Packed}};
     case Stage::Connected:
-        return {T::tr("Connected to survey administrative server."), {Connected}};
+        return {frmDialogUploadTexts::tr("Connected to survey administrative server."),
+                {Connected}};
     case Stage::Sending:
         return {{}, {Connected + int((Transferred - Connected) * sent / qMax<qint64>(total, 1))}};
     case Stage::Succeeded:
-        return {T::tr("File transfered successfully!"), {Transferred, Done}};
+        return {frmDialogUploadTexts::tr("File transfered successfully!"), {Transferred, Done}};
     }
     return {};
 }
@@ -78,15 +78,15 @@ QString failureCauseLine(FailureCause cause)
 {
     switch (cause) {
     case FailureCause::Certificate:
-        return T::tr("Reason: the server's certificate could not be checked.");
+        return frmDialogUploadTexts::tr("Reason: the server's certificate could not be checked.");
     case FailureCause::AccountRefused:
-        return T::tr("Reason: the server refused the account.");
+        return frmDialogUploadTexts::tr("Reason: the server refused the account.");
     case FailureCause::Unreachable:
-        return T::tr("Reason: the server could not be reached.");
+        return frmDialogUploadTexts::tr("Reason: the server could not be reached.");
     case FailureCause::CutOff:
-        return T::tr("Reason: the transfer was cut off.");
+        return frmDialogUploadTexts::tr("Reason: the transfer was cut off.");
     case FailureCause::SizeDiffers:
-        return T::tr("Reason: the server kept a different size.");
+        return frmDialogUploadTexts::tr("Reason: the server kept a different size.");
     }
     return {};
 }
@@ -94,8 +94,9 @@ QString failureCauseLine(FailureCause cause)
 Notice settingsNotice(const QString &missing, const QString &settingsPath)
 {
     return {sendTitle(),
-            T::tr("The setting %1 in %2 is missing or not valid.").arg(missing, settingsPath) +
-                CrLf + T::tr("Please ask the survey staff for it."),
+            frmDialogUploadTexts::tr("The setting %1 in %2 is missing or not valid.")
+                    .arg(missing, settingsPath) +
+                CrLf + frmDialogUploadTexts::tr("Please ask the survey staff for it."),
             MsgIcon::Warning};
 }
 
@@ -103,23 +104,26 @@ Notice failureNotice(SendJob::Step step, FailureCause cause)
 {
     if (step == SendJob::Step::Pack)
         return {sendTitle(),
-                T::tr("The data could not be packed for sending.") + CrLf +
-                    T::tr("Please make sure the disk has free space, then click on [Send Data] "
-                          "again."),
+                frmDialogUploadTexts::tr("The data could not be packed for sending.") + CrLf +
+                    frmDialogUploadTexts::tr(
+                        "Please make sure the disk has free space, then click on [Send Data] "
+                        "again."),
                 MsgIcon::Warning};
     // The household gets one plain message and the kind of cause to tell
     // the staff; which step failed is in log.txt.
-    return {sendTitle(),
-            T::tr("The connection to VANTO! server can not be established.") + CrLf +
-                T::tr("You can Skip sending data now and exit the program.") + CrLf +
-                T::tr("We will contact you soon and let you know what to do next.") + CrLf +
-                failureCauseLine(cause),
-            MsgIcon::Warning};
+    return {
+        sendTitle(),
+        frmDialogUploadTexts::tr("The connection to VANTO! server can not be established.") + CrLf +
+            frmDialogUploadTexts::tr("You can Skip sending data now and exit the program.") + CrLf +
+            frmDialogUploadTexts::tr("We will contact you soon and let you know what to do next.") +
+            CrLf + failureCauseLine(cause),
+        MsgIcon::Warning};
 }
 
 Notice successNotice()
 {
-    return {sendTitle(), T::tr("Data were sent successfully. You can exit the program now."),
+    return {sendTitle(),
+            frmDialogUploadTexts::tr("Data were sent successfully. You can exit the program now."),
             MsgIcon::Information};
 }
 
