@@ -32,7 +32,7 @@ void setField(EventFields &values, const QString &name, const QVariant &value)
     values.insert(name, value);
 }
 
-template <typename Get> ScheduleDay dayOf(Get &&get)
+template <typename Get> ScheduleDay dayFrom(Get &&get)
 {
     return {NullToLong(get(QStringLiteral("Group_ID")), 0),
             NullToLong(get(QStringLiteral("Person_ID")), 0),
@@ -42,12 +42,12 @@ template <typename Get> ScheduleDay dayOf(Get &&get)
 
 ScheduleDay dayOf(const Recordset &rows)
 {
-    return dayOf([&](const QString &c) { return rows.value(c); });
+    return dayFrom([&](const QString &c) { return rows.value(c); });
 }
 
 ScheduleDay dayOf(const EventFields &values)
 {
-    return dayOf([&](const QString &c) { return field(values, c); });
+    return dayFrom([&](const QString &c) { return field(values, c); });
 }
 
 // The rows' current row as fields, to store again with changes.

@@ -169,7 +169,7 @@ TEST_F(ScheduleTest, AddingEventsNumbersThemAndDefaultsTheirVersion)
     EventFields numbered = newEvent(1, 1, "T");
     numbered["Event_ID"] = 20;
     ASSERT_TRUE(schedule().addEvents({newEvent(1, 3, "T"), numbered, newEvent(1, 4, "T")}));
-    EXPECT_EQ(versions(), "9/1A1d2T 10/1A1d3T 11/1A1d4T 20/1A1d1T");
+    EXPECT_EQ(versions(), "9/1A1d2T 10/1A1d3T 20/1A1d1T 21/1A1d4T") << "numbered after 20";
     EXPECT_EQ(scalar("SELECT group_concat(EntryDate, ' ') FROM Schedule WHERE Event_ID > 9"),
               QVariant("2029-05-16 14:00:00 2029-05-16 14:00:00 2029-05-16 14:00:00"));
 }

@@ -3,6 +3,7 @@
 #include "frmDialogEvent.h"
 
 #include "database/NullReaders.h"
+#include "database/Recordset.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"

@@ -87,7 +87,7 @@ short FindSelectedEvent(Recordset &rows, DailyView &view)
     return FindSelectedEvent(rows, view.SelEventID(), view.SelEventSeq());
 }
 
-void CancelSelectedEvent(DailyView &view)
+void CancelSelectedEvent(DailyView &)
 {
     // The view follows the schedule: a stored cancel reloads it.
     CancelEventAtRow(scheduleRows());
