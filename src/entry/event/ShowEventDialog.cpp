@@ -50,7 +50,9 @@ void ShowEventDialog(Recordset &rows, DailyView &view, const QString &eventType)
     if (dlg.Activate())
         ShowModal(dlg);
 
-    // The views of the days it touched follow the schedule and reload.
+    // The views of the days it touched follow the schedule and reload; the
+    // opener among them.
+    FollowSchedule(view);
     StoreEventChange(dlg);
 }
 

@@ -44,14 +44,14 @@ public:
     }
 };
 
-void followSchedule(DailyView &view)
+} // namespace
+
+void FollowSchedule(DailyView &view)
 {
     if (!view.findChild<ScheduleFollower *>(QStringLiteral("ScheduleFollower"),
                                             Qt::FindDirectChildrenOnly))
         new ScheduleFollower(view);
 }
-
-} // namespace
 
 bool ShowsDay(const DailyView &view, const ScheduleDay &d)
 {
@@ -63,7 +63,7 @@ bool ShowsDay(const DailyView &view, const ScheduleDay &d)
 
 void LoadDailyView(DailyView &view, bool ignoreConflicts)
 {
-    followSchedule(view);
+    FollowSchedule(view);
     view.Clear();
     view.setIsTimeScaleFormat(view.ActivityType() == QLatin1String("F"));
     view.setMinuteHeight(8);

@@ -13,6 +13,9 @@ struct ScheduleDay;
 // From then on the view follows the schedule: a change of its day reloads
 // it.
 void LoadDailyView(DailyView &view, bool ignoreConflicts);
+// Makes the view reload whenever the schedule changes the day it shows;
+// the first load does it too.
+void FollowSchedule(DailyView &view);
 // Whether the view shows the household member's day d.
 bool ShowsDay(const DailyView &view, const ScheduleDay &d);
 void RefreshDailyView(DailyView &view);
