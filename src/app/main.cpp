@@ -11,6 +11,7 @@
 #include "finalize/frmDialogFinalize.h"
 #include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
+#include "schedule/Schedule.h"
 #include "setup/CommandLine.h"
 #include "setup/SurveyFileSearch.h"
 #include "setup/frmFirstStart.h"
@@ -79,6 +80,9 @@ int main(int argc, char **argv)
     vanto::SurveyCopies copies(db.ConnectionVanto(), db.databasePath());
     vanto::setLoginHandler([&copies] { copies.startCopy(); });
 
+    // Every stored change of events goes through it; the calendars follow it.
+    vanto::Schedule schedule(&db);
+    vanto::setSchedule(&schedule);
     vanto::DialogDecisionQuestions questions;
     vanto::setDecisionQuestions(&questions);
     vanto::entry::ActivityInformationDialog eventDialog;

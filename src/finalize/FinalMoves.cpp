@@ -4,9 +4,9 @@
 #include "database/NullReaders.h"
 #include "schedule/DecisionQuestions.h"
 #include "schedule/EventValidation.h"
+#include "schedule/Schedule.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
-#include "util/Clock.h"
 #include "util/Prompter.h"
 
 #include <DailyView.h>
@@ -76,8 +76,7 @@ void MoveFromTentative(const FinalizeViews &views)
         return;
     }
     try {
-        rows.setValue(QStringLiteral("Activity_Status"), QStringLiteral("F"));
-        rows.update();
+        schedule().finalizeInPlace(rows);
     } catch (const std::exception &) {
         // The row went from the table after it was read: as not found.
         rows.requery();
@@ -86,8 +85,6 @@ void MoveFromTentative(const FinalizeViews &views)
                QString::number(views.today.SelEventSeq()));
         return;
     }
-    LoadDailyView(views.today, true);
-    LoadDailyView(views.finalDay, true);
 }
 
 void MoveFromAnyDay(const FinalizeViews &views)
@@ -105,41 +102,8 @@ void MoveFromAnyDay(const FinalizeViews &views)
 
     const QVariant eventId = rows.value(QStringLiteral("Event_ID"));
     const int sequence = NullToInt(rows.value(QStringLiteral("Event_Sequence")), 0);
-    DEVanto &db = DEVanto::instance();
     try {
-        // The final version and the retired planned one stand or fall together.
-        Transaction tx(db.ConnectionVanto());
-        std::unique_ptr<Recordset> clone = rows.clone();
-        clone->addNew();
-        auto copy = [&](const char *field) {
-            clone->setValue(QLatin1String(field), rows.value(QLatin1String(field)));
-        };
-        copy("Group_ID");
-        copy("Person_ID");
-        copy("Event_ID");
-        clone->setValue(QStringLiteral("Event_Sequence"), sequence + 1);
-        clone->setValue(QStringLiteral("Current"), true);
-        copy("Week_Beg_Date");
-        copy("Vehicle_ID");
-        copy("Activity_ID");
-        copy("Location_ID");
-        copy("Type");
-        copy("Event_Type");
-        clone->setValue(QStringLiteral("Mode_Id"), rows.value(QStringLiteral("Mode_ID")));
-        clone->setValue(QStringLiteral("EntryDate"), Clock::now());
-        copy("Start");
-        copy("End");
-        copy("Description");
-        copy("Duration");
-        copy("Involved_Persons");
-        copy("Know_Act_Time");
-        copy("Travel_Required");
-        clone->setValue(QStringLiteral("Activity_Status"), QStringLiteral("F"));
-        clone->setValue(QStringLiteral("Day"), views.finalDay.DayNumber());
-        clone->update();
-        rows.setValue(QStringLiteral("Current"), false);
-        rows.update();
-        tx.commit();
+        schedule().finalizeOnDay(rows, views.finalDay.DayNumber());
     } catch (const std::exception &e) {
         // Nothing was stored; the cached rows are read again to match.
         rows.requery();
@@ -151,8 +115,6 @@ void MoveFromAnyDay(const FinalizeViews &views)
     }
 
     decisionQuestions().AskDecisionQuestion(9, NullToInt(eventId, 0), sequence);
-    LoadDailyView(views.anyDay, true);
-    LoadDailyView(views.finalDay, true);
 }
 
 } // namespace vanto::finalize

@@ -3,10 +3,10 @@
 #include "DecisionQuestions.h"
 #include "EventTimes.h"
 #include "HouseholdContext.h"
+#include "Schedule.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "util/Clock.h"
 #include "util/Prompter.h"
 
 #include <QCoreApplication>
@@ -151,17 +151,11 @@ bool CancelEventAtRow(DEVanto &db, Recordset &rows)
     const int s = NullToInt(rows.value(QStringLiteral("Event_Sequence")), 0);
     if (!decisionQuestions().AskDecisionQuestion(1, e, s))
         return false;
+    // The program's schedule tells the views; another file has none to tell.
+    Schedule other(&db);
+    Schedule &changes = &db == DEVanto::installedInstance() ? schedule() : other;
     try {
-        Transaction tx(db.connection());
-        rows.setValue(QStringLiteral("Current"), false);
-        rows.update();
-        auto copy = db.CopyRecordAsNew(rows);
-        copy->setValue(QStringLiteral("Event_Sequence"), s + 1);
-        copy->setValue(QStringLiteral("Type"), QStringLiteral("D"));
-        copy->setValue(QStringLiteral("Current"), false);
-        copy->setValue(QStringLiteral("EntryDate"), Clock::now());
-        copy->update();
-        tx.commit();
+        changes.cancel(rows);
     } catch (const SqliteError &err) {
         // The rows' cache took the first write; read them again so they
         // show what the file holds after the rollback.

@@ -26,11 +26,11 @@
 #include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace vanto {
@@ -636,7 +637,7 @@ bool frmMain::Exit()
     // The member sees the program end at once: what is left (the logout of
     // the GPS data server, whose errors are ignored and which may wait for a
     // server that does not answer) runs with no window on the screen.
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWindow *w : QGuiApplication::topLevelWindows())
         w->hide();
     if (weekly::calendarHooks().gpsLogout)
         weekly::calendarHooks().gpsLogout();

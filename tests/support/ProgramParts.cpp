@@ -1,6 +1,7 @@
 #include "ProgramParts.h"
 
 #include "schedule/DecisionQuestions.h"
+#include "schedule/Schedule.h"
 #include "schedule/views/EventDialog.h"
 #include "schedule/views/ListSelectionWidgets.h"
 #include "shell/LoginHook.h"
@@ -46,6 +47,7 @@ ProgramParts::Saved ProgramParts::take()
     s.database = DEVanto::installedInstance();
     s.questions = installedDecisionQuestions();
     s.eventDialog = installedEventDialog();
+    s.schedule = installedSchedule();
     s.shell = shellHooks();
     s.calendar = weekly::calendarHooks();
     s.help = CurrentHelpWindow();
@@ -60,6 +62,7 @@ void ProgramParts::startClean()
     DEVanto::setInstance(nullptr);
     setDecisionQuestions(nullptr);
     setEventDialog(nullptr);
+    setSchedule(nullptr);
     resetShellHooks();
     // Only the program installs a login handler, so a test starts and ends
     // without one.
@@ -81,6 +84,7 @@ void ProgramParts::restore()
     DEVanto::setInstance(m_saved.database);
     setDecisionQuestions(m_saved.questions);
     setEventDialog(m_saved.eventDialog);
+    setSchedule(m_saved.schedule);
     setShellHooks(m_saved.shell);
     setLoginHandler(nullptr);
     weekly::calendarHooks() = m_saved.calendar;

@@ -16,9 +16,10 @@ namespace vanto {
 class DecisionQuestions;
 class EventDialog;
 class Prompter;
+class Schedule;
 
 // Every program-wide part a test may set (message seam, clock, household
-// context, database, decision questions, event dialog, shell and calendar
+// context, database, decision questions, event dialog, schedule, shell and calendar
 // hooks, help window, list-selection state), taken as they are when this is
 // made, put to their program-start state with a scripted prompter installed,
 // and all put back when it goes. One per test: fixtures hold it, so a test
@@ -51,6 +52,7 @@ private:
         DEVanto *database = nullptr;
         DecisionQuestions *questions = nullptr;
         EventDialog *eventDialog = nullptr;
+        Schedule *schedule = nullptr;
         ShellHooks shell;
         weekly::CalendarHooks calendar;
         QPointer<HelpWindow> help;

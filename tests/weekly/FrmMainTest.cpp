@@ -4,6 +4,7 @@
 #include "SurveyFixture.h"
 
 #include "schedule/HouseholdContext.h"
+#include "schedule/Schedule.h"
 #include "schedule/views/EventDialog.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "util/Clock.h"
@@ -276,6 +277,33 @@ TEST_F(FrmMainTest, SelectingAColumnAndAnEvent)
 
     w.EditEvent();
     EXPECT_EQ(dialog.opened, QStringList({"2:"}));
+}
+
+// The columns follow the schedule: a stored change reloads the column of its
+// day and no other. Rows stored behind the schedule's back show only in a
+// column read again; a selection survives in a column left alone.
+TEST_F(FrmMainTest, AStoredChangeReloadsOnlyTheColumnOfItsDay)
+{
+    frmMain &w = open(sundayBefore);
+    QTest::mouseClick(blockOf(w.DailyViews(2), 1), Qt::LeftButton, {}, QPoint(5, 5));
+    exec("INSERT INTO Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, Event_ID, "
+         "Event_Sequence, Current, Type, Activity_Status, Event_Type, Activity_ID) VALUES "
+         "(12, 1, '2029-05-14', 3, 3, 1, 1, 'A', 'T', 'A', 1001), "
+         "(12, 1, '2029-05-14', 5, 4, 1, 1, 'A', 'T', 'A', 1001)");
+    auto planned = [](int person, int day) {
+        return EventFields{
+            {"Group_ID", 12},    {"Person_ID", person},    {"Week_Beg_Date", QDate(2029, 5, 14)},
+            {"Day", day},        {"Activity_Status", "T"}, {"Type", "A"},
+            {"Event_Type", "A"}, {"Activity_ID", 1001}};
+    };
+
+    ASSERT_TRUE(schedule().addEvents({planned(2, 3)}));
+    EXPECT_EQ(w.DailyViews(3)->Count(), 0) << "another member's day";
+
+    ASSERT_TRUE(schedule().addEvents({planned(1, 3)}));
+    EXPECT_EQ(w.DailyViews(3)->Count(), 2);
+    EXPECT_EQ(w.DailyViews(5)->Count(), 0);
+    EXPECT_EQ(w.DailyViews(2)->SelEventID(), 1);
 }
 
 TEST_F(FrmMainTest, CancelEventRemovesItForGood)

@@ -4,38 +4,15 @@
 
 #include "database/NullReaders.h"
 #include "database/Recordset.h"
+#include "schedule/DecisionQuestions.h"
+#include "schedule/Schedule.h"
 #include "schedule/views/DayViewLoading.h"
 #include "util/Prompter.h"
 #include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
-#include <QApplication>
 
 namespace vanto::entry {
-
-namespace {
-
-// The day views of the open windows with the given name.
-QList<DailyView *> viewsNamed(const QString &name)
-{
-    QList<DailyView *> found;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *v = qobject_cast<DailyView *>(top); v && v->objectName() == name)
-            found.append(v);
-        found.append(top->findChildren<DailyView *>(name));
-    }
-    return found;
-}
-
-void refreshNamed(const QString &name, const DailyView &already)
-{
-    for (DailyView *v : viewsNamed(name)) {
-        if (v != &already)
-            RefreshDailyView(*v);
-    }
-}
-
-} // namespace
 
 QString viewControlName(const DailyView &view)
 {
@@ -73,14 +50,30 @@ void ShowEventDialog(Recordset &rows, DailyView &view, const QString &eventType)
     if (dlg.Activate())
         ShowModal(dlg);
 
-    if (dlg.ScheduleChanged) {
-        RefreshDailyView(view);
-        if (dlg.CurSchedDay != view.DayNumber()) {
-            refreshNamed(QStringLiteral("DailyViews%1").arg(dlg.CurSchedDay), view);
-            refreshNamed(QStringLiteral("DailyViewToday"), view);
-            refreshNamed(QStringLiteral("DailyViewAnyDay"), view);
-        }
+    // The views of the days it touched follow the schedule and reload; the
+    // opener among them.
+    FollowSchedule(view);
+    StoreEventChange(dlg);
+}
+
+bool StoreEventChange(frmDialogEvent &dlg)
+{
+    dlg.ScheduleChanged = false;
+    if (!dlg.change())
+        return false;
+    const EventChange &c = *dlg.change();
+    try {
+        schedule().storeVersion(c.values, c.replaces);
+    } catch (const std::exception &e) {
+        msgBox(frmDialogEvent::tr("The event could not be saved; nothing was changed.") +
+                   QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+               MsgButtons::Ok, MsgIcon::Critical, frmDialogEvent::tr("Activity Information"));
+        return false;
     }
+    dlg.ScheduleChanged = true;
+    for (int q : c.questions)
+        decisionQuestions().AskDecisionQuestion(q, c.questionEventId, c.questionEventSeq);
+    return true;
 }
 
 } // namespace vanto::entry

@@ -2,6 +2,8 @@
 
 #include "TravelPrefill.h"
 
+#include "schedule/Schedule.h"
+
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -26,10 +28,22 @@ namespace entry {
 struct EventValues;
 struct SaveDecision;
 
+// What the dialog decided to store: a new event, or the next version of one
+// replacing the version in force; then the decision questions to ask about
+// it, in turn.
+struct EventChange
+{
+    EventFields values;
+    std::optional<EventVersion> replaces;
+    QList<int> questions;
+    int questionEventId = 0;
+    int questionEventSeq = 0;
+};
+
 // Activity Information: creates or edits one activity or travel event. It
-// never edits a stored row: it prepares one pending Schedule row (a new
-// event, or a copy of the current version numbered one higher) and stores it
-// only when every check of OK has passed.
+// stores nothing: it prepares one pending Schedule row (a new event, or a
+// copy of the current version numbered one higher) and, once every check of
+// OK has passed, closes accepted with change() set; the opener stores it.
 class frmDialogEvent : public QDialog
 {
     Q_OBJECT
@@ -44,6 +58,7 @@ public:
     qint16 CurDay = 8;
     bool IsNew = false;
     QString EventStatus = QStringLiteral("T");
+    // Set by the opener once it stored change().
     bool ScheduleChanged = false;
     qint16 PrevSchedDay = 0;
     qint16 CurSchedDay = 0;
@@ -55,6 +70,10 @@ public:
     // showing the dialog runs it when the opener has not. False when no
     // pending row could be made (the member was told why).
     bool Activate();
+
+    // What to store once the dialog closed accepted; none when the member
+    // changed nothing or cancelled.
+    const std::optional<EventChange> &change() const { return m_change; }
 
     // The buttons' actions.
     void OKButton_Click();
@@ -129,11 +148,12 @@ private:
     void prefillFromTrip(const TravelPrefill &trip);
     int selectedMode() const;
     bool householdHasVehicles() const;
-    bool storeAndAsk(const SaveDecision &decision);
+    void decideStore(const SaveDecision &decision);
     void finish(bool saved);
 
     Recordset &m_rows;
     std::unique_ptr<Recordset> m_pending;
+    std::optional<EventChange> m_change;
     int m_oldBookmark = -1;
     bool m_firstActivation = true;
     int m_vehicleRows = 0;

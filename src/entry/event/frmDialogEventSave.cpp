@@ -2,9 +2,8 @@
 #include "EventSaveRules.h"
 #include "frmDialogEvent.h"
 
-#include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "schedule/DecisionQuestions.h"
+#include "database/Recordset.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
@@ -94,42 +93,30 @@ void frmDialogEvent::OKButton_Click()
     }
     CurSchedDay = qint16(d.CurSchedDay);
     PrevSchedDay = qint16(d.PrevSchedDay);
-    if (!storeAndAsk(d))
-        return;
+    decideStore(d);
     finish(true);
 }
 
-bool frmDialogEvent::storeAndAsk(const SaveDecision &d)
+void frmDialogEvent::decideStore(const SaveDecision &d)
 {
-    DEVanto &db = DEVanto::instance();
     writeEventValues(*m_pending, d.Row);
     m_pending->setValue(QStringLiteral("EntryDate"), Clock::now());
-    try {
-        // Retiring the old version and storing the new one stand or fall
-        // together: an event never has no current version, or two.
-        Transaction tx(db.ConnectionVanto());
-        if (!IsNew) {
-            m_rows.setBookmark(m_oldBookmark);
-            m_rows.setValue(QStringLiteral("Current"), false);
-            m_rows.update();
-        }
-        m_pending->update();
-        tx.commit();
-    } catch (const std::exception &e) {
-        // The cached rows may hold what was rolled back: read them again.
-        m_rows.requery();
-        msgBox(tr("The event could not be saved; nothing was changed.") + QStringLiteral("\r\n") +
-                   QString::fromUtf8(e.what()),
-               MsgButtons::Ok, MsgIcon::Critical, tr("Activity Information"));
-        m_pending.reset();
-        ScheduleChanged = false;
-        finish(false);
-        return false;
+    EventChange c;
+    for (int i = 0; i < m_pending->fieldCount(); ++i)
+        c.values.insert(m_pending->fieldName(i), m_pending->value(i));
+    if (!IsNew) {
+        m_rows.setBookmark(m_oldBookmark);
+        c.replaces = EventVersion{NullToLong(m_rows.value(QStringLiteral("Group_ID")), 0),
+                                  NullToLong(m_rows.value(QStringLiteral("Person_ID")), 0),
+                                  NullToLong(m_rows.value(QStringLiteral("Event_ID")), 0),
+                                  NullToLong(m_rows.value(QStringLiteral("Event_Sequence")), 0)};
     }
-    ScheduleChanged = true;
-    for (int q : d.Questions)
-        decisionQuestions().AskDecisionQuestion(q, d.QuestionEventId, d.QuestionEventSeq);
-    return true;
+    c.questions = d.Questions;
+    c.questionEventId = d.QuestionEventId;
+    c.questionEventSeq = d.QuestionEventSeq;
+    m_change = std::move(c);
+    m_pending->cancelUpdate();
+    m_pending.reset();
 }
 
 void frmDialogEvent::CancelButton_Click()

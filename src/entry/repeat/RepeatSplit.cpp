@@ -1,9 +1,7 @@
 #include "RepeatSplit.h"
 
-#include "database/DEVanto.h"
-#include "database/RecordIds.h"
-#include "schedule/HouseholdContext.h"
-#include "util/Clock.h"
+#include "database/Recordset.h"
+#include "schedule/Schedule.h"
 #include "util/Prompter.h"
 
 #include <QCoreApplication>
@@ -11,21 +9,6 @@
 namespace vanto::entry {
 
 namespace {
-
-// A copy of the current row as a new event of its own. Null when no id is
-// left (the member was told).
-std::unique_ptr<Recordset> copyAsNewEvent(Recordset &rows, const QString &type)
-{
-    DEVanto &db = DEVanto::instance();
-    const qint32 id = RecordIds::newEventId(db, household().CurrentGroupId);
-    if (id < 0)
-        return nullptr;
-    auto copy = db.CopyRecordAsNew(rows);
-    copy->setValue(QStringLiteral("Event_ID"), id);
-    copy->setValue(QStringLiteral("Event_Sequence"), 1);
-    copy->setValue(QStringLiteral("Type"), type);
-    return copy;
-}
 
 void reportFailure(const std::exception &e)
 {
@@ -37,17 +20,13 @@ void reportFailure(const std::exception &e)
 
 } // namespace
 
-// Runs the stores of one operation in one transaction. When a store fails
-// or is refused everything is rolled back and the cached rows are read
-// again, so they show what is stored.
-template <typename F> bool inOneTransaction(Recordset &rows, F &&stores)
+// Runs one change of the schedule. When it fails the member is told and
+// the cached rows are read again, so they show what is stored.
+template <typename F> bool reported(Recordset &rows, F &&change)
 {
     bool ok = false;
     try {
-        Transaction tx(DEVanto::instance().ConnectionVanto());
-        ok = stores();
-        if (ok)
-            tx.commit();
+        ok = change();
     } catch (const std::exception &e) {
         reportFailure(e);
         ok = false;
@@ -61,22 +40,7 @@ bool RepeatEvent(Recordset &rows, const QList<int> &days)
 {
     if (days.isEmpty())
         return false;
-    const int at = rows.bookmark();
-    const bool ok = inOneTransaction(rows, [&] {
-        for (int day : days) {
-            rows.setBookmark(at);
-            auto copy = copyAsNewEvent(rows, QStringLiteral("N"));
-            if (!copy)
-                return false;
-            copy->setValue(QStringLiteral("Day"), day);
-            copy->setValue(QStringLiteral("EntryDate"), Clock::now());
-            copy->update();
-        }
-        return true;
-    });
-    if (ok)
-        rows.setBookmark(at);
-    return ok;
+    return reported(rows, [&] { return schedule().repeat(rows, days); });
 }
 
 bool isSplitTimeInside(const QVariant &start, const QVariant &end, const QTime &t)
@@ -90,25 +54,7 @@ bool isSplitTimeInside(const QVariant &start, const QVariant &end, const QTime &
 
 bool SplitEvent(Recordset &rows, const QTime &t)
 {
-    const int at = rows.bookmark();
-    return inOneTransaction(rows, [&] {
-        auto first = copyAsNewEvent(rows, QStringLiteral("S"));
-        if (!first)
-            return false;
-        first->setValue(QStringLiteral("End"), t);
-        first->update();
-        // The second part is numbered after the first is stored.
-        rows.setBookmark(at);
-        auto second = copyAsNewEvent(rows, QStringLiteral("S"));
-        if (!second)
-            return false;
-        second->setValue(QStringLiteral("Start"), t);
-        second->update();
-        rows.setBookmark(at);
-        rows.setValue(QStringLiteral("Current"), false);
-        rows.update();
-        return true;
-    });
+    return reported(rows, [&] { return schedule().split(rows, t); });
 }
 
 } // namespace vanto::entry

@@ -4,6 +4,8 @@
 
 #include "database/DEVanto.h"
 #include "schedule/EventDescription.h"
+#include "schedule/HouseholdContext.h"
+#include "schedule/Schedule.h"
 #include "schedule/ScheduleEvents.h"
 #include "util/Prompter.h"
 
@@ -27,10 +29,41 @@ Recordset &scheduleRows()
     return DEVanto::instance().command(QStringLiteral("Schedule"));
 }
 
+// Reloads its view when the schedule changes the day the view shows. A
+// child of the view, so it goes with it.
+class ScheduleFollower : public QObject
+{
+public:
+    explicit ScheduleFollower(DailyView &view) : QObject(&view)
+    {
+        setObjectName(QStringLiteral("ScheduleFollower"));
+        connect(&schedule(), &Schedule::dayChanged, this, [&view](const ScheduleDay &d) {
+            if (ShowsDay(view, d))
+                RefreshDailyView(view);
+        });
+    }
+};
+
 } // namespace
+
+void FollowSchedule(DailyView &view)
+{
+    if (!view.findChild<ScheduleFollower *>(QStringLiteral("ScheduleFollower"),
+                                            Qt::FindDirectChildrenOnly))
+        new ScheduleFollower(view);
+}
+
+bool ShowsDay(const DailyView &view, const ScheduleDay &d)
+{
+    const HouseholdContext &h = household();
+    return d.groupId == h.CurrentGroupId && d.personId == h.CurrentPersonId &&
+           d.weekBegin == h.WeekBeginDate && d.day == view.DayNumber() &&
+           d.status == view.ActivityType();
+}
 
 void LoadDailyView(DailyView &view, bool ignoreConflicts)
 {
+    FollowSchedule(view);
     view.Clear();
     view.setIsTimeScaleFormat(view.ActivityType() == QLatin1String("F"));
     view.setMinuteHeight(8);
@@ -54,10 +87,10 @@ short FindSelectedEvent(Recordset &rows, DailyView &view)
     return FindSelectedEvent(rows, view.SelEventID(), view.SelEventSeq());
 }
 
-void CancelSelectedEvent(DailyView &view)
+void CancelSelectedEvent(DailyView &)
 {
-    if (CancelEventAtRow(scheduleRows()))
-        RefreshDailyView(view);
+    // The view follows the schedule: a stored cancel reloads it.
+    CancelEventAtRow(scheduleRows());
 }
 
 void EditOrAddEvent(DailyView &view)

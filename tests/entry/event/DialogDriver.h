@@ -2,6 +2,7 @@
 
 #include "EventFixture.h"
 
+#include "entry/event/ShowEventDialog.h"
 #include "entry/event/frmDialogEvent.h"
 
 #include <QComboBox>
@@ -41,10 +42,18 @@ inline QString statusOf(const QString &view)
 }
 
 // The real dialog opened as its opener opens it, and whether it closed.
+// Closed accepted, its change is stored as the opener stores it.
 struct OpenDialog
 {
     std::unique_ptr<vanto::entry::frmDialogEvent> dlg;
     bool closed = false;
+
+    void watch()
+    {
+        QObject::connect(dlg.get(), &QDialog::finished, [this] { closed = true; });
+        QObject::connect(dlg.get(), &QDialog::accepted,
+                         [d = dlg.get()] { vanto::entry::StoreEventChange(*d); });
+    }
 };
 
 inline std::unique_ptr<OpenDialog> openNew(vanto::Recordset &rows, const QString &view,
@@ -57,7 +66,7 @@ inline std::unique_ptr<OpenDialog> openNew(vanto::Recordset &rows, const QString
     o->dlg->EventType = eventType;
     o->dlg->EventStatus = statusOf(view);
     o->dlg->CurrentView = view;
-    QObject::connect(o->dlg.get(), &QDialog::finished, [c = &o->closed] { *c = true; });
+    o->watch();
     EXPECT_TRUE(o->dlg->Activate());
     o->dlg->show();
     return o;
@@ -74,7 +83,7 @@ inline std::unique_ptr<OpenDialog> openEdit(vanto::Recordset &rows, const QStrin
     o->dlg->EventType = t.isEmpty() ? QStringLiteral("A") : t;
     o->dlg->EventStatus = statusOf(view);
     o->dlg->CurrentView = view;
-    QObject::connect(o->dlg.get(), &QDialog::finished, [c = &o->closed] { *c = true; });
+    o->watch();
     EXPECT_TRUE(o->dlg->Activate());
     o->dlg->show();
     return o;
