@@ -1,6 +1,6 @@
 #include "frmMain.h"
 
-#include "CalendarHooks.h"
+#include "CalendarSeams.h"
 #include "ToolIcons.h"
 #include "WeeklyCalendarRules.h"
 #include "WeeklyLayout.h"
@@ -269,8 +269,8 @@ void frmMain::buildMenus()
             [] { OpenWeeklyCalendar(household().CurrentGroupId); });
     connect(MenuFinalizeSchedule, &QAction::triggered, this, &frmMain::FinalizeSelectedDay);
     connect(MenuUpload, &QAction::triggered, this, [this] {
-        if (weekly::calendarHooks().showSendData)
-            weekly::calendarHooks().showSendData(this);
+        if (weekly::calendarSeams().showSendData)
+            weekly::calendarSeams().showSendData(this);
     });
     connect(MenuExit, &QAction::triggered, this, &frmMain::Exit);
     connect(MenuEditActivity, &QAction::triggered, this, &frmMain::EditEvent);
@@ -558,8 +558,8 @@ void frmMain::RepeatSelectedEvent()
         msgBox(tr(selectAnActivity));
         return;
     }
-    if (weekly::calendarHooks().showRepeatDialog)
-        weekly::calendarHooks().showRepeatDialog(*DailyViews(SelectedDay), this);
+    if (weekly::calendarSeams().showRepeatDialog)
+        weekly::calendarSeams().showRepeatDialog(*DailyViews(SelectedDay), this);
     ResetDailyViews(household().WeekBeginDate, true);
 }
 
@@ -570,8 +570,8 @@ void frmMain::SplitSelectedEvent()
         return;
     }
     QPointer<DailyView> column = DailyViews(SelectedDay);
-    if (weekly::calendarHooks().showSplitDialog)
-        weekly::calendarHooks().showSplitDialog(*column, this);
+    if (weekly::calendarSeams().showSplitDialog)
+        weekly::calendarSeams().showSplitDialog(*column, this);
     if (column)
         LoadDailyView(*column, true);
     // The reload drops the selection; the old summary named the uncut event.
@@ -600,8 +600,8 @@ void frmMain::runDailyCalendarFrom(int day)
                 tr("Please enter what happened on %1.").arg(weekdayName(d)));
             ShowModal(notice);
         }
-        if (weekly::calendarHooks().showDailyCalendar)
-            weekly::calendarHooks().showDailyCalendar(d, this);
+        if (weekly::calendarSeams().showDailyCalendar)
+            weekly::calendarSeams().showDailyCalendar(d, this);
         // The daily calendar may have closed this window (member changed).
         if (!columnsReady())
             return;
@@ -690,8 +690,8 @@ bool frmMain::Exit()
     // server that does not answer) runs with no window on the screen.
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
-    if (weekly::calendarHooks().gpsLogout)
-        weekly::calendarHooks().gpsLogout();
+    if (weekly::calendarSeams().gpsLogout)
+        weekly::calendarSeams().gpsLogout();
     EndProgram(0);
     return true;
 }

@@ -350,6 +350,7 @@ TEST_F(InterviewDialogTest, NewPlaceShowsInBothListsOfFrequentPlaces)
         exec("INSERT INTO Locations (Location_ID, Location_Description, Location_Owner_Group) "
              "VALUES (1200001, 'Grandma''s house', 12)");
         exec("INSERT INTO Groups_Locations (Group_ID, Location_ID) VALUES (12, 1200001)");
+        return false;
     });
     click("CommandEditLocation");
     EXPECT_EQ(c<QTableWidget>("DataGridFreqLocations")->rowCount(), 1);
