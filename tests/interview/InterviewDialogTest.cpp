@@ -359,6 +359,18 @@ TEST_F(InterviewDialogTest, NewPlaceShowsInBothListsOfFrequentPlaces)
     selectRow("DataGrid1", "Grandma's house");
 }
 
+TEST_F(InterviewDialogTest, AnEmptyNewPlaceNameRebindsTheFrequentPlacesOnce)
+{
+    open();
+    next();
+    int rebinds = 0;
+    setFrequentLocationGridBinder([&] { ++rebinds; });
+    prompts.type("");
+    click("CommandEditLocation");
+    EXPECT_EQ(titles().value(1), "Operation Canceled");
+    EXPECT_EQ(rebinds, 1) << "the prompt rebound them; the page's own rebind is skipped";
+}
+
 } // namespace
 
 namespace {
