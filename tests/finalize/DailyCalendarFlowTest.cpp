@@ -4,6 +4,7 @@
 #include "admin/DemoFolder.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogSelectPerson.h"
+#include "shell/ShellSeams.h"
 #include "shell/frmLogin.h"
 #include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"

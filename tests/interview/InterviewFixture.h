@@ -8,6 +8,7 @@
 #include "entry/EntrySeams.h"
 #include "interview/InterviewSeams.h"
 #include "schedule/HouseholdContext.h"
+#include "shell/ShellSeams.h"
 
 #include "util/Clock.h"
 

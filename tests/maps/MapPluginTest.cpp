@@ -8,6 +8,7 @@
 #include "maps/MapSeams.h"
 #include "maps/MapWindow.h"
 #include "util/ProcSelf.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QAction>
 #include <QDir>
