@@ -4,8 +4,9 @@
 
 namespace vanto {
 
-ProgramParts::ProgramParts() : m_saved(startClean(SeamSnapshot()))
+ProgramParts::ProgramParts()
 {
+    SeamSnapshot::resetAll();
     setPrompter(&prompts);
 }
 
@@ -13,12 +14,6 @@ ProgramParts::~ProgramParts()
 {
     expectScriptUsedUp();
     m_saved.restore();
-}
-
-SeamSnapshot ProgramParts::startClean(SeamSnapshot saved)
-{
-    SeamSnapshot::resetAll();
-    return saved;
 }
 
 void ProgramParts::expectScriptUsedUp()

@@ -29,8 +29,6 @@ public:
     void expectScriptUsedUp();
 
 private:
-    static SeamSnapshot startClean(SeamSnapshot saved);
-
     SeamSnapshot m_saved;
     bool m_checked = false;
 
