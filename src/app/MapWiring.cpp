@@ -1,6 +1,6 @@
 #include "MapWiring.h"
 
-#include "entry/EntryHooks.h"
+#include "entry/EntrySeams.h"
 #include "gps/GpsImport.h"
 #include "gps/GpsSeams.h"
 #include "maps/MapSeams.h"
@@ -15,7 +15,8 @@ void installMapWindows()
     setMapPicker([](const QString &caption) {
         MapPick pick;
         pick.Aborted = !PickLocationOnMap(caption, pick.Longitude, pick.Latitude,
-                                          QApplication::activeModalWidget());
+                                          QApplication::activeModalWidget())
+                            .Chosen;
         return pick;
     });
     setShowTripOnMap([](const GpsTrip &, const TripTrack &track, QWidget *parent,

@@ -4,7 +4,7 @@
 #include "gps/GpsClient.h"
 #include "gps/ShowGpsData.h"
 #include "gps/frmEDCU.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
@@ -96,22 +96,19 @@ void showEdcuInfo(QWidget *owner)
 } // namespace
 
 ProgramWiring::ProgramWiring()
-    : m_finalize(finalize::finalizeHooks()), m_tripSource(entry::gpsTripSource()),
-      m_gpsLogout(weekly::calendarHooks().gpsLogout)
+    : m_finalize(finalize::finalizeSeam()), m_tripSource(entry::gpsTripSeam()),
+      m_calendar(weekly::calendarSeam())
 {
-    finalize::finalizeHooks().showGpsData = showGpsData;
-    finalize::finalizeHooks().showEdcuInfo = showEdcuInfo;
+    finalize::finalizeSeams().showGpsData = showGpsData;
+    finalize::finalizeSeams().showEdcuInfo = showEdcuInfo;
     entry::gpsTripSource().pendingTrip = waitingTrip;
     entry::gpsTripSource().clearPendingTrip = clearWaitingTrip;
-    weekly::calendarHooks().gpsLogout = [] { GpsClient::instance().LogoutAtExit(); };
+    weekly::calendarSeams().gpsLogout = [] { GpsClient::instance().LogoutAtExit(); };
 }
 
 ProgramWiring::~ProgramWiring()
 {
     clearWaitingTrip();
-    finalize::finalizeHooks() = m_finalize;
-    entry::gpsTripSource() = m_tripSource;
-    weekly::calendarHooks().gpsLogout = m_gpsLogout;
 }
 
 } // namespace vanto

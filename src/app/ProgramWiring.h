@@ -1,9 +1,8 @@
 #pragma once
 
 #include "entry/event/TravelPrefill.h"
-#include "finalize/FinalizeHooks.h"
-
-#include <functional>
+#include "finalize/FinalizeSeams.h"
+#include "weekly/CalendarSeams.h"
 
 namespace vanto {
 
@@ -21,9 +20,9 @@ public:
     ProgramWiring &operator=(const ProgramWiring &) = delete;
 
 private:
-    finalize::FinalizeHooks m_finalize;
-    entry::GpsTripSource m_tripSource;
-    std::function<void()> m_gpsLogout;
+    Seam<finalize::FinalizeSeams>::Override m_finalize;
+    Seam<entry::GpsTripSource>::Override m_tripSource;
+    Seam<weekly::CalendarSeams>::Override m_calendar;
 };
 
 } // namespace vanto

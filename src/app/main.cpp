@@ -15,15 +15,15 @@
 #include "setup/CommandLine.h"
 #include "setup/SurveyFileSearch.h"
 #include "setup/frmFirstStart.h"
-#include "shell/LoginHook.h"
-#include "shell/ShellHooks.h"
+#include "shell/LoginSeam.h"
+#include "shell/ShellSeams.h"
 #include "shell/frmLogin.h"
 #include "upload/frmDialogUpload.h"
 #include "util/ProgramTranslations.h"
 #include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
-#include "weekly/CalendarHooks.h"
 #include "weekly/CalendarPicture.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 #include "windowkit/ShellArt.h"
 
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         calendar->Load();
         return calendar;
     });
-    auto &calendar = vanto::weekly::calendarHooks();
+    auto &calendar = vanto::weekly::calendarSeams();
     calendar.showDailyCalendar = vanto::finalize::ShowDailyCalendar;
     calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
     calendar.showSplitDialog = vanto::entry::ShowSplitDialog;

@@ -5,6 +5,7 @@
 #include "NullReaders.h"
 #include "util/ItemSink.h"
 #include "util/Prompter.h"
+#include "util/Seam.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,12 @@ namespace vanto {
 
 namespace {
 
-DEVanto *installed = nullptr;
+// None until the program (or a test) installs one.
+Seam<DEVanto *> &installed()
+{
+    static Seam<DEVanto *> seam(nullptr);
+    return seam;
+}
 
 bool isIdentifier(const QString &s)
 {
@@ -53,24 +59,24 @@ void checkIsWhole(Connection &conn, const QString &path)
 
 DEVanto &DEVanto::instance()
 {
-    if (!installed)
+    if (!installed().get())
         throw NoDatabaseError();
-    return *installed;
+    return *installed().get();
 }
 
 DEVanto *DEVanto::installedInstance()
 {
-    return installed;
+    return installed().get();
 }
 
 bool DEVanto::hasInstance()
 {
-    return installed != nullptr;
+    return installed().get() != nullptr;
 }
 
 void DEVanto::setInstance(DEVanto *d)
 {
-    installed = d;
+    installed().install(d);
 }
 
 DEVanto::DEVanto(const QString &databasePath) : m_path(databasePath)
@@ -136,8 +142,8 @@ DEVanto::DEVanto(const QString &databasePath) : m_path(databasePath)
 DEVanto::~DEVanto()
 {
     m_statements.clear();
-    if (installed == this)
-        installed = nullptr;
+    if (installed().get() == this)
+        installed().install(nullptr);
     m_owned.clear();
     m_conn.close();
 }

@@ -26,7 +26,7 @@ public:
     // Installs d (not owned) as the instance; nullptr drops it.
     static void setInstance(DEVanto *d);
     static bool hasInstance();
-    // The installed instance or nullptr (so a test can put it back).
+    // The installed instance or nullptr.
     static DEVanto *installedInstance();
 
     explicit DEVanto(const QString &databasePath = QStringLiteral("vanto.mdb"));

@@ -1,6 +1,6 @@
 #include "PromptNewLocation.h"
 
-#include "EntryHooks.h"
+#include "EntrySeams.h"
 #include "frmDialogLocation.h"
 
 #include "database/DEVanto.h"
@@ -21,30 +21,18 @@ struct PromptNewLocationTexts
     Q_DECLARE_TR_FUNCTIONS(PromptNewLocation)
 };
 
-bool skipRebind = false;
-
 } // namespace
-
-bool &SkipLocationGridRebind()
-{
-    return skipRebind;
-}
 
 void RebindFrequentLocationGrids()
 {
-    if (skipRebind) {
-        skipRebind = false;
-        return;
-    }
     Recordset &view = DEVanto::instance().command(QStringLiteral("ViewGrpLocDesc"));
     if (view.isOpen())
         view.requery();
     BindFrequentLocationGrids();
 }
 
-qint32 PromptNewLocation()
+NewLocation PromptNewLocation()
 {
-    skipRebind = false;
     const QString name =
         inputBox(PromptNewLocationTexts::tr("Please enter a name for the new location:") +
                      QStringLiteral("\r\n") +
@@ -62,18 +50,17 @@ qint32 PromptNewLocation()
                    PromptNewLocationTexts::tr(" , please try [Add a Location...] again."),
                MsgButtons::Ok, MsgIcon::Warning, PromptNewLocationTexts::tr("Operation Canceled"));
         RebindFrequentLocationGrids();
-        skipRebind = true;
-        return -1;
+        return {-1, true};
     }
     frmDialogLocation dialog;
     dialog.lbl_LocName2->setText(name);
     if (!dialog.AddLocation(name))
-        return -1;
+        return {};
     const bool kept = ShowModal(dialog) == QDialog::Accepted;
     Recordset &frequent = DEVanto::instance().command(QStringLiteral("Groups_Locations"));
     if (frequent.isOpen())
         frequent.requery();
-    return kept ? dialog.SelectedLocId : -1;
+    return {kept ? dialog.SelectedLocId : -1, false};
 }
 
 } // namespace vanto

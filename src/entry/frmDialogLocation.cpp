@@ -1,6 +1,6 @@
 #include "frmDialogLocation.h"
 
-#include "EntryHooks.h"
+#include "EntrySeams.h"
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"

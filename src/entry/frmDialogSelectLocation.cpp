@@ -1,6 +1,6 @@
 #include "frmDialogSelectLocation.h"
 
-#include "EntryHooks.h"
+#include "EntrySeams.h"
 #include "LocationTree.h"
 #include "PromptNewLocation.h"
 
@@ -208,7 +208,9 @@ void frmDialogSelectLocation::OKButton_Click()
 
 void frmDialogSelectLocation::CommandEditLocation_Click()
 {
-    const qint32 added = PromptNewLocation();
+    const NewLocation prompted = PromptNewLocation();
+    GridsRebound = prompted.GridsRebound;
+    const qint32 added = prompted.Id;
     load();
     // The member came here for the new place: show it chosen in its group.
     if (added <= 0)

@@ -12,7 +12,7 @@ namespace vanto {
 // Picks the place of an activity: the three fixed choices, the member's
 // places for the activity, the household's frequent places and all other
 // places. The caller sets SelLocId and ActivityId, calls load(), shows the
-// dialog modally and reads SelLocId and CancelIsClicked.
+// dialog modally and reads SelLocId, CancelIsClicked and GridsRebound.
 class frmDialogSelectLocation : public QDialog
 {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
     qint32 ActivityId = 0;
     // Out: whether the member cancelled.
     bool CancelIsClicked = false;
+    // Out: the last new place asked for rebound the frequent-place grids
+    // already (see NewLocation).
+    bool GridsRebound = false;
 
     // Builds the tree and preselects the event's place.
     void load();

@@ -2,9 +2,9 @@
 
 #include "FinalMoves.h"
 #include "FinalizeChecks.h"
-#include "FinalizeHooks.h"
 #include "FinalizeLayout.h"
 #include "FinalizePictures.h"
+#include "FinalizeSeams.h"
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
@@ -555,8 +555,8 @@ void frmDialogFinalize::DeleteSelectedEvent()
 
 void frmDialogFinalize::ShowGpsData()
 {
-    if (finalize::finalizeHooks().showGpsData)
-        finalize::finalizeHooks().showGpsData(*this);
+    if (finalize::finalizeSeams().showGpsData)
+        finalize::finalizeSeams().showGpsData(*this);
     else
         finalize::sayGpsDataNotAvailable();
 }
@@ -566,8 +566,8 @@ void frmDialogFinalize::ChangeEdcuInfo()
     if (msgBox(tr("Are you sure you want to view or change EDCU information?"), MsgButtons::YesNo,
                MsgIcon::Question, tr("VANTO! Prompt")) != MsgAnswer::Yes)
         return;
-    if (finalize::finalizeHooks().showEdcuInfo)
-        finalize::finalizeHooks().showEdcuInfo(this);
+    if (finalize::finalizeSeams().showEdcuInfo)
+        finalize::finalizeSeams().showEdcuInfo(this);
     else
         finalize::sayGpsDataNotAvailable();
 }

@@ -109,10 +109,16 @@ GpsClient::~GpsClient()
     delete d;
 }
 
+Seam<GpsClient *> &GpsClient::instanceSeam()
+{
+    static GpsClient run;
+    static Seam<GpsClient *> seam(&run);
+    return seam;
+}
+
 GpsClient &GpsClient::instance()
 {
-    static GpsClient client;
-    return client;
+    return *instanceSeam().get();
 }
 
 void GpsClient::setSettings(const GpsSettings &settings)

@@ -2,6 +2,7 @@
 
 #include "GpsSettings.h"
 #include "GpsStatus.h"
+#include "util/Seam.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,10 @@ public:
     GpsClient(const GpsClient &) = delete;
     GpsClient &operator=(const GpsClient &) = delete;
 
-    // The run's client.
+    // The client in force: the run's own unless another is installed (a
+    // test installs one at program start).
     static GpsClient &instance();
+    static Seam<GpsClient *> &instanceSeam();
 
     // Settings are read from vanto.ini at the first request unless given.
     void setSettings(const GpsSettings &settings);

@@ -2,14 +2,15 @@
 
 #include "GpsText.h"
 #include "util/Prompter.h"
+#include "util/Seam.h"
 
 namespace vanto {
 
 namespace {
 
-ShowTripOnMapSeam &showSeam()
+Seam<ShowTripOnMapSeam> &showSeam()
 {
-    static ShowTripOnMapSeam seam;
+    static Seam<ShowTripOnMapSeam> seam;
     return seam;
 }
 
@@ -51,14 +52,14 @@ GpsTripPrefill prefillFromTrip(const GpsTrip &trip)
 
 void setShowTripOnMap(ShowTripOnMapSeam seam)
 {
-    showSeam() = std::move(seam);
+    showSeam().install(std::move(seam));
 }
 
 bool ShowTripOnMap(const GpsTrip &trip, const TripTrack &track, QWidget *parent,
                    std::function<void()> whenDrawn)
 {
-    if (showSeam())
-        return showSeam()(trip, track, parent, std::move(whenDrawn));
+    if (const auto &show = showSeam().get())
+        return show(trip, track, parent, std::move(whenDrawn));
     msgBox(GpsText::tr("The map is not available in this version of Vanto."), MsgButtons::Ok,
            MsgIcon::Information);
     return false;

@@ -151,10 +151,11 @@ void ActivitiesPage::MoreLocations()
     if (noCurrentRecord())
         return;
     const qint32 activityId = currentActivityId();
-    const qint32 chosen = ChooseLocationFromInterview(window(), activityId);
-    if (chosen > 0)
-        AddActivityLocation(activityId, chosen);
-    RebindFrequentLocationGrids();
+    const LocationChoice chosen = ChooseLocationFromInterview(window(), activityId);
+    if (chosen.Id > 0)
+        AddActivityLocation(activityId, chosen.Id);
+    if (!chosen.GridsRebound)
+        RebindFrequentLocationGrids();
 }
 
 void ActivitiesPage::RemoveActivityLocation()

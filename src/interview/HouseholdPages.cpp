@@ -275,10 +275,11 @@ void CommonLocationsPage::RemoveFrequentLocation()
 
 void CommonLocationsPage::AddNewLocation()
 {
-    PromptNewLocationFromInterview(window());
+    const bool rebound = PromptNewLocationFromInterview(window());
     // The new place is one of the household's own: the area list shows it too.
     load(m_groupId);
-    RebindFrequentLocationGrids();
+    if (!rebound)
+        RebindFrequentLocationGrids();
 }
 
 } // namespace vanto

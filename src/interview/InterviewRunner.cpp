@@ -2,7 +2,7 @@
 
 #include "frmDialogInterview.h"
 
-#include "shell/ShellHooks.h"
+#include "shell/ShellSeams.h"
 #include "windowkit/ModalRunner.h"
 
 namespace vanto {

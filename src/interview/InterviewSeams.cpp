@@ -3,68 +3,76 @@
 #include "entry/PromptNewLocation.h"
 #include "entry/frmDialogAddActivity.h"
 #include "entry/frmDialogSelectLocation.h"
+#include "util/Seam.h"
 #include "windowkit/ModalRunner.h"
 
 namespace vanto {
 
 namespace {
 
-std::function<void(QWidget *)> newLocationPrompt;
-std::function<qint32(QWidget *, qint32)> locationChooser;
-std::function<qint32(QWidget *, qint16)> activityAdder;
+Seam<std::function<bool(QWidget *)>> &newLocationPrompt()
+{
+    static Seam<std::function<bool(QWidget *)>> seam;
+    return seam;
+}
+
+Seam<std::function<LocationChoice(QWidget *, qint32)>> &locationChooser()
+{
+    static Seam<std::function<LocationChoice(QWidget *, qint32)>> seam;
+    return seam;
+}
+
+Seam<std::function<qint32(QWidget *, qint16)>> &activityAdder()
+{
+    static Seam<std::function<qint32(QWidget *, qint16)>> seam;
+    return seam;
+}
 
 } // namespace
 
-void setNewLocationPrompt(std::function<void(QWidget *)> prompt)
+void setNewLocationPrompt(std::function<bool(QWidget *)> prompt)
 {
-    newLocationPrompt = std::move(prompt);
+    newLocationPrompt().install(std::move(prompt));
 }
 
-void PromptNewLocationFromInterview(QWidget *owner)
+bool PromptNewLocationFromInterview(QWidget *owner)
 {
-    if (newLocationPrompt)
-        newLocationPrompt(owner);
-    else
-        PromptNewLocation();
+    if (const auto &prompt = newLocationPrompt().get())
+        return prompt(owner);
+    return PromptNewLocation().GridsRebound;
 }
 
-void setLocationChooser(std::function<qint32(QWidget *, qint32)> chooser)
+void setLocationChooser(std::function<LocationChoice(QWidget *, qint32)> chooser)
 {
-    locationChooser = std::move(chooser);
+    locationChooser().install(std::move(chooser));
 }
 
-qint32 ChooseLocationFromInterview(QWidget *owner, qint32 activityId)
+LocationChoice ChooseLocationFromInterview(QWidget *owner, qint32 activityId)
 {
-    if (locationChooser)
-        return locationChooser(owner, activityId);
+    if (const auto &choose = locationChooser().get())
+        return choose(owner, activityId);
     frmDialogSelectLocation select(owner);
     select.ActivityId = activityId;
     select.load();
     ShowModal(select);
-    return !select.CancelIsClicked && select.SelLocId > 0 ? select.SelLocId : -1;
+    return {!select.CancelIsClicked && select.SelLocId > 0 ? select.SelLocId : -1,
+            select.GridsRebound};
 }
 
 void setActivityAdder(std::function<qint32(QWidget *, qint16)> adder)
 {
-    activityAdder = std::move(adder);
+    activityAdder().install(std::move(adder));
 }
 
 qint32 AddActivityFromInterview(QWidget *owner, qint16 personId)
 {
-    if (activityAdder)
-        return activityAdder(owner, personId);
+    if (const auto &add = activityAdder().get())
+        return add(owner, personId);
     frmDialogAddActivity add(owner);
     add.PersId = personId;
     add.load();
     ShowModal(add);
     return add.ActId;
-}
-
-void resetInterviewSeams()
-{
-    newLocationPrompt = nullptr;
-    locationChooser = nullptr;
-    activityAdder = nullptr;
 }
 
 } // namespace vanto

@@ -9,7 +9,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "entry/EntryHooks.h"
+#include "entry/EntrySeams.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Prompter.h"
 #include "windowkit/Help.h"

@@ -2,6 +2,7 @@
 
 #include "MapReader.h"
 #include "util/DataPaths.h"
+#include "util/Seam.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +13,11 @@ namespace vanto {
 
 namespace {
 
-QString &pluginFileOverride()
+// Empty: the usual place.
+Seam<QString> &pluginFileOverride()
 {
-    static QString file;
-    return file;
+    static Seam<QString> seam;
+    return seam;
 }
 
 // Kept for the whole run: a plugin is never unloaded while maps it opened
@@ -36,15 +38,15 @@ Loaded &loaded()
 
 QString mapPluginFile()
 {
-    if (!pluginFileOverride().isEmpty())
-        return pluginFileOverride();
+    if (!pluginFileOverride().get().isEmpty())
+        return pluginFileOverride().get();
     return QDir::cleanPath(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VANTO_MAP_PLUGIN)));
 }
 
 void setMapPluginFile(const QString &file)
 {
-    pluginFileOverride() = file;
+    pluginFileOverride().install(file);
     loaded() = {};
 }
 

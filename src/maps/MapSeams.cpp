@@ -9,19 +9,19 @@
 
 namespace vanto {
 
-bool PickLocationOnMap(const QString &caption, double &longitude, double &latitude, QWidget *parent)
+PickedOnMap PickLocationOnMap(const QString &caption, double &longitude, double &latitude,
+                              QWidget *parent)
 {
     frmImage map(parent);
     map.LabelLocation->setText(caption);
-    MapCancelled = false;
     if (!map.loadMap())
-        return false;
+        return {};
     ShowModal(map);
-    if (MapCancelled || map.result() != QDialog::Accepted)
-        return false;
+    if (map.Cancelled() || map.result() != QDialog::Accepted)
+        return {false, map.Cancelled()};
     longitude = map.Longitude;
     latitude = map.Latitude;
-    return true;
+    return {true, false};
 }
 
 void StoreLocationPoint(Connection &db, qint64 locationId, double longitude, double latitude)

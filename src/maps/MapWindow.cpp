@@ -5,7 +5,6 @@
 #include "MapPlugin.h"
 #include "MapReader.h"
 
-#include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 #include "util/Prompter.h"
 #include "windowkit/Help.h"
@@ -23,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace vanto {
-
-bool MapCancelled = false;
 
 namespace {
 constexpr int MapHelpTopic = 860;
@@ -242,12 +239,11 @@ void MapWindow::indicate(const QPointF &mapPoint)
     }
     Map1->tracking().marks.append(TrackingLayer::symbol(mapPoint));
     Map1->refreshTracking();
-    // A window closed without an answer must not pass for a Yes given before.
-    RightPlaceAnswer = false;
+    // A window closed without an answer is no Yes.
     frmRightPlaceResponse question(this);
     question.placeBeside(Map1->mapToGlobal(Map1->view().toScreen(mapPoint).toPoint()));
     ShowModal(question);
-    if (RightPlaceAnswer) {
+    if (question.RightPlace()) {
         setMode(Mode::None);
         pointChosen(mapPoint);
         return;
@@ -260,7 +256,7 @@ void MapWindow::indicate(const QPointF &mapPoint)
 
 void MapWindow::reject()
 {
-    MapCancelled = true;
+    m_cancelled = true;
     cancelled();
     QDialog::reject();
 }

@@ -18,10 +18,6 @@ namespace vanto {
 class MapCanvas;
 class MapLayers;
 
-// True when the member left a map window with its toolbar's last button
-// (or its title bar's close button). The caller clears it before showing.
-extern bool MapCancelled;
-
 // What the two map windows share: the main map, the navigation map, the
 // toolbar, the four pan buttons, the click modes and their messages.
 class MapWindow : public QDialog
@@ -51,6 +47,9 @@ public:
     void Pan(MapView::Pan direction);
     // A left click on the main map at a map point, in the current mode.
     void ClickMap(const QPointF &mapPoint);
+    // True when the member left the window with its toolbar's last button (or
+    // its title bar's close button).
+    bool Cancelled() const { return m_cancelled; }
 
     MapCanvas *Map1;
     MapCanvas *Map2;
@@ -88,6 +87,7 @@ private:
     std::unique_ptr<MapLayers> m_data;
     Mode m_mode = Mode::ZoomIn;
     QVBoxLayout *m_side;
+    bool m_cancelled = false;
 };
 
 } // namespace vanto

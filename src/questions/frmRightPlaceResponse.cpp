@@ -1,7 +1,6 @@
 #include "frmRightPlaceResponse.h"
 
 #include "BesideMark.h"
-#include "RightPlaceAnswer.h"
 
 #include "windowkit/WidgetNames.h"
 
@@ -13,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace vanto {
-
-bool RightPlaceAnswer = false;
 
 frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -32,7 +29,7 @@ frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
     RPRYesButton = named(new QPushButton(tr("Yes")), "RPRYesButton");
     RPRYesButton->setDefault(true);
     connect(RPRYesButton, &QPushButton::clicked, this, [this] {
-        RightPlaceAnswer = true;
+        m_rightPlace = true;
         accept();
     });
     RPRNoButton = named(new QPushButton(tr("No")), "RPRNoButton");
@@ -40,7 +37,7 @@ frmRightPlaceResponse::frmRightPlaceResponse(QWidget *parent)
     RPRYesButton->setAccessibleDescription(LabelQuestion->text());
     RPRNoButton->setAccessibleDescription(LabelQuestion->text());
     connect(RPRNoButton, &QPushButton::clicked, this, [this] {
-        RightPlaceAnswer = false;
+        m_rightPlace = false;
         accept();
     });
 

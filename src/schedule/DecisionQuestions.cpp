@@ -1,5 +1,7 @@
 #include "DecisionQuestions.h"
 
+#include "util/Seam.h"
+
 namespace vanto {
 
 namespace {
@@ -10,24 +12,31 @@ public:
     bool AskDecisionQuestion(int, int, int) override { return true; }
 };
 
-AnsweringStandIn standIn;
-DecisionQuestions *installed = nullptr;
+Seam<DecisionQuestions *> &installed()
+{
+    static AnsweringStandIn standIn;
+    static Seam<DecisionQuestions *> seam(&standIn);
+    return seam;
+}
 
 } // namespace
 
 DecisionQuestions &decisionQuestions()
 {
-    return installed ? *installed : standIn;
+    return *installed().get();
 }
 
 DecisionQuestions *installedDecisionQuestions()
 {
-    return installed;
+    return installed().get() == installed().programDefault() ? nullptr : installed().get();
 }
 
 void setDecisionQuestions(DecisionQuestions *q)
 {
-    installed = q;
+    if (q)
+        installed().install(q);
+    else
+        installed().reset();
 }
 
 } // namespace vanto

@@ -3,6 +3,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "util/ItemSink.h"
+#include "util/Seam.h"
 
 #include <QCoreApplication>
 
@@ -10,23 +11,28 @@ namespace vanto {
 
 namespace {
 
-// The texts of this file that a person reads, in their own translation context.
+// The texts of this file that a person reads, in their own translation household().
 struct HouseholdContextTexts
 {
     Q_DECLARE_TR_FUNCTIONS(vanto::HouseholdContext)
 };
 
-HouseholdContext context;
+Seam<HouseholdContext> &contextSeam()
+{
+    static Seam<HouseholdContext> seam;
+    return seam;
+}
+
 } // namespace
 
 HouseholdContext &household()
 {
-    return context;
+    return contextSeam().value();
 }
 
 void resetHousehold()
 {
-    context = HouseholdContext();
+    contextSeam().reset();
 }
 
 QDate WeekBeginOf(const QDate &d)
@@ -49,7 +55,7 @@ QDate DateOfDay(int day)
 {
     if (day < 1 || day > 7)
         return QDate();
-    return context.WeekBeginDate.addDays(day - 1);
+    return household().WeekBeginDate.addDays(day - 1);
 }
 
 void LoadMemberList()
@@ -57,7 +63,7 @@ void LoadMemberList()
     MemberListRec list;
     auto rs =
         DEVanto::instance().OpenQuery(QStringLiteral("Select * from Users where Group_Id = ") +
-                                      QString::number(context.CurrentGroupId));
+                                      QString::number(household().CurrentGroupId));
     for (; !rs->isEOF(); rs->moveNext()) {
         list.PersonIds.append(NullToInt(rs->value(QStringLiteral("person_id")), 0));
         list.Names.append(NullToStr(rs->value(QStringLiteral("First_Name")), QString()) +
@@ -65,13 +71,13 @@ void LoadMemberList()
                           NullToStr(rs->value(QStringLiteral("Last_Name")), QString()));
     }
     list.MemberCount = qint16(list.PersonIds.size());
-    context.MemberList = list;
+    household().MemberList = list;
 }
 
 void FillMemberList(ItemSink &list, int leaveOutPersonId)
 {
     list.clear();
-    const MemberListRec &m = context.MemberList;
+    const MemberListRec &m = household().MemberList;
     for (int i = 0; i < m.MemberCount; ++i) {
         if (m.PersonIds[i] != leaveOutPersonId)
             list.addItem(m.Names[i], int(m.PersonIds[i]));
@@ -83,7 +89,7 @@ qint16 FirstIncompleteMember()
 {
     auto rs =
         DEVanto::instance().OpenQuery(QStringLiteral("Select * from users where Group_ID = ") +
-                                      QString::number(context.CurrentGroupId) +
+                                      QString::number(household().CurrentGroupId) +
                                       QStringLiteral(" and User_Finish_Interview = False"));
     if (rs->isEOF())
         return -1;

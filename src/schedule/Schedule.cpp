@@ -5,12 +5,11 @@
 #include "database/RecordIds.h"
 #include "database/Recordset.h"
 #include "util/Clock.h"
+#include "util/Seam.h"
 
 namespace vanto {
 
 namespace {
-
-Schedule *installed = nullptr;
 
 QVariant field(const EventFields &values, const QString &name)
 {
@@ -282,20 +281,33 @@ void Schedule::finalizeOnDay(Recordset &rows, int day)
     change.commit();
 }
 
-Schedule &schedule()
+namespace {
+
+Seam<Schedule *> &installed()
 {
     static Schedule own;
-    return installed ? *installed : own;
+    static Seam<Schedule *> seam(&own);
+    return seam;
+}
+
+} // namespace
+
+Schedule &schedule()
+{
+    return *installed().get();
 }
 
 void setSchedule(Schedule *s)
 {
-    installed = s;
+    if (s)
+        installed().install(s);
+    else
+        installed().reset();
 }
 
 Schedule *installedSchedule()
 {
-    return installed;
+    return installed().get() == installed().programDefault() ? nullptr : installed().get();
 }
 
 } // namespace vanto

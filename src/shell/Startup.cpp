@@ -3,7 +3,7 @@
 #include "frmDialogScheInst.h"
 #include "frmDialogSelectPerson.h"
 #include "frmWelcomeScreen.h"
-#include "shell/ShellHooks.h"
+#include "shell/ShellSeams.h"
 #include "windowkit/ModalRunner.h"
 #include "windowkit/ProgramEnd.h"
 #include "windowkit/RemoveCloseCommand.h"

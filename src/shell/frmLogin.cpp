@@ -1,7 +1,7 @@
 #include "frmLogin.h"
 
 #include "LoginCheck.h"
-#include "LoginHook.h"
+#include "LoginSeam.h"
 #include "Startup.h"
 #include "windowkit/Help.h"
 #include "windowkit/ProgramEnd.h"

@@ -1,29 +1,39 @@
 #include "Clock.h"
 
+#include "Seam.h"
+
 namespace vanto {
 
 namespace {
-QDateTime fixedNow;
+
+// The fixed moment, invalid while the clock runs.
+Seam<QDateTime> &fixedNow()
+{
+    static Seam<QDateTime> seam;
+    return seam;
 }
+
+} // namespace
 
 QDateTime Clock::now()
 {
-    return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime();
+    const QDateTime &fixed = fixedNow().get();
+    return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
 void Clock::set(const QDateTime &fixed)
 {
-    fixedNow = fixed;
+    fixedNow().install(fixed);
 }
 
 QDateTime Clock::fixedMoment()
 {
-    return fixedNow;
+    return fixedNow().get();
 }
 
 void Clock::reset()
 {
-    fixedNow = QDateTime();
+    fixedNow().reset();
 }
 
 } // namespace vanto

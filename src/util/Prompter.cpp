@@ -1,5 +1,7 @@
 #include "Prompter.h"
 
+#include "Seam.h"
+
 #include <cstdio>
 
 namespace vanto {
@@ -24,24 +26,32 @@ public:
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-ConsolePrompter consolePrompter;
-Prompter *current = nullptr;
+Seam<Prompter *> &prompterSeam()
+{
+    static ConsolePrompter console;
+    static Seam<Prompter *> seam(&console);
+    return seam;
+}
 
 } // namespace
 
 Prompter &prompter()
 {
-    return current ? *current : consolePrompter;
+    return *prompterSeam().get();
 }
 
 Prompter *installedPrompter()
 {
-    return current;
+    auto &seam = prompterSeam();
+    return seam.get() == seam.programDefault() ? nullptr : seam.get();
 }
 
 void setPrompter(Prompter *p)
 {
-    current = p;
+    if (p)
+        prompterSeam().install(p);
+    else
+        prompterSeam().reset();
 }
 
 QString appTitle()

@@ -1,5 +1,7 @@
 #include "SurveyLanguage.h"
 
+#include "Seam.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -9,16 +11,16 @@ namespace vanto {
 
 namespace {
 
-QString &surveyFile()
+Seam<QString> &surveyFile()
 {
-    static QString path = QStringLiteral("vanto.mdb");
-    return path;
+    static Seam<QString> seam(QStringLiteral("vanto.mdb"));
+    return seam;
 }
 
-QString &overridden()
+Seam<QString> &overridden()
 {
-    static QString code;
-    return code;
+    static Seam<QString> seam;
+    return seam;
 }
 
 QString known(const QString &code)
@@ -44,19 +46,19 @@ QString languageInIni(const QString &iniPath)
 
 void setSurveyFileForLanguage(const QString &surveyFilePath)
 {
-    surveyFile() = surveyFilePath;
+    surveyFile().install(surveyFilePath);
 }
 
 void overrideSurveyLanguage(const QString &code)
 {
-    overridden() = known(code);
+    overridden().install(known(code));
 }
 
 QString surveyLanguage()
 {
-    if (!overridden().isEmpty())
-        return overridden();
-    const QDir folder = QFileInfo(surveyFile()).absoluteDir();
+    if (!overridden().get().isEmpty())
+        return overridden().get();
+    const QDir folder = QFileInfo(surveyFile().get()).absoluteDir();
     const QString fromIni = languageInIni(folder.filePath(QStringLiteral("vanto.ini")));
     if (!fromIni.isEmpty())
         return fromIni;

@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
-#include "CalendarHooks.h"
 #include "CalendarRecords.h"
+#include "CalendarSeams.h"
 #include "ColumnKeys.h"
 #include "ToolIcons.h"
 #include "WeeklyCalendarRules.h"
@@ -259,8 +259,8 @@ void frmMain::buildMenus()
             [] { OpenWeeklyCalendar(household().CurrentGroupId); });
     connect(MenuFinalizeSchedule, &QAction::triggered, this, &frmMain::FinalizeSelectedDay);
     connect(MenuUpload, &QAction::triggered, this, [this] {
-        if (weekly::calendarHooks().showSendData)
-            weekly::calendarHooks().showSendData(this);
+        if (weekly::calendarSeams().showSendData)
+            weekly::calendarSeams().showSendData(this);
     });
     connect(MenuExit, &QAction::triggered, this, &frmMain::Exit);
     connect(MenuEditActivity, &QAction::triggered, this, &frmMain::EditEvent);
@@ -533,8 +533,8 @@ void frmMain::RepeatSelectedEvent()
         msgBox(tr(selectAnActivity));
         return;
     }
-    if (weekly::calendarHooks().showRepeatDialog)
-        weekly::calendarHooks().showRepeatDialog(*DailyViews(SelectedDay), this);
+    if (weekly::calendarSeams().showRepeatDialog)
+        weekly::calendarSeams().showRepeatDialog(*DailyViews(SelectedDay), this);
     ResetDailyViews(household().WeekBeginDate, true);
 }
 
@@ -545,8 +545,8 @@ void frmMain::SplitSelectedEvent()
         return;
     }
     QPointer<DailyView> column = DailyViews(SelectedDay);
-    if (weekly::calendarHooks().showSplitDialog)
-        weekly::calendarHooks().showSplitDialog(*column, this);
+    if (weekly::calendarSeams().showSplitDialog)
+        weekly::calendarSeams().showSplitDialog(*column, this);
     if (column)
         LoadDailyView(*column, true);
     // The reload drops the selection; the old summary named the uncut event.
@@ -575,8 +575,8 @@ void frmMain::runDailyCalendarFrom(int day)
                 tr("Please enter what happened on %1.").arg(weekdayName(d)));
             ShowModal(notice);
         }
-        if (weekly::calendarHooks().showDailyCalendar)
-            weekly::calendarHooks().showDailyCalendar(d, this);
+        if (weekly::calendarSeams().showDailyCalendar)
+            weekly::calendarSeams().showDailyCalendar(d, this);
         // The daily calendar may have closed this window (member changed).
         if (!columnsReady())
             return;
@@ -639,8 +639,8 @@ bool frmMain::Exit()
     // server that does not answer) runs with no window on the screen.
     for (QWindow *w : QGuiApplication::topLevelWindows())
         w->hide();
-    if (weekly::calendarHooks().gpsLogout)
-        weekly::calendarHooks().gpsLogout();
+    if (weekly::calendarSeams().gpsLogout)
+        weekly::calendarSeams().gpsLogout();
     EndProgram(0);
     return true;
 }

@@ -4,6 +4,8 @@
 #include "HelpPlacement.h"
 #include "HelpWindow.h"
 
+#include "util/Seam.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -13,7 +15,15 @@ namespace vanto {
 namespace {
 
 QPointer<QWidget> helpOwner;
-QPointer<HelpWindow> helpWindow;
+// The open help window; one a test opened is closed when the test ends.
+Seam<QPointer<HelpWindow>> &helpSeam()
+{
+    static Seam<QPointer<HelpWindow>> seam(nullptr, [](QPointer<HelpWindow> &w) {
+        if (w)
+            w->close();
+    });
+    return seam;
+}
 
 void placeBeside(HelpWindow &help, QWidget *explained)
 {
@@ -41,6 +51,7 @@ void ShowHelpTopic(int contextId)
     QWidget *host = QApplication::activeModalWidget();
     if (!host)
         host = helpOwner;
+    QPointer<HelpWindow> &helpWindow = helpSeam().value();
     if (!helpWindow) {
         helpWindow = new HelpWindow(host);
     } else if (helpWindow->parentWidget() != host) {
@@ -61,13 +72,13 @@ void ShowHelpTopic(int contextId)
 
 void CloseHelp()
 {
-    if (helpWindow)
-        helpWindow->close();
+    if (HelpWindow *w = helpSeam().get())
+        w->close();
 }
 
 HelpWindow *CurrentHelpWindow()
 {
-    return helpWindow;
+    return helpSeam().get();
 }
 
 } // namespace vanto

@@ -1,26 +1,36 @@
 #include "ModalRunner.h"
 
+#include "util/Seam.h"
+
 #include <QDialog>
 
 namespace vanto {
 
 namespace {
-std::function<int(QDialog &)> runner;
+
+// Empty: QDialog::exec().
+Seam<std::function<int(QDialog &)>> &runner()
+{
+    static Seam<std::function<int(QDialog &)>> seam;
+    return seam;
+}
+
 } // namespace
 
 int ShowModal(QDialog &dialog)
 {
-    return runner ? runner(dialog) : dialog.exec();
+    const auto &run = runner().get();
+    return run ? run(dialog) : dialog.exec();
 }
 
 void setModalRunner(std::function<int(QDialog &)> r)
 {
-    runner = std::move(r);
+    runner().install(std::move(r));
 }
 
 std::function<int(QDialog &)> modalRunner()
 {
-    return runner;
+    return runner().get();
 }
 
 } // namespace vanto

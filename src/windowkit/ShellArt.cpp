@@ -1,5 +1,7 @@
 #include "ShellArt.h"
 
+#include "util/Seam.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
@@ -220,27 +222,27 @@ QPixmap CalendarIcon(int size)
 }
 
 namespace {
-CalendarPictureMaker &pictureMaker()
+Seam<CalendarPictureMaker> &pictureMaker()
 {
-    static CalendarPictureMaker maker;
-    return maker;
+    static Seam<CalendarPictureMaker> seam;
+    return seam;
 }
 } // namespace
 
 void setCalendarPictureMaker(CalendarPictureMaker maker)
 {
-    pictureMaker() = std::move(maker);
+    pictureMaker().install(std::move(maker));
 }
 
 CalendarPictureMaker calendarPictureMaker()
 {
-    return pictureMaker();
+    return pictureMaker().get();
 }
 
 QPixmap WeeklyCalendarPicture(const QSize &size)
 {
-    if (pictureMaker()) {
-        const QPixmap pm = pictureMaker()(size);
+    if (const auto &maker = pictureMaker().get()) {
+        const QPixmap pm = maker(size);
         if (!pm.isNull())
             return pm;
     }

@@ -4,7 +4,7 @@
 #include "backup/CopyNames.h"
 #include "backup/SurveyCopies.h"
 #include "database/Integrity.h"
-#include "shell/LoginHook.h"
+#include "shell/LoginSeam.h"
 #include "shell/frmLogin.h"
 
 #include <QDir>

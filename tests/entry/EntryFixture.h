@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
-#include "entry/EntryHooks.h"
+#include "entry/EntrySeams.h"
 #include "schedule/HouseholdContext.h"
 #include "windowkit/HelpWindow.h"
 #include "windowkit/ModalRunner.h"
@@ -14,19 +14,6 @@
 #include <QUrl>
 #include <functional>
 #include <map>
-
-// Entry's own program-wide parts (whether the interview runs, the map
-// picker, the interview's grid binder), at their defaults while a test runs
-// and when it ends. The parts every test shares are the fixture's
-// ProgramParts.
-class EntryParts
-{
-public:
-    EntryParts() { vanto::resetEntryHooks(); }
-    ~EntryParts() { vanto::resetEntryHooks(); }
-    EntryParts(const EntryParts &) = delete;
-    EntryParts &operator=(const EntryParts &) = delete;
-};
 
 // Household 12 (Last_Location_Id unset) with members 2 and 3, member 3 at
 // the keyboard; nested dialogs are driven by the test instead of waited on.
@@ -71,7 +58,6 @@ protected:
         w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + ".png");
     }
 
-    EntryParts entryParts;
     QStringList shownDialogs;
     std::map<QString, std::function<void(QDialog &)>> drivers;
 };

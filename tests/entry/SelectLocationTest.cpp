@@ -315,7 +315,7 @@ TEST_F(SelectLocationTest, CancelledAdditionLeavesNoRowBehind)
         control<QPushButton>(&d, "CommandCancl_Loc")->click(); // Yes
     };
     prompts.type("Dentist").answer(MsgAnswer::Yes).answer(MsgAnswer::No).answer(MsgAnswer::Yes);
-    EXPECT_EQ(PromptNewLocation(), -1);
+    EXPECT_EQ(PromptNewLocation().Id, -1);
     EXPECT_EQ(question,
               "If you cancel now, Dentist will not be recorded. Are you sure you want to cancel? ");
     EXPECT_EQ(prompts.shown().last().title, "Cancel?");
@@ -327,7 +327,7 @@ TEST_F(SelectLocationTest, CancelledAdditionLeavesNoRowBehind)
     // Esc asks the same question.
     drivers["frmDialogLocation"] = [&](QDialog &d) { d.reject(); };
     prompts.type("Vet").answer(MsgAnswer::No).answer(MsgAnswer::Yes);
-    EXPECT_EQ(PromptNewLocation(), -1);
+    EXPECT_EQ(PromptNewLocation().Id, -1);
     EXPECT_EQ(prompts.shown().last().title, "Cancel?");
     EXPECT_EQ(count("SELECT count(*) FROM Locations"), locations);
     EXPECT_TRUE(prompts.scriptUsedUp());
@@ -455,7 +455,8 @@ TEST_F(SelectLocationTest, EmptyNameCreatesNothing)
         SCOPED_TRACE(typed);
         prompts.clear();
         prompts.type(typed);
-        EXPECT_EQ(PromptNewLocation(), -1);
+        const NewLocation added = PromptNewLocation();
+        EXPECT_EQ(added.Id, -1);
         ASSERT_EQ(prompts.shown().size(), 2);
         EXPECT_EQ(prompts.shown()[0].text,
                   "Please enter a name for the new location:\r\n(for example: Grandma's house, or "
@@ -466,10 +467,8 @@ TEST_F(SelectLocationTest, EmptyNameCreatesNothing)
                   "You did not specify a title for this location. If you do wish to add a "
                   "location , please try [Add a Location...] again.");
         EXPECT_EQ(prompts.shown()[1].icon, MsgIcon::Warning);
-        EXPECT_TRUE(SkipLocationGridRebind());
         // The caller's own rebind that follows is skipped once.
-        RebindFrequentLocationGrids();
-        EXPECT_FALSE(SkipLocationGridRebind());
+        EXPECT_TRUE(added.GridsRebound);
     }
     EXPECT_EQ(rebinds, 2);
     RebindFrequentLocationGrids();
@@ -483,7 +482,7 @@ TEST_F(SelectLocationTest, NoIdLeftStoresNothing)
 {
     exec("UPDATE Groups SET Last_Location_Id = 99999 WHERE Group_ID = 12");
     prompts.type("Cabin");
-    EXPECT_EQ(PromptNewLocation(), -1);
+    EXPECT_EQ(PromptNewLocation().Id, -1);
     EXPECT_TRUE(shownDialogs.isEmpty());
     EXPECT_EQ(texts().last(), "Vanto cannot number another place of household 12. It was not "
                               "saved.\r\n\r\nPlease call the survey staff.");

@@ -4,8 +4,9 @@
 #include "admin/DemoFolder.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogSelectPerson.h"
+#include "shell/ShellSeams.h"
 #include "shell/frmLogin.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 
 #include <QLineEdit>
@@ -43,7 +44,7 @@ protected:
             calendar->Load();
             return calendar.data();
         });
-        weekly::calendarHooks().showDailyCalendar = finalize::ShowDailyCalendar;
+        weekly::calendarSeams().showDailyCalendar = finalize::ShowDailyCalendar;
         setProgramEndHandler([this](int status) { ended << status; });
         setModalRunner([this](QDialog &d) {
             if (auto *daily = qobject_cast<frmDialogFinalize *>(&d)) {
@@ -214,10 +215,9 @@ protected:
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;
     ScriptedPrompter &prompts = parts.prompts;
-    FinalizeParts finalizeParts;
     QTemporaryDir dir;
     std::unique_ptr<DEVanto> db;
-    std::unique_ptr<FinalizeSeams> seams = std::make_unique<FinalizeSeams>();
+    std::unique_ptr<FinalizeStandIns> seams = std::make_unique<FinalizeStandIns>();
     QPointer<frmMain> calendar;
     QStringList others;
     QList<int> days;

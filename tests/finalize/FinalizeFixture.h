@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
-#include "finalize/FinalizeHooks.h"
+#include "finalize/FinalizeSeams.h"
 #include "finalize/frmDialogFinalize.h"
 #include "schedule/DecisionQuestions.h"
 #include "schedule/HouseholdContext.h"
@@ -51,30 +51,12 @@ struct RecordingQuestions : vanto::DecisionQuestions
     }
 };
 
-// The daily calendar's own program-wide part (the GPS hooks), at its
-// default while a test runs and put back when it ends. The parts every test
-// shares are the test's ProgramParts.
-class FinalizeParts
-{
-public:
-    FinalizeParts() : m_saved(vanto::finalize::finalizeHooks())
-    {
-        vanto::finalize::finalizeHooks() = {};
-    }
-    ~FinalizeParts() { vanto::finalize::finalizeHooks() = m_saved; }
-    FinalizeParts(const FinalizeParts &) = delete;
-    FinalizeParts &operator=(const FinalizeParts &) = delete;
-
-private:
-    vanto::finalize::FinalizeHooks m_saved;
-};
-
 // The recording stand-ins of the daily calendar's seams, installed while
 // they live; the test's ProgramParts takes them away again.
-class FinalizeSeams
+class FinalizeStandIns
 {
 public:
-    FinalizeSeams()
+    FinalizeStandIns()
     {
         vanto::setEventDialog(&dialog);
         vanto::setDecisionQuestions(&questions);
@@ -91,7 +73,7 @@ protected:
     void SetUp() override
     {
         SurveyFixture::SetUp();
-        seams = std::make_unique<FinalizeSeams>();
+        seams = std::make_unique<FinalizeStandIns>();
         vanto::Clock::set(QDateTime(QDate(2029, 5, 20), QTime(21, 0)));
         exec("UPDATE Groups SET Grp_Finish_Interview = 1, Schedule_Begin = '2029-05-14' "
              "WHERE Group_ID = 12");
@@ -173,7 +155,6 @@ protected:
             .toString();
     }
 
-    FinalizeParts finalizeParts;
-    std::unique_ptr<FinalizeSeams> seams;
+    std::unique_ptr<FinalizeStandIns> seams;
     std::unique_ptr<vanto::frmDialogFinalize> window;
 };

@@ -303,10 +303,10 @@ TEST_F(FrmDialogFinalizeTest, GpsActionsSayTheDataIsNotAvailableUntilInstalled)
 
     // Installed, the GPS part gets the window and the owner.
     QStringList calls;
-    finalize::finalizeHooks().showGpsData = [&](frmDialogFinalize &d) {
+    finalize::finalizeSeams().showGpsData = [&](frmDialogFinalize &d) {
         calls << QString("trips %1").arg(d.DailyViewFinal->ActivityDate().toString(Qt::ISODate));
     };
-    finalize::finalizeHooks().showEdcuInfo = [&](QWidget *owner) {
+    finalize::finalizeSeams().showEdcuInfo = [&](QWidget *owner) {
         calls << QString("edcu %1").arg(owner == &w);
     };
     prompts.clear();

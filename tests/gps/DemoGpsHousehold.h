@@ -13,8 +13,7 @@
 // The demo folder made at the clock's time, its GPS data server started on
 // the folder's data, its survey file the program's database with the
 // mid-week household 103 logged in, and the run's GPS client pointed at the
-// server. The test's ProgramParts and GpsParts put the program-wide parts
-// back.
+// server. The test's ProgramParts puts the program-wide parts back.
 class DemoGpsHousehold
 {
 public:

@@ -20,7 +20,7 @@ using namespace vanto;
 TEST(GpsDemo, MidWeekHouseholdFetchesTheDrivesOfItsDays)
 {
     ProgramParts parts;
-    GpsParts gpsParts;
+    FreshGpsClient gpsClient;
     ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     Clock::set(QDateTime(QDate(2027, 1, 13), QTime(14, 0))); // a Wednesday

@@ -10,27 +10,12 @@
 
 #include <QDialog>
 
-// The GPS part's own program-wide parts (the run's client with its login,
-// settings, status line and exchange log; the map that shows a trip), at
-// program start while a test runs and again when it ends. The parts every
-// test shares are the test's ProgramParts.
-class GpsParts
+// A GPS client as at program start (no login, settings, status line or
+// exchange log) in place of the run's client while it lives.
+struct FreshGpsClient
 {
-public:
-    GpsParts() { startClean(); }
-    ~GpsParts() { startClean(); }
-    GpsParts(const GpsParts &) = delete;
-    GpsParts &operator=(const GpsParts &) = delete;
-
-private:
-    static void startClean()
-    {
-        vanto::GpsClient &client = vanto::GpsClient::instance();
-        client.reset();
-        client.setStatus(nullptr);
-        client.setExchangeLog({});
-        vanto::setShowTripOnMap({});
-    }
+    vanto::GpsClient client;
+    vanto::Seam<vanto::GpsClient *>::Override installed{vanto::GpsClient::instanceSeam(), &client};
 };
 
 // A survey file whose household 12 is logged in, and the run's GPS client
@@ -92,7 +77,7 @@ protected:
 
     QStringList messages() const { return prompts.shownTexts(); }
 
-    GpsParts gpsParts;
+    FreshGpsClient gpsClient;
     QStringList shownDialogs;
     std::function<void(QDialog &)> driver;
 };

@@ -230,7 +230,8 @@ TEST_F(InterviewActivitiesTest, PlacesOfAnActivityComeFromTheFrequentList)
               QStringList{"12|1|125|1"});
 
     // More Locations goes through the location selection.
-    setLocationChooser([](QWidget *, qint32 activityId) { return activityId == 125 ? 205 : -1; });
+    setLocationChooser(
+        [](QWidget *, qint32 activityId) { return LocationChoice{activityId == 125 ? 205 : -1}; });
     click("CommandMoreLocations");
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), "Halden Community Hospital");

@@ -158,7 +158,6 @@ protected:
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;
     ScriptedPrompter &prompts = parts.prompts;
-    InterviewParts interviewParts;
     QTemporaryDir dir;
     admin::DemoFolder demo;
     std::unique_ptr<DEVanto> db;

@@ -350,12 +350,25 @@ TEST_F(InterviewDialogTest, NewPlaceShowsInBothListsOfFrequentPlaces)
         exec("INSERT INTO Locations (Location_ID, Location_Description, Location_Owner_Group) "
              "VALUES (1200001, 'Grandma''s house', 12)");
         exec("INSERT INTO Groups_Locations (Group_ID, Location_ID) VALUES (12, 1200001)");
+        return false;
     });
     click("CommandEditLocation");
     EXPECT_EQ(c<QTableWidget>("DataGridFreqLocations")->rowCount(), 1);
     EXPECT_EQ(c<QTableWidget>("DataGridFreqLocInActTab")->rowCount(), 1);
     EXPECT_EQ(c<QTableWidget>("DataGridFreqLocations")->item(0, 0)->text(), "Grandma's house");
     selectRow("DataGrid1", "Grandma's house");
+}
+
+TEST_F(InterviewDialogTest, AnEmptyNewPlaceNameRebindsTheFrequentPlacesOnce)
+{
+    open();
+    next();
+    int rebinds = 0;
+    setFrequentLocationGridBinder([&] { ++rebinds; });
+    prompts.type("");
+    click("CommandEditLocation");
+    EXPECT_EQ(titles().value(1), "Operation Canceled");
+    EXPECT_EQ(rebinds, 1) << "the prompt rebound them; the page's own rebind is skipped";
 }
 
 } // namespace

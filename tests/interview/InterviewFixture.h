@@ -5,35 +5,16 @@
 #include "SurveyFixture.h"
 
 #include "database/NullReaders.h"
-#include "entry/EntryHooks.h"
+#include "entry/EntrySeams.h"
 #include "interview/InterviewSeams.h"
 #include "schedule/HouseholdContext.h"
+#include "shell/ShellSeams.h"
 
 #include "util/Clock.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <stdexcept>
-
-// The interview's own program-wide parts (its ways into the entry dialogs)
-// and the entry hooks it sets while it runs (interview running, grid
-// binder), at their defaults while a test runs and when it ends. The parts
-// every test shares are the test's ProgramParts.
-class InterviewParts
-{
-public:
-    InterviewParts() { startClean(); }
-    ~InterviewParts() { startClean(); }
-    InterviewParts(const InterviewParts &) = delete;
-    InterviewParts &operator=(const InterviewParts &) = delete;
-
-private:
-    static void startClean()
-    {
-        vanto::resetInterviewSeams();
-        vanto::resetEntryHooks();
-    }
-};
 
 // A survey file with household 12 logged in, a clock set to Wednesday
 // 15 May 2024 10:00, and every program-wide part the interview touches put
@@ -89,8 +70,6 @@ protected:
                  .arg(first)
                  .arg(finished ? 1 : 0));
     }
-
-    InterviewParts interviewParts;
 };
 
 #include "interview/frmDialogInterview.h"

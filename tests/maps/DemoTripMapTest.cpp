@@ -5,7 +5,7 @@
 #include "ProgramParts.h"
 #include "admin/DemoFolder.h"
 #include "app/MapWiring.h"
-#include "entry/EntryHooks.h"
+#include "entry/EntrySeams.h"
 #include "gps/GpsClient.h"
 #include "gps/GpsSeams.h"
 #include "gps/ShowGpsData.h"
@@ -32,8 +32,7 @@ using namespace vanto::maplines;
 TEST(DemoTripMap, ShowThisTripDrawsTheDriveAlongTheRoads)
 {
     ProgramParts parts;
-    GpsParts gpsParts;
-    EntryParts entryParts;
+    FreshGpsClient gpsClient;
     ScriptedPrompter &prompts = parts.prompts;
     QTemporaryDir dir;
     // A Monday: the running week began a week ago.

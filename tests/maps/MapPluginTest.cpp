@@ -8,6 +8,7 @@
 #include "maps/MapSeams.h"
 #include "maps/MapWindow.h"
 #include "util/ProcSelf.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,9 +68,10 @@ TEST_F(MapPluginTest, GdalIsMappedOnlyOnceAMapWindowOpens)
 
     EXPECT_FALSE(procself::mapsLibrary("libgdal")) << "before any map window";
     double lon = 0, lat = 0;
-    EXPECT_FALSE(PickLocationOnMap("Indicate the location of Dentist", lon, lat));
+    const PickedOnMap picked = PickLocationOnMap("Indicate the location of Dentist", lon, lat);
+    EXPECT_FALSE(picked);
     EXPECT_EQ(maps, 1);
-    EXPECT_TRUE(MapCancelled);
+    EXPECT_TRUE(picked.Cancelled);
     EXPECT_TRUE(procself::mapsLibrary("libgdal")) << "after the map window opened";
 }
 

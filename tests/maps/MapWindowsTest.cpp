@@ -5,7 +5,6 @@
 #include "maps/TrackingLayout.h"
 #include "maps/frmGPSTracking.h"
 #include "maps/frmImage.h"
-#include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 #include "util/Twips.h"
 #include "windowkit/Help.h"
@@ -63,30 +62,6 @@ private:
     QByteArray m_old;
 };
 
-// The map's own program-wide parts (whether the member cancelled it, and the
-// "Right Location?" answer it reads), false while a test runs and put back
-// when it ends. The parts every test shares are the fixture's ProgramParts.
-class MapParts
-{
-public:
-    MapParts() : m_cancelled(MapCancelled), m_rightPlace(RightPlaceAnswer)
-    {
-        MapCancelled = false;
-        RightPlaceAnswer = false;
-    }
-    ~MapParts()
-    {
-        MapCancelled = m_cancelled;
-        RightPlaceAnswer = m_rightPlace;
-    }
-    MapParts(const MapParts &) = delete;
-    MapParts &operator=(const MapParts &) = delete;
-
-private:
-    bool m_cancelled;
-    bool m_rightPlace;
-};
-
 class MapWindowsTest : public SurveyFixture
 {
 protected:
@@ -95,8 +70,6 @@ protected:
         SurveyFixture::SetUp();
         setModalRunner([this](QDialog &d) { return run(d); });
     }
-
-    MapParts mapParts;
 
     int run(QDialog &d)
     {
@@ -166,7 +139,8 @@ TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoi
         EXPECT_EQ(m.Map1->cursor().shape(), Qt::BitmapCursor) << "the pencil";
         clickAt(m.Map1, Library);
     };
-    ASSERT_TRUE(PickLocationOnMap("Indicate the location of Book club", lon, lat));
+    const PickedOnMap picked = PickLocationOnMap("Indicate the location of Book club", lon, lat);
+    ASSERT_TRUE(picked);
     EXPECT_EQ(caption, "Indicate the location of Book club");
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(marksWhenAsked, 1) << "the point is marked while the question is asked";
@@ -178,7 +152,7 @@ TEST_F(MapWindowsTest, MemberZoomsToAStreetIndicatesConfirmsAndTheRowHoldsThePoi
         << "," << markWhenAsked.y();
     EXPECT_FALSE(boxWhenAsked.isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
-    EXPECT_FALSE(MapCancelled);
+    EXPECT_FALSE(picked.Cancelled);
     // Within a pixel of the library at street level.
     EXPECT_NEAR(lon, Library.x(), 0.0001);
     EXPECT_NEAR(lat, Library.y(), 0.0001);
@@ -335,8 +309,9 @@ TEST_F(MapWindowsTest, CancelLeavesTheRowAsItWas)
          "VALUES (1200002, 'Dentist', -121.7, 38.55)");
     double lon = 1, lat = 2;
     script = [](MapWindow &m) { m.ActionCancel->trigger(); };
-    EXPECT_FALSE(PickLocationOnMap("Indicate the location of Dentist", lon, lat));
-    EXPECT_TRUE(MapCancelled);
+    const PickedOnMap picked = PickLocationOnMap("Indicate the location of Dentist", lon, lat);
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(picked.Cancelled);
     EXPECT_EQ(lon, 1);
     EXPECT_EQ(lat, 2);
     EXPECT_DOUBLE_EQ(
@@ -501,7 +476,7 @@ TEST_F(MapWindowsTest, TrackingMapPansWithTheRightButtonAndQuitReturnsToTheFullV
     EXPECT_TRUE(prompts.shown().isEmpty()) << "a right press is not a click";
 
     m.ActionCancel->trigger();
-    EXPECT_TRUE(MapCancelled);
+    EXPECT_TRUE(m.Cancelled());
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(m.Map1->view().extent(), m.Map1->view().fullExtent());
 }

@@ -2,7 +2,7 @@
 
 #include "questions/AskDecisionQuestion.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 
 #include <DailyView.h>
@@ -42,7 +42,7 @@ protected:
              "1001, '09:00:00', '10:00:00', 1)");
         db->OpenGroupRecord(12);
         db->LoadGroupData(12, 1);
-        weekly::calendarHooks().showDailyCalendar = [](int, QWidget *) {};
+        weekly::calendarSeams().showDailyCalendar = [](int, QWidget *) {};
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         window = std::make_unique<frmMain>();
         window->Load();

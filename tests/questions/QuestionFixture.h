@@ -4,7 +4,6 @@
 #include "QtPrinters.h"
 #include "SurveyFixture.h"
 
-#include "questions/RightPlaceAnswer.h"
 #include "questions/frmDialogQuestion.h"
 #include "questions/frmDialogTimmingQ.h"
 #include "schedule/HouseholdContext.h"
@@ -32,21 +31,6 @@ template <typename T> T *element(const QObject *window, const char *name, int k)
                   << window->objectName().toStdString();
     throw std::runtime_error(std::string("missing control ") + name);
 }
-
-// The questions' own program-wide part (the map's "Right Location?" answer),
-// false while a test runs and put back when it ends. The parts every test
-// shares are the fixture's ProgramParts.
-class QuestionParts
-{
-public:
-    QuestionParts() : m_saved(vanto::RightPlaceAnswer) { vanto::RightPlaceAnswer = false; }
-    ~QuestionParts() { vanto::RightPlaceAnswer = m_saved; }
-    QuestionParts(const QuestionParts &) = delete;
-    QuestionParts &operator=(const QuestionParts &) = delete;
-
-private:
-    bool m_saved;
-};
 
 // Modal dialogs are driven by the test instead of waited on; every dialog
 // shown is recorded. The test's ProgramParts takes the runner away again.
@@ -108,6 +92,5 @@ protected:
         return rows;
     }
 
-    QuestionParts questionParts;
     ModalDrivers modal;
 };

@@ -1,7 +1,6 @@
 #include "MarkedTranslation.h"
 #include "QuestionFixture.h"
 
-#include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
 
 #include <QLabel>
@@ -69,29 +68,26 @@ TEST(SmallDialogsTranslationTest, EveryShownTextGoesThroughTheTranslation)
     EXPECT_EQ(MarkedTranslation::untranslatedTexts(&rightPlace), QStringList());
 }
 
-TEST(RightPlaceTest, YesAndNoSetTheSharedAnswer)
+TEST(RightPlaceTest, YesAndNoSetTheAnswer)
 {
     ProgramParts parts;
-    QuestionParts questionParts;
     {
         frmRightPlaceResponse d;
         EXPECT_EQ(d.windowTitle(), "Right Location?");
         EXPECT_EQ(control<QLabel>(&d, "LabelQuestion")->text(),
                   "Does this triangle reflect the approximate location?");
+        EXPECT_FALSE(d.RightPlace()) << "false until asked";
         control<QPushButton>(&d, "RPRYesButton")->click();
-        EXPECT_TRUE(RightPlaceAnswer);
+        EXPECT_TRUE(d.RightPlace());
         EXPECT_EQ(d.result(), QDialog::Accepted);
-    }
-    {
-        frmRightPlaceResponse d;
         d.show();
         EXPECT_TRUE(d.close());
-        EXPECT_TRUE(RightPlaceAnswer) << "closing leaves the answer as it was";
+        EXPECT_TRUE(d.RightPlace()) << "closing leaves the answer as it was";
     }
     {
         frmRightPlaceResponse d;
         control<QPushButton>(&d, "RPRNoButton")->click();
-        EXPECT_FALSE(RightPlaceAnswer);
+        EXPECT_FALSE(d.RightPlace());
     }
     EXPECT_TRUE(parts.prompts.shown().isEmpty());
 }

@@ -158,15 +158,15 @@ TEST(ListSelectionWidgets, DecodeApplyAndEncode)
         item->setData(Qt::UserRole, id);
         item->setCheckState(Qt::Unchecked);
     }
-    EXPECT_EQ(DecodeListSelection(list, QVariant("|12|1000|:")), 4);
-    EXPECT_EQ(ListSelectionFlags, QVector<bool>({false, false, false, true}));
+    const QVector<bool> flags = DecodeListSelection(list, QVariant("|12|1000|:"));
+    EXPECT_EQ(flags.size(), 4);
+    EXPECT_EQ(flags, QVector<bool>({false, false, false, true}));
     list.item(1)->setCheckState(Qt::Checked);
     list.item(2)->setSelected(true);
-    EXPECT_EQ(ApplyListSelection(list, 4), "|1000|:");
+    EXPECT_EQ(ApplyListSelection(list, flags, 4), "|1000|:");
     EXPECT_EQ(list.item(3)->checkState(), Qt::Checked);
     EXPECT_EQ(EncodeListSelection(list), "|2|1000|:") << "others stay ticked; highlight is no tick";
-    DecodeListSelection(list, QVariant());
-    EXPECT_EQ(ApplyListSelection(list, 4), "|:");
+    EXPECT_EQ(ApplyListSelection(list, DecodeListSelection(list, QVariant()), 4), "|:");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "database/NullReaders.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
+#include "shell/ShellSeams.h"
 #include "shell/Startup.h"
 #include "util/Clock.h"
 #include "windowkit/Help.h"

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "database/DEVanto.h"
-#include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/ScriptedPrompter.h"
-#include "weekly/CalendarHooks.h"
-#include "windowkit/HelpWindow.h"
-
-#include <QDateTime>
-#include <QPointer>
-#include <QVector>
+#include "util/Seam.h"
 
 namespace vanto {
 
-class DecisionQuestions;
-class EventDialog;
-class Prompter;
-class Schedule;
-
-// Every program-wide part a test may set (message seam, clock, household
-// context, database, decision questions, event dialog, schedule, shell and calendar
-// hooks, help window, list-selection state), taken as they are when this is
-// made, put to their program-start state with a scripted prompter installed,
-// and all put back when it goes. One per test: fixtures hold it, so a test
-// that sets a part never leaks it into the next one, and no fixture resets
-// a part by hand. A seam added to the foundation gets its line here; this
-// library links only the foundation, so a subsystem's own seams (entry's
-// hooks, the GPS client, ...) get one guard in that subsystem's test
-// fixture, held beside this one.
+// Every program-wide part (each Seam: the message seam, clock, household
+// context, database, the windows and dialogs other libraries supply, ...),
+// taken as they are when this is made, put to their program-start state with
+// a scripted prompter installed, and all put back when it goes; a part first
+// used while this lives goes back to its program default. One per test:
+// fixtures hold it, so a test that sets a part never leaks it into the next
+// one, and no fixture resets a part by hand. It knows the parts only through
+// the seams' own registry, so it links the foundation alone.
 //
 // When it goes it also fails the test if the prompter's script was not used
 // up or a scripted answer named a button its box did not have, also when
@@ -44,25 +29,7 @@ public:
     void expectScriptUsedUp();
 
 private:
-    struct Saved
-    {
-        Prompter *prompter = nullptr;
-        QDateTime clock;
-        HouseholdContext household;
-        DEVanto *database = nullptr;
-        DecisionQuestions *questions = nullptr;
-        EventDialog *eventDialog = nullptr;
-        Schedule *schedule = nullptr;
-        ShellHooks shell;
-        weekly::CalendarHooks calendar;
-        QPointer<HelpWindow> help;
-        QVector<bool> listSelection;
-    };
-    static Saved take();
-    static void startClean();
-    void restore();
-
-    Saved m_saved;
+    SeamSnapshot m_saved;
     bool m_checked = false;
 
 public:

@@ -1,10 +1,13 @@
 #include "ProgramParts.h"
 #include "QtPrinters.h"
 
+#include "database/DEVanto.h"
 #include "schedule/DecisionQuestions.h"
+#include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
-#include "schedule/views/ListSelectionWidgets.h"
 #include "util/Clock.h"
+#include "weekly/CalendarSeams.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QDialog>
 #include <QTimeZone>
@@ -40,8 +43,7 @@ TEST(ProgramParts, PutsBackEveryPartItSawAndStartsClean)
         setDecisionQuestions(&questions);
         setEventDialog(&dialog);
         setModalRunner([](QDialog &) { return 7; });
-        weekly::calendarHooks().gpsLogout = [] {};
-        ListSelectionFlags = {true, false};
+        weekly::calendarSeams().gpsLogout = [] {};
         {
             ProgramParts inner;
             EXPECT_FALSE(Clock::fixedMoment().isValid()) << "a test starts on the running clock";
@@ -49,9 +51,8 @@ TEST(ProgramParts, PutsBackEveryPartItSawAndStartsClean)
             EXPECT_FALSE(DEVanto::hasInstance());
             EXPECT_EQ(installedDecisionQuestions(), nullptr);
             EXPECT_EQ(installedEventDialog(), nullptr);
-            EXPECT_FALSE(shellHooks().modalRunner);
-            EXPECT_FALSE(weekly::calendarHooks().gpsLogout);
-            EXPECT_TRUE(ListSelectionFlags.isEmpty());
+            EXPECT_FALSE(modalRunner());
+            EXPECT_FALSE(weekly::calendarSeams().gpsLogout);
             EXPECT_EQ(installedPrompter(), &inner.prompts);
 
             Clock::set(moment.addDays(1));
@@ -65,16 +66,31 @@ TEST(ProgramParts, PutsBackEveryPartItSawAndStartsClean)
         EXPECT_EQ(installedEventDialog(), &dialog);
         QDialog d;
         EXPECT_EQ(ShowModal(d), 7);
-        EXPECT_TRUE(weekly::calendarHooks().gpsLogout);
-        EXPECT_EQ(ListSelectionFlags, QVector<bool>({true, false}));
+        EXPECT_TRUE(weekly::calendarSeams().gpsLogout);
         EXPECT_EQ(installedPrompter(), &outer.prompts);
     }
     EXPECT_FALSE(Clock::fixedMoment().isValid());
     EXPECT_EQ(household().CurrentGroupId, 0);
     EXPECT_FALSE(DEVanto::hasInstance());
     EXPECT_EQ(installedDecisionQuestions(), nullptr);
-    EXPECT_FALSE(shellHooks().modalRunner);
+    EXPECT_FALSE(modalRunner());
     EXPECT_EQ(installedPrompter(), nullptr);
+}
+
+// A part whose seam is made only when a test first uses it.
+Seam<QString> &lateSeam()
+{
+    static Seam<QString> seam(QStringLiteral("program default"));
+    return seam;
+}
+
+TEST(ProgramParts, PutsBackAPartFirstUsedWhileItLives)
+{
+    {
+        ProgramParts parts;
+        lateSeam().install(QStringLiteral("set by a test"));
+    }
+    EXPECT_EQ(lateSeam().get(), "program default");
 }
 
 TEST(ScriptedPrompter, AnswersAnUnscriptedBoxWithAButtonItHas)

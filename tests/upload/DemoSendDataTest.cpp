@@ -6,7 +6,7 @@
 #include "schedule/HouseholdContext.h"
 #include "upload/frmDialogUpload.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 #include "windowkit/ModalRunner.h"
 #include "windowkit/ProgramEnd.h"
@@ -24,7 +24,7 @@ using namespace vanto;
 namespace {
 
 // The demo folder as vanto-admin makes it and run-demo.sh serves it: the
-// weekly calendar's "&Send data" with the program's own hook, against the
+// weekly calendar's "&Send data" with the program's own seam, against the
 // local FTP server that reads the demo's vanto.ini.
 class DemoSendData : public ::testing::Test
 {
@@ -40,8 +40,8 @@ protected:
         db->OpenGroupRecord(101);
         db->LoadGroupData(101, 1);
         setProgramEndHandler([](int) {});
-        weekly::calendarHooks().showDailyCalendar = [](int, QWidget *) {};
-        weekly::calendarHooks().showSendData = [](QWidget *owner) { ShowSendData(owner); };
+        weekly::calendarSeams().showDailyCalendar = [](int, QWidget *) {};
+        weekly::calendarSeams().showSendData = [](QWidget *owner) { ShowSendData(owner); };
     }
 
     void TearDown() override { db.reset(); }

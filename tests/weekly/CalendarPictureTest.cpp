@@ -1,3 +1,4 @@
+#include "ProgramParts.h"
 #include "QtPrinters.h"
 
 #include "shell/InstructionPages.h"
@@ -16,16 +17,9 @@ using namespace vanto;
 
 namespace {
 
-// Puts back the picture maker the test found.
-struct PictureMakerGuard
-{
-    CalendarPictureMaker saved = calendarPictureMaker();
-    ~PictureMakerGuard() { setCalendarPictureMaker(saved); }
-};
-
 TEST(CalendarPicture, PageTwoShowsTheCalendarDrawnAtThePagesSize)
 {
-    PictureMakerGuard guard;
+    ProgramParts parts;
     setCalendarPictureMaker(weekly::ExampleCalendarPicture);
     frmDialogScheInst d(2, 2);
     d.show();
@@ -46,7 +40,7 @@ TEST(CalendarPicture, PageTwoShowsTheCalendarDrawnAtThePagesSize)
 
 TEST(CalendarPicture, IsDrawnWhenItsPageIsFirstReached)
 {
-    PictureMakerGuard guard;
+    ProgramParts parts;
     int drawn = 0;
     setCalendarPictureMaker([&drawn](const QSize &size) {
         ++drawn;

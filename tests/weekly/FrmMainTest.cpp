@@ -8,7 +8,7 @@
 #include "schedule/views/EventDialog.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/WeeklyCalendarRules.h"
 #include "weekly/frmMain.h"
 #include "windowkit/ModalRunner.h"
@@ -58,10 +58,10 @@ protected:
                 notices << notice->LabelUpdateDays->text();
             return 0;
         });
-        weekly::calendarHooks().showDailyCalendar = [this](int day, QWidget *) {
+        weekly::calendarSeams().showDailyCalendar = [this](int day, QWidget *) {
             dailyCalendars << day;
         };
-        weekly::calendarHooks().gpsLogout = [this] { ++logouts; };
+        weekly::calendarSeams().gpsLogout = [this] { ++logouts; };
         setEventDialog(&dialog);
     }
 
@@ -347,7 +347,7 @@ TEST_F(FrmMainTest, ExitLeavesTheScreenBeforeTheLogout)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     bool visibleAtLogout = true;
-    weekly::calendarHooks().gpsLogout = [&] {
+    weekly::calendarSeams().gpsLogout = [&] {
         ++logouts;
         visibleAtLogout = w.isVisible();
     };

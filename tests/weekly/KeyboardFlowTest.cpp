@@ -4,13 +4,13 @@
 
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/ShellHooks.h"
+#include "shell/ShellSeams.h"
 #include "shell/Startup.h"
 #include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 #include "windowkit/ModalRunner.h"
 #include "windowkit/ProgramEnd.h"
@@ -62,7 +62,7 @@ protected:
             calendar->Load();
             return calendar.data();
         });
-        weekly::calendarHooks().showDailyCalendar = [](int, QWidget *) {};
+        weekly::calendarSeams().showDailyCalendar = [](int, QWidget *) {};
         setEventDialog(&dialog);
     }
 

@@ -6,7 +6,7 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 #include "windowkit/Help.h"
 #include "windowkit/HelpKey.h"
@@ -58,7 +58,7 @@ protected:
         db->LoadGroupData(12, 1);
         setProgramEndHandler([](int) {});
         setModalRunner([](QDialog &) { return 0; });
-        weekly::calendarHooks().showDailyCalendar = [](int, QWidget *) {};
+        weekly::calendarSeams().showDailyCalendar = [](int, QWidget *) {};
         setEventDialog(&dialog);
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         window = std::make_unique<frmMain>();

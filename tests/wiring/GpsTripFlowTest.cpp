@@ -18,7 +18,7 @@
 #include "schedule/DecisionQuestions.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Clock.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
@@ -141,7 +141,7 @@ protected:
     // First, so it is taken before anything is set and put back last.
     ProgramParts parts;
     ScriptedPrompter &prompts = parts.prompts;
-    GpsParts gps;
+    FreshGpsClient gps;
     ProgramWiring wiring;
     QTemporaryDir dir;
     std::optional<GpsServerProcess> server;
@@ -216,8 +216,8 @@ TEST_F(GpsTripFlowTest, YesterdaysRecordedTripBecomesAFinalTravel)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GPS_Trips"), QVariant(2));
 
     // File / Exit of the weekly calendar logs out of the run's login.
-    ASSERT_TRUE(bool(weekly::calendarHooks().gpsLogout));
-    weekly::calendarHooks().gpsLogout();
+    ASSERT_TRUE(bool(weekly::calendarSeams().gpsLogout));
+    weekly::calendarSeams().gpsLogout();
     EXPECT_EQ(server->paths().last(), "/users.pl?op=userclose");
 }
 
@@ -299,7 +299,7 @@ TEST_F(GpsTripFlowTest, WithTheServerStoppedTheStoredTripsStay)
                     .startsWith("InternetConnect call failed; Error code: "));
 
     // No login succeeded in this run: nothing to log out of, nothing sent.
-    weekly::calendarHooks().gpsLogout();
+    weekly::calendarSeams().gpsLogout();
 }
 
 // "Change EDCU Info": one question, then the unit dialog.

@@ -8,8 +8,6 @@ namespace vanto::entry {
 
 namespace {
 
-EntryPickers pickers;
-
 qint32 selectActivity(qint32 activityId, QWidget *owner)
 {
     frmDialogSelectActivity dlg(owner);
@@ -31,24 +29,22 @@ qint32 selectLocation(qint32 locationId, qint32 activityId, QWidget *owner)
 
 } // namespace
 
-EntryPickers &entryPickers()
+Seam<EntryPickers> &entryPickerSeam()
 {
-    return pickers;
-}
-
-void resetEntryPickers()
-{
-    pickers = EntryPickers();
+    static Seam<EntryPickers> seam;
+    return seam;
 }
 
 qint32 PickActivity(qint32 activityId, QWidget *owner)
 {
+    const EntryPickers &pickers = entryPickers();
     return pickers.pickActivity ? pickers.pickActivity(activityId, owner)
                                 : selectActivity(activityId, owner);
 }
 
 qint32 PickLocation(qint32 locationId, qint32 activityId, QWidget *owner)
 {
+    const EntryPickers &pickers = entryPickers();
     return pickers.pickLocation ? pickers.pickLocation(locationId, activityId, owner)
                                 : selectLocation(locationId, activityId, owner);
 }

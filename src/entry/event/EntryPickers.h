@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Seam.h"
+
 #include <QtGlobal>
 #include <functional>
 
@@ -20,9 +22,12 @@ struct EntryPickers
     std::function<qint32(qint32 locationId, qint32 activityId, QWidget *owner)> pickLocation;
 };
 
-EntryPickers &entryPickers();
-// Back to the stand-ins.
-void resetEntryPickers();
+Seam<EntryPickers> &entryPickerSeam();
+// The pickers in force, set in place.
+inline EntryPickers &entryPickers()
+{
+    return entryPickerSeam().value();
+}
 
 qint32 PickActivity(qint32 activityId, QWidget *owner);
 qint32 PickLocation(qint32 locationId, qint32 activityId, QWidget *owner);

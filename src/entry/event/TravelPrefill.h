@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Seam.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -28,6 +30,11 @@ struct GpsTripSource
     std::function<void()> clearPendingTrip;
 };
 
-GpsTripSource &gpsTripSource();
+Seam<GpsTripSource> &gpsTripSeam();
+// The source in force, set in place.
+inline GpsTripSource &gpsTripSource()
+{
+    return gpsTripSeam().value();
+}
 
 } // namespace vanto::entry

@@ -44,10 +44,10 @@ void selectByData(QComboBox *c, int data)
 
 } // namespace
 
-GpsTripSource &gpsTripSource()
+Seam<GpsTripSource> &gpsTripSeam()
 {
-    static GpsTripSource source;
-    return source;
+    static Seam<GpsTripSource> seam;
+    return seam;
 }
 
 bool frmDialogEvent::Activate()
@@ -162,9 +162,10 @@ void frmDialogEvent::showRow()
     showTimeKnown(known);
     showDuration(r.value(QStringLiteral("Duration")), ComboDurationHr, ComboDurationMin);
 
-    const int count =
+    const QVector<bool> involved =
         DecodeListSelection(*ListInvolved, r.value(QStringLiteral("Involved_Persons")));
-    r.setValue(QStringLiteral("Involved_Persons"), ApplyListSelection(*ListInvolved, count));
+    r.setValue(QStringLiteral("Involved_Persons"),
+               ApplyListSelection(*ListInvolved, involved, int(involved.size())));
 
     TextDescription->setText(NullToStr(r.value(QStringLiteral("Description")), QString()));
     txtOrigin->setText(NullToStr(r.value(QStringLiteral("Origin")), QString()));

@@ -1,5 +1,7 @@
 #include "EventDialog.h"
 
+#include "util/Seam.h"
+
 namespace vanto {
 
 namespace {
@@ -10,24 +12,31 @@ public:
     void ShowEventDialog(Recordset &, DailyView &, const QString &) override {}
 };
 
-SilentStandIn standIn;
-EventDialog *installed = nullptr;
+Seam<EventDialog *> &installed()
+{
+    static SilentStandIn standIn;
+    static Seam<EventDialog *> seam(&standIn);
+    return seam;
+}
 
 } // namespace
 
 EventDialog &eventDialog()
 {
-    return installed ? *installed : standIn;
+    return *installed().get();
 }
 
 EventDialog *installedEventDialog()
 {
-    return installed;
+    return installed().get() == installed().programDefault() ? nullptr : installed().get();
 }
 
 void setEventDialog(EventDialog *d)
 {
-    installed = d;
+    if (d)
+        installed().install(d);
+    else
+        installed().reset();
 }
 
 } // namespace vanto

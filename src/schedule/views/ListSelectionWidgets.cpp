@@ -6,8 +6,6 @@
 
 namespace vanto {
 
-QVector<bool> ListSelectionFlags;
-
 namespace {
 
 int idOf(const QListWidgetItem *item)
@@ -27,20 +25,20 @@ QString EncodeListSelection(const QListWidget &list)
     return encodeSelection(ids);
 }
 
-int DecodeListSelection(const QListWidget &list, const QVariant &stored)
+QVector<bool> DecodeListSelection(const QListWidget &list, const QVariant &stored)
 {
-    ListSelectionFlags = QVector<bool>(list.count(), false);
+    QVector<bool> flags(list.count(), false);
     for (int i = 0; i < list.count(); ++i)
-        ListSelectionFlags[i] = isSelectedIn(stored, idOf(list.item(i)));
-    return list.count();
+        flags[i] = isSelectedIn(stored, idOf(list.item(i)));
+    return flags;
 }
 
-QString ApplyListSelection(QListWidget &list, int count)
+QString ApplyListSelection(QListWidget &list, const QVector<bool> &flags, int count)
 {
     QList<int> ids;
-    const int n = qMin(qMin(count, list.count()), int(ListSelectionFlags.size()));
+    const int n = qMin(qMin(count, list.count()), int(flags.size()));
     for (int i = 0; i < n; ++i) {
-        if (ListSelectionFlags[i]) {
+        if (flags[i]) {
             list.item(i)->setCheckState(Qt::Checked);
             ids.append(idOf(list.item(i)));
         }

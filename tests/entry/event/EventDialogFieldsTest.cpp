@@ -369,7 +369,7 @@ TEST_F(EventDialogFieldsTest, ChosenActivityAndPlaceShowTheirNames)
 
 TEST_F(EventDialogFieldsTest, TheSelectionDialogsChooseActivityAndPlace)
 {
-    entry::resetEntryPickers();
+    entry::entryPickerSeam().reset();
     QList<qint32> passedIn;
     drivers["frmDialogSelectActivity"] = [&](QDialog &d) {
         auto &dlg = static_cast<frmDialogSelectActivity &>(d);

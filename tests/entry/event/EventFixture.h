@@ -17,32 +17,6 @@
 #include <functional>
 #include <map>
 
-// The Activity Information dialog's own program-wide parts (the selection
-// pickers and the source of a waiting GPS trip), at their defaults while a
-// test runs and put back when it ends. The parts every test shares are the
-// fixture's ProgramParts.
-class EventParts
-{
-public:
-    EventParts()
-        : m_pickers(vanto::entry::entryPickers()), m_tripSource(vanto::entry::gpsTripSource())
-    {
-        vanto::entry::resetEntryPickers();
-        vanto::entry::gpsTripSource() = vanto::entry::GpsTripSource();
-    }
-    ~EventParts()
-    {
-        vanto::entry::entryPickers() = m_pickers;
-        vanto::entry::gpsTripSource() = m_tripSource;
-    }
-    EventParts(const EventParts &) = delete;
-    EventParts &operator=(const EventParts &) = delete;
-
-private:
-    vanto::entry::EntryPickers m_pickers;
-    vanto::entry::GpsTripSource m_tripSource;
-};
-
 // Records every decision question asked and answers it. Installed while it
 // is made; the test's ProgramParts takes it away again.
 class RecordedQuestions : public vanto::DecisionQuestions
@@ -157,7 +131,6 @@ protected:
 
     QStringList titles() const { return prompts.shownTitles(); }
 
-    EventParts eventParts;
     RecordedQuestions questions;
     QStringList shownDialogs;
     std::map<QString, std::function<void(QDialog &)>> drivers;

@@ -5,7 +5,7 @@
 #include "entry/repeat/RepeatSplitDialogs.h"
 #include "entry/repeat/frmDialogCopy.h"
 #include "entry/repeat/frmDialogSplit.h"
-#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 
 #include <DailyView.h>
@@ -34,8 +34,8 @@ protected:
         // Sunday evening before the survey week: nothing to finalize yet.
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         setEventDialog(&dialog);
-        weekly::calendarHooks().showRepeatDialog = entry::ShowRepeatDialog;
-        weekly::calendarHooks().showSplitDialog = entry::ShowSplitDialog;
+        weekly::calendarSeams().showRepeatDialog = entry::ShowRepeatDialog;
+        weekly::calendarSeams().showSplitDialog = entry::ShowSplitDialog;
         window = std::make_unique<frmMain>();
         window->Load();
         window->show();

@@ -32,7 +32,4 @@ void setMapPicker(std::function<MapPick(const QString &caption)> picker);
 void setFrequentLocationGridBinder(std::function<void()> binder);
 void BindFrequentLocationGrids();
 
-// Back to the defaults (tests).
-void resetEntryHooks();
-
 } // namespace vanto

@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-class QDialog;
 class QWidget;
 
 // Seams between the program's front door and the windows that other parts
@@ -24,19 +23,5 @@ QWidget *CreateWeeklyCalendar();
 // shown and the household leaves the program as after an interview.
 void setInitialInterviewRunner(std::function<void(qint16 incompleteInterviewId)> runner);
 void RunInterviewWindow(qint16 incompleteInterviewId);
-
-// Back to the defaults, with the window kit's modal runner and end (tests).
-void resetShellHooks();
-
-// All of the above and the kit's two at once, so a test can take them and put them back.
-struct ShellHooks
-{
-    std::function<void(int status)> programEnd;
-    std::function<int(QDialog &dialog)> modalRunner;
-    std::function<QWidget *()> weeklyCalendarFactory;
-    std::function<void(qint16 incompleteInterviewId)> interviewRunner;
-};
-ShellHooks shellHooks();
-void setShellHooks(const ShellHooks &hooks);
 
 } // namespace vanto

@@ -1,4 +1,4 @@
-#include "FinalizeHooks.h"
+#include "FinalizeSeams.h"
 
 #include "util/Prompter.h"
 
@@ -6,10 +6,10 @@
 
 namespace vanto::finalize {
 
-FinalizeHooks &finalizeHooks()
+Seam<FinalizeSeams> &finalizeSeam()
 {
-    static FinalizeHooks hooks;
-    return hooks;
+    static Seam<FinalizeSeams> seam;
+    return seam;
 }
 
 void sayGpsDataNotAvailable()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Seam.h"
+
 #include <functional>
 
 class QWidget;
@@ -13,7 +15,7 @@ namespace finalize {
 // The daily calendar's GPS actions, which the GPS part of the program
 // supplies. Until they are installed the daily calendar says plainly that
 // GPS data is not available yet.
-struct FinalizeHooks
+struct FinalizeSeams
 {
     // "Show GPS Data": fetch the day's recorded trips and list them, modal,
     // owned by the daily calendar (which also gives the day and the view a
@@ -24,7 +26,12 @@ struct FinalizeHooks
     std::function<void(QWidget *owner)> showEdcuInfo;
 };
 
-FinalizeHooks &finalizeHooks();
+Seam<FinalizeSeams> &finalizeSeam();
+// The table in force, set in place.
+inline FinalizeSeams &finalizeSeams()
+{
+    return finalizeSeam().value();
+}
 
 // What the daily calendar shows while no GPS part is installed.
 void sayGpsDataNotAvailable();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Seam.h"
+
 #include <functional>
 
 class DailyView;
@@ -9,7 +11,7 @@ class QWidget;
 // supply: until they are installed, their actions do nothing visible.
 namespace vanto::weekly {
 
-struct CalendarHooks
+struct CalendarSeams
 {
     // The daily calendar of day 1..7, modal, owned by the calendar window.
     std::function<void(int curDay, QWidget *owner)> showDailyCalendar;
@@ -22,6 +24,11 @@ struct CalendarHooks
     std::function<void()> gpsLogout;
 };
 
-CalendarHooks &calendarHooks();
+Seam<CalendarSeams> &calendarSeam();
+// The table in force, set in place.
+inline CalendarSeams &calendarSeams()
+{
+    return calendarSeam().value();
+}
 
 } // namespace vanto::weekly

@@ -1,0 +1,11 @@
+#include "CalendarSeams.h"
+
+namespace vanto::weekly {
+
+Seam<CalendarSeams> &calendarSeam()
+{
+    static Seam<CalendarSeams> seam;
+    return seam;
+}
+
+} // namespace vanto::weekly
