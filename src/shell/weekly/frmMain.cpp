@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -134,6 +135,22 @@ void frmMain::Load()
     setWindowState(windowState() | Qt::WindowMaximized);
     arrangeCalendarArea();
     RefreshSchedule();
+    // Once whoever opened the calendar has shown it, so the offer stands
+    // over the week it fills.
+    QTimer::singleShot(0, this, [this] {
+        const auto &offer = weekly::calendarHooks().offerUsualWeek;
+        if (columnsReady() && !m_unloaded && offer && offer(this, true))
+            ResetDailyViews(household().WeekBeginDate, true);
+    });
+}
+
+void frmMain::OfferUsualWeek()
+{
+    const weekly::CalendarHooks &hooks = weekly::calendarHooks();
+    if (!hooks.offerUsualWeek || (hooks.usualWeekAvailable && !hooks.usualWeekAvailable()))
+        return;
+    if (hooks.offerUsualWeek(this, false))
+        ResetDailyViews(household().WeekBeginDate, true);
 }
 
 frmMain::~frmMain()
@@ -259,6 +276,14 @@ void frmMain::buildMenus()
                               QKeySequence(QStringLiteral("Ctrl+C")));
     MenuCopyActivity = item(MenuEdit, "MenuCopyActivity", tr("&Repeat Event"),
                             QKeySequence(QStringLiteral("Ctrl+R")));
+
+    MenuEdit->addSeparator();
+    MenuUsualWeek = item(MenuEdit, "MenuUsualWeek", tr("Your &Usual Week..."), {});
+    connect(MenuUsualWeek, &QAction::triggered, this, &frmMain::OfferUsualWeek);
+    connect(MenuEdit, &QMenu::aboutToShow, this, [this] {
+        const auto &available = weekly::calendarHooks().usualWeekAvailable;
+        MenuUsualWeek->setEnabled(available && available());
+    });
 
     MenuHelp = menuBar()->addMenu(tr("&Help"));
     MenuHelp->setObjectName(QStringLiteral("MenuHelp"));

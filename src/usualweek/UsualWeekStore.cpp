@@ -1,0 +1,286 @@
+#include "UsualWeekStore.h"
+
+#include "database/Sqlite.h"
+
+#include <QCoreApplication>
+#include <QTime>
+#include <stdexcept>
+
+namespace vanto::usualweek {
+
+namespace {
+
+// As in the schema; SQLite keeps the text without "IF NOT EXISTS", so a file
+// upgraded here holds the same definitions as a file made new.
+const char *const SuggestedEventsTable = "CREATE TABLE IF NOT EXISTS Suggested_Events (\n"
+                                         "    Group_ID    INTEGER NOT NULL,\n"
+                                         "    Person_ID   INTEGER NOT NULL,\n"
+                                         "    Event_ID    INTEGER NOT NULL,\n"
+                                         "    Activity_ID INTEGER NOT NULL,\n"
+                                         "    Accepted_At DATETIME,\n"
+                                         "    PRIMARY KEY (Group_ID, Person_ID, Event_ID)\n"
+                                         ")";
+const char *const UsualWeekOffersTable = "CREATE TABLE IF NOT EXISTS Usual_Week_Offers (\n"
+                                         "    Group_ID      INTEGER NOT NULL,\n"
+                                         "    Person_ID     INTEGER NOT NULL,\n"
+                                         "    Week_Beg_Date DATE NOT NULL,\n"
+                                         "    Offered_At    DATETIME,\n"
+                                         "    Accepted      BOOLEAN NOT NULL DEFAULT 0,\n"
+                                         "    PRIMARY KEY (Group_ID, Person_ID, Week_Beg_Date)\n"
+                                         ")";
+
+constexpr qint32 MaxEventId = 32767;
+constexpr qint32 UnnamedActivityId = 160;
+
+// Activities whose days the interview does not ask: a fixed time means
+// every day.
+bool isEveryDayActivity(qint32 id)
+{
+    return id == 101 || id == 161 || id == 162 || id == 163 || id == 168;
+}
+
+// The "[Other.....]" activities, which are stored only with a description.
+bool needsDescription(qint32 id)
+{
+    for (qint32 other : {114, 124, 132, 145, 151, 159, 167})
+        if (id == other)
+            return true;
+    return false;
+}
+
+std::optional<int> minutesOf(const QVariant &raw)
+{
+    if (raw.isNull())
+        return std::nullopt;
+    const QTime t = QTime::fromString(raw.toString().left(8), QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        return std::nullopt;
+    if (t == QTime(23, 59, 59))
+        return EndOfDay;
+    return t.hour() * 60 + t.minute();
+}
+
+QString storedTime(int minutes)
+{
+    if (minutes >= EndOfDay)
+        return QStringLiteral("23:59:59");
+    return QTime(minutes / 60, minutes % 60).toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString storedDate(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+QString storedDateTime(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+bool truthy(const QVariant &v)
+{
+    return !v.isNull() && v.toLongLong() != 0;
+}
+
+} // namespace
+
+void ensureUsualWeekTables(Connection &db)
+{
+    if (db.hasTable(QStringLiteral("Suggested_Events")) &&
+        db.hasTable(QStringLiteral("Usual_Week_Offers")))
+        return;
+    Transaction tx(db);
+    db.exec(QString::fromLatin1(SuggestedEventsTable));
+    db.exec(QString::fromLatin1(UsualWeekOffersTable));
+    tx.commit();
+}
+
+UsualWeekInput readUsualWeekInput(Connection &db, int groupId, int personId, const QDate &week,
+                                  const QDate &today)
+{
+    UsualWeekInput in;
+    Statement acts(
+        db, QStringLiteral("SELECT Activity_ID, Has_fixed_days, Has_fixed_Time, Typical_Start, "
+                           "Typical_End, Typical_Involved_Persons, Typical_Day_Monday, "
+                           "Typical_Day_Tuesday, Typical_Day_Wednesday, Typical_Day_Thursday, "
+                           "Typical_Day_Friday, Typical_Day_Saturday, Typical_Day_Sunday "
+                           "FROM User_Activities WHERE Group_ID = ? AND Person_ID = ? "
+                           "ORDER BY rowid"));
+    acts.bind(1, groupId).bind(2, personId);
+    while (acts.step()) {
+        TypicalActivity a;
+        a.activityId = qint32(acts.raw(0).toLongLong());
+        if (a.activityId == UnnamedActivityId || needsDescription(a.activityId))
+            continue;
+        a.fixedTime = acts.raw(2).toLongLong() == 1 && !acts.raw(2).isNull();
+        if (isEveryDayActivity(a.activityId)) {
+            a.fixedDays = true;
+            a.days.fill(true);
+        } else {
+            a.fixedDays = acts.raw(1).toLongLong() == 1 && !acts.raw(1).isNull();
+            for (int d = 0; d < 7; ++d)
+                a.days[std::size_t(d)] = truthy(acts.raw(6 + d));
+        }
+        a.start = minutesOf(acts.raw(3));
+        a.end = minutesOf(acts.raw(4));
+        a.companions = acts.raw(5).isNull() ? QStringLiteral("|:") : acts.raw(5).toString();
+        Statement places(db, QStringLiteral("SELECT Location_ID FROM User_Act_Loc WHERE "
+                                            "Group_ID = ? AND Person_ID = ? AND Activity_ID = ? "
+                                            "ORDER BY rowid"));
+        places.bind(1, groupId).bind(2, personId).bind(3, a.activityId);
+        while (places.step())
+            a.places.append(qint32(places.raw(0).toLongLong()));
+        in.activities.append(a);
+    }
+
+    Statement mode(db, QStringLiteral("SELECT Mode_Id FROM User_Modes WHERE Group_ID = ? AND "
+                                      "Person_ID = ? ORDER BY rowid LIMIT 1"));
+    mode.bind(1, groupId).bind(2, personId);
+    if (mode.step() && !mode.raw(0).isNull())
+        in.travelMode = int(mode.raw(0).toLongLong());
+
+    Statement vehicle(db, QStringLiteral("SELECT Vehicle_ID FROM Vehicles WHERE Group_ID = ? "
+                                         "ORDER BY Vehicle_ID LIMIT 1"));
+    vehicle.bind(1, groupId);
+    if (vehicle.step())
+        in.householdVehicle = qint32(vehicle.raw(0).toLongLong());
+
+    Statement plans(db, QStringLiteral("SELECT Day, Activity_ID, Start, \"End\", Event_Type "
+                                       "FROM Schedule WHERE Group_ID = ? AND Person_ID = ? AND "
+                                       "Week_Beg_Date = ? AND Current = 1 AND "
+                                       "Activity_Status = 'T'"));
+    plans.bind(1, groupId).bind(2, personId).bind(3, storedDate(week));
+    while (plans.step()) {
+        const int day = int(plans.raw(0).toLongLong());
+        if (day < 1 || day > 7 || plans.raw(4).toString() == QLatin1String("T"))
+            continue;
+        in.planned.append({day, qint32(plans.raw(1).toLongLong()), minutesOf(plans.raw(2)),
+                           minutesOf(plans.raw(3))});
+    }
+
+    for (int d = 1; d <= 7; ++d) {
+        const QDate date = week.addDays(d - 1);
+        Statement status(db, QStringLiteral("SELECT Day_Finalize_Status FROM Finalize_Status "
+                                            "WHERE Group_ID = ? AND Person_ID = ? AND "
+                                            "Day_Finalize_Date = ?"));
+        status.bind(1, groupId).bind(2, personId).bind(3, storedDate(date));
+        const bool begun = status.step() && !status.raw(0).toString().trimmed().isEmpty();
+        in.openDays[std::size_t(d - 1)] = !begun && date >= today;
+    }
+    return in;
+}
+
+bool weekHasEvents(Connection &db, int groupId, int personId, const QDate &week)
+{
+    Statement st(db, QStringLiteral("SELECT 1 FROM Schedule WHERE Group_ID = ? AND Person_ID = "
+                                    "? AND Week_Beg_Date = ? LIMIT 1"));
+    st.bind(1, groupId).bind(2, personId).bind(3, storedDate(week));
+    return st.step();
+}
+
+bool weekHasFinalEvents(Connection &db, int groupId, int personId, const QDate &week)
+{
+    Statement st(db, QStringLiteral("SELECT 1 FROM Schedule WHERE Group_ID = ? AND Person_ID = "
+                                    "? AND Week_Beg_Date = ? AND Current = 1 AND "
+                                    "Activity_Status = 'F' LIMIT 1"));
+    st.bind(1, groupId).bind(2, personId).bind(3, storedDate(week));
+    return st.step();
+}
+
+bool wasOffered(Connection &db, int groupId, int personId, const QDate &week)
+{
+    if (!db.hasTable(QStringLiteral("Usual_Week_Offers")))
+        return false;
+    Statement st(db, QStringLiteral("SELECT 1 FROM Usual_Week_Offers WHERE Group_ID = ? AND "
+                                    "Person_ID = ? AND Week_Beg_Date = ?"));
+    st.bind(1, groupId).bind(2, personId).bind(3, storedDate(week));
+    return st.step();
+}
+
+void recordOffer(Connection &db, int groupId, int personId, const QDate &week, const QDateTime &at,
+                 bool accepted)
+{
+    ensureUsualWeekTables(db);
+    Statement st(db, QStringLiteral("INSERT OR REPLACE INTO Usual_Week_Offers (Group_ID, "
+                                    "Person_ID, Week_Beg_Date, Offered_At, Accepted) VALUES "
+                                    "(?, ?, ?, ?, ?)"));
+    st.bind(1, groupId)
+        .bind(2, personId)
+        .bind(3, storedDate(week))
+        .bind(4, storedDateTime(at))
+        .bind(5, accepted ? 1 : 0);
+    st.run();
+}
+
+QString placeName(Connection &db, qint32 locationId)
+{
+    Statement st(db, QStringLiteral("SELECT Location_Description FROM Locations WHERE "
+                                    "Location_ID = ?"));
+    st.bind(1, locationId);
+    return st.step() ? st.raw(0).toString() : QString();
+}
+
+QList<qint32> storeSuggestedWeek(Connection &db, int groupId, int personId, const QDate &week,
+                                 const QList<Suggestion> &accepted, const QDateTime &now)
+{
+    ensureUsualWeekTables(db);
+    Transaction tx(db);
+    Statement maxId(db, QStringLiteral("SELECT MAX(Event_ID) FROM Schedule WHERE Group_ID = ?"));
+    maxId.bind(1, groupId);
+    qint64 next = (maxId.step() ? maxId.raw(0).toLongLong() : 0) + 1;
+    if (next + accepted.size() - 1 > MaxEventId)
+        throw std::range_error("the household's event ids are used up");
+
+    Statement event(
+        db, QStringLiteral("INSERT INTO Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, "
+                           "Event_ID, Event_Sequence, Current, Type, Activity_Status, "
+                           "Event_Type, Activity_ID, Location_ID, Mode_Id, Vehicle_ID, Start, "
+                           "\"End\", Duration, Know_Act_Time, Travel_Required, Description, "
+                           "Origin, Destination, Involved_Persons, EntryDate) VALUES (?, ?, ?, "
+                           "?, ?, 1, 1, 'A', 'T', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"));
+    Statement suggested(db, QStringLiteral("INSERT INTO Suggested_Events (Group_ID, Person_ID, "
+                                           "Event_ID, Activity_ID, Accepted_At) VALUES (?, ?, "
+                                           "?, ?, ?)"));
+    const QString entered = storedDateTime(now);
+    QList<qint32> ids;
+    for (const Suggestion &s : accepted) {
+        const qint32 id = qint32(next++);
+        const bool trip = s.eventType == QLatin1String("T");
+        event.reset();
+        event.bind(1, groupId).bind(2, personId).bind(3, storedDate(week)).bind(4, s.day);
+        event.bind(5, id).bind(6, s.eventType);
+        if (trip) {
+            // A new trip's defaults, as the Activity Information dialog
+            // starts one, with the mode, the departure and the places; its
+            // length waits for the member.
+            const QString from = placeName(db, s.originLocationId);
+            const QString to = placeName(db, s.locationId);
+            event.bind(7, 1001).bind(8, UnknownLocationId).bind(9, s.modeId);
+            event.bind(10, s.vehicleId > 0 ? QVariant(s.vehicleId) : QVariant());
+            event.bind(11, storedTime(s.start)).bind(12, QVariant()).bind(13, QVariant());
+            event.bind(14, 0);
+            event.bind(15, QCoreApplication::translate("UsualWeekStore", "%1 to %2").arg(from, to));
+            event.bind(16, from).bind(17, to);
+        } else {
+            // Times known; the dialog stores the hidden length question's
+            // unanswered "(?)" as 0.
+            event.bind(7, s.activityId).bind(8, s.locationId).bind(9, 0).bind(10, QVariant());
+            event.bind(11, storedTime(s.start)).bind(12, storedTime(s.end)).bind(13, 0);
+            event.bind(14, 1);
+            event.bind(15, QVariant()).bind(16, QVariant()).bind(17, QVariant());
+        }
+        event.bind(18, s.companions.isEmpty() ? QStringLiteral("|:") : s.companions);
+        event.bind(19, entered);
+        event.run();
+        suggested.reset();
+        suggested.bind(1, groupId).bind(2, personId).bind(3, id).bind(4, s.activityId);
+        suggested.bind(5, entered);
+        suggested.run();
+        ids.append(id);
+    }
+    recordOffer(db, groupId, personId, week, now, true);
+    tx.commit();
+    return ids;
+}
+
+} // namespace vanto::usualweek
