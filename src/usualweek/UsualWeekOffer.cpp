@@ -23,10 +23,14 @@ namespace vanto::usualweek {
 
 namespace {
 
+// The locale's short time without seconds; the end of the day shows as
+// midnight, as the Activity Information dialog shows it.
 QString clock(int minutes)
 {
     const QTime t = minutes >= EndOfDay ? QTime(0, 0) : QTime(minutes / 60, minutes % 60);
-    return QLocale().toString(t, QLocale::ShortFormat);
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return QLocale().toString(t, format);
 }
 
 // The Activity Information dialog's save rules, as for a new plan entered
@@ -96,8 +100,9 @@ Offer prepareOffer(Connection &db, int g, int p, const QDate &weekBegin)
         } else {
             line.time = clock(s.start) + QStringLiteral(" - ") + clock(s.end);
             line.what = ActivityFullName(s.activityId, false);
-            line.place = QCoreApplication::translate("UsualWeekOffer", "at %1")
-                             .arg(placeName(db, s.locationId));
+            if (s.locationId != UnknownLocationId)
+                line.place = QCoreApplication::translate("UsualWeekOffer", "at %1")
+                                 .arg(placeName(db, s.locationId));
         }
         offer.lines.append(line);
     }

@@ -1,5 +1,6 @@
 #include "../entry/event/DialogDriver.h"
 
+#include "entry/event/ShowEventDialog.h"
 #include "shell/weekly/CalendarHooks.h"
 #include "shell/weekly/frmMain.h"
 #include "usualweek/UsualWeekOffer.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleOptionButton>
@@ -30,6 +32,7 @@ protected:
     void SetUp() override
     {
         EventFixture::SetUp();
+        setEventDialog(&dialog);
         Clock::set(QDateTime(QDate(2029, 5, 13), QTime(20, 0)));
         exec("INSERT INTO User_Activities (Group_ID, Person_ID, Activity_ID, Has_fixed_days, "
              "Has_fixed_Time, Typical_Start, Typical_End, Typical_Involved_Persons, "
@@ -119,6 +122,7 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, tick.center());
     }
 
+    entry::ActivityInformationDialog dialog;
     std::unique_ptr<frmMain> window;
 };
 
@@ -128,12 +132,14 @@ TEST_F(UsualWeekFlowTest, AcceptedWithOneActivityUnticked)
     QString leftOut;
     drivers["frmDialogUsualWeek"] = [&](QDialog &d) {
         auto &w = static_cast<frmDialogUsualWeek &>(d);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         for (QCheckBox *box : w.CheckSuggested) {
             EXPECT_TRUE(box->isChecked());
             lines << box->text();
         }
         leftOut = w.LabelLeftOut->text();
-        // Tuesday's sports: the second line of Tuesday, after the night.
+        // The first sports line is Tuesday's.
         QCheckBox *tuesdaySports = nullptr;
         for (QCheckBox *box : w.CheckSuggested)
             if (!tuesdaySports && box->text().contains("Sports"))
@@ -175,20 +181,27 @@ TEST_F(UsualWeekFlowTest, AcceptedWithOneActivityUnticked)
     EXPECT_TRUE(questions.asked.isEmpty());
     EXPECT_EQ(window->DailyViews(1)->Count(), 5);
 
-    // Monday's work ends at 3 instead: asked about as any plan.
-    const int work = scalar("SELECT Event_ID FROM Schedule WHERE Person_ID = 2 AND Day = 1 AND "
-                            "Activity_ID = 115")
-                         .toInt();
-    onEventDriver([](frmDialogEvent &e) { setTime(&e, "End", 3, 0, false); });
-    window->SelectDay(1);
-    clickEvent(1, work);
+    // Thursday's sports end at 7:45 instead: asked about as any plan.
+    const int sports = scalar("SELECT Event_ID FROM Schedule WHERE Person_ID = 2 AND Day = 4 AND "
+                              "Activity_ID = 152")
+                           .toInt();
+    onEventDriver([](frmDialogEvent &e) { setTime(&e, "End", 7, 45, false); });
+    window->SelectDay(4);
+    clickEvent(4, sports);
     window->EditEvent();
-    EXPECT_EQ(questions.asked, QList<QList<int>>({{2, work, 1}}));
+    EXPECT_EQ(questions.asked, QList<QList<int>>({{2, sports, 1}}));
+    EXPECT_EQ(scalar(QString("SELECT \"End\" || Type FROM Schedule WHERE Event_ID = %1 AND "
+                             "Current = 1")
+                         .arg(sports))
+                  .toString(),
+              "19:45:00M");
 }
 
 TEST_F(UsualWeekFlowTest, CancelledOfferIsNotRepeatedButStaysInTheEditMenu)
 {
     drivers["frmDialogUsualWeek"] = [](QDialog &d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         QTest::mouseClick(static_cast<frmDialogUsualWeek &>(d).CancelButton, Qt::LeftButton);
     };
     openCalendar();

@@ -5,10 +5,30 @@
 
 using namespace vanto::usualweek;
 
+namespace vanto::usualweek {
+
+void PrintTo(const Suggestion &s, std::ostream *os)
+{
+    *os << s.eventType.toStdString() << " day " << s.day << " act " << s.activityId << " at "
+        << s.locationId << " " << s.start << "-" << s.end << " with " << s.companions.toStdString()
+        << " mode " << s.modeId << " vehicle " << s.vehicleId << " from " << s.originLocationId;
+}
+
+void PrintTo(const LeftOut &o, std::ostream *os)
+{
+    *os << "day " << o.day << " act " << o.activityId << " " << o.start << "-" << o.end
+        << (o.reason == LeftOut::Reason::Overlaps ? " overlaps " : " planned ") << o.byActivityId;
+}
+
+} // namespace vanto::usualweek
+
 namespace {
 
+// Minutes after midnight; "24:00" is the end of the day.
 int at(const char *clock)
 {
+    if (QLatin1String(clock) == QLatin1String("24:00"))
+        return EndOfDay;
     const QTime t = QTime::fromString(QLatin1String(clock), QStringLiteral("HH:mm"));
     return t.hour() * 60 + t.minute();
 }
@@ -26,7 +46,7 @@ TypicalActivity activity(qint32 id, const char *days, const char *start, const c
     if (*start)
         a.start = at(start);
     if (*end)
-        a.end = *end == '2' && QLatin1String(end) == QLatin1String("24:00") ? EndOfDay : at(end);
+        a.end = at(end);
     a.places = places;
     a.companions = QLatin1String(with);
     return a;
@@ -57,19 +77,6 @@ struct Case
     QList<Suggestion> suggestions;
     QList<LeftOut> leftOut;
 };
-
-void PrintTo(const Suggestion &s, std::ostream *os)
-{
-    *os << s.eventType.toStdString() << " day " << s.day << " act " << s.activityId << " at "
-        << s.locationId << " " << s.start << "-" << s.end << " with " << s.companions.toStdString()
-        << " mode " << s.modeId << " vehicle " << s.vehicleId << " from " << s.originLocationId;
-}
-
-void PrintTo(const LeftOut &o, std::ostream *os)
-{
-    *os << "day " << o.day << " act " << o.activityId << " " << o.start << "-" << o.end
-        << (o.reason == LeftOut::Reason::Overlaps ? " overlaps " : " planned ") << o.byActivityId;
-}
 
 UsualWeekInput withActivities(QList<TypicalActivity> activities)
 {
