@@ -62,7 +62,7 @@ frmDialogUsualWeek::frmDialogUsualWeek(QWidget *parent) : QDialog(parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Help_Button, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpUsualWeek); });
-    resize(620, 560);
+    resize(800, 600);
 }
 
 void frmDialogUsualWeek::load(const QList<SuggestionLine> &lines, const QStringList &leftOut)

@@ -13,8 +13,7 @@ namespace {
 
 void writePlans(Connection &db, int groupId, const QDate &week, const QDateTime &entered)
 {
-    const int car = groupId * 100 + 1, van = groupId * 100 + 2;
-    const int grandma = groupId * 100000 + 1;
+    const int car = groupId * 100 + 1;
     struct Plan
     {
         int person;
