@@ -4,8 +4,8 @@
 #include "gps/GpsClient.h"
 #include "gps/ShowGpsData.h"
 #include "gps/frmEDCU.h"
-#include "shell/ShellHooks.h"
-#include "shell/weekly/CalendarHooks.h"
+#include "weekly/CalendarHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace {
 // and the daily calendar whose lAddGPSTrip says it is wanted.
 struct WaitingTrip
 {
-    std::optional<entry::GpsTripPrefill> trip;
+    std::optional<entry::TravelPrefill> trip;
     QPointer<frmDialogFinalize> window;
 };
 
@@ -38,7 +38,7 @@ void clearWaitingTrip()
     w.window.clear();
 }
 
-std::optional<entry::GpsTripPrefill> waitingTrip()
+std::optional<entry::TravelPrefill> waitingTrip()
 {
     const WaitingTrip &w = waiting();
     if (!w.trip || !w.window || !w.window->property("lAddGPSTrip").toBool())
@@ -46,9 +46,9 @@ std::optional<entry::GpsTripPrefill> waitingTrip()
     return w.trip;
 }
 
-entry::GpsTripPrefill toEventPrefill(const GpsTripPrefill &trip)
+entry::TravelPrefill toEventPrefill(const GpsTripPrefill &trip)
 {
-    entry::GpsTripPrefill p; // mode "Car": the household's own vehicle
+    entry::TravelPrefill p; // mode "Car": the household's own vehicle
     p.VehicleId = trip.VehicleId;
     p.Start = trip.Start;
     // Start and end are on the dialog's grid already, covering the drive.

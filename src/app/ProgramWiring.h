@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/event/GpsTripPrefill.h"
+#include "entry/event/TravelPrefill.h"
 #include "finalize/FinalizeHooks.h"
 
 #include <functional>

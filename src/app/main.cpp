@@ -15,17 +15,17 @@
 #include "setup/SurveyFileSearch.h"
 #include "setup/frmFirstStart.h"
 #include "shell/LoginHook.h"
-#include "shell/ShellArt.h"
 #include "shell/ShellHooks.h"
 #include "shell/frmLogin.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/CalendarPicture.h"
-#include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
 #include "usualweek/UsualWeekOffer.h"
 #include "util/ProgramTranslations.h"
 #include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/CalendarPicture.h"
+#include "weekly/frmMain.h"
+#include "windowkit/ShellArt.h"
 
 #include <QFileInfo>
 #include <QLocale>

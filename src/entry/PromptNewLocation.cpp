@@ -4,8 +4,8 @@
 #include "frmDialogLocation.h"
 
 #include "database/DEVanto.h"
-#include "shell/ShellHooks.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "schedule/ActivityTree.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/ActivityTreeView.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/ShellHooks.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,10 +6,10 @@
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QHBoxLayout>
 #include <QHash>

@@ -92,4 +92,25 @@ std::optional<Notice> closeRefusal(const ViewsState &s)
     return std::nullopt;
 }
 
+QString closingStatus(ClosingButton button, const ViewsState &s,
+                      const std::function<MsgAnswer(const Notice &)> &ask)
+{
+    if (button == ClosingButton::Accept) {
+        if (const auto refusal = acceptRefusal(s)) {
+            ask(*refusal);
+            return {};
+        }
+        return QStringLiteral("F");
+    }
+    if (const auto question = closeQuestion(s)) {
+        if (ask(*question) != MsgAnswer::Yes)
+            return {};
+    }
+    if (const auto refusal = closeRefusal(s)) {
+        ask(*refusal);
+        return {};
+    }
+    return QStringLiteral("I");
+}
+
 } // namespace vanto::finalize

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "util/Prompter.h"
+#include "util/Notice.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The checks of the daily calendar's two closing buttons, decided on what
@@ -22,16 +23,6 @@ struct ViewsState
 // The gap the final schedule may leave, in minutes.
 constexpr int GapThreshold = 10;
 
-struct Notice
-{
-    QString title;
-    QString text;
-    MsgIcon icon = MsgIcon::None;
-    MsgButtons buttons = MsgButtons::Ok;
-
-    friend bool operator==(const Notice &, const Notice &) = default;
-};
-
 // "I've completed the entire Final Schedule": the first refusal, or none
 // when the day may be stored as complete.
 std::optional<Notice> acceptRefusal(const ViewsState &s);
@@ -40,5 +31,17 @@ std::optional<Notice> acceptRefusal(const ViewsState &s);
 // goes on), then the refusal; neither means the day is stored as begun.
 std::optional<Notice> closeQuestion(const ViewsState &s);
 std::optional<Notice> closeRefusal(const ViewsState &s);
+
+enum class ClosingButton
+{
+    Accept, // "I've completed the entire Final Schedule"
+    Close   // "I've entered what happened so far"
+};
+
+// A closing button's whole decision: shows its question and refusals
+// through ask (which returns the member's answer) and returns the status to
+// store for the day, "F" complete or "I" begun; empty when the day stays open.
+QString closingStatus(ClosingButton button, const ViewsState &s,
+                      const std::function<MsgAnswer(const Notice &)> &ask);
 
 } // namespace vanto::finalize

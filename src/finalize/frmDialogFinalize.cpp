@@ -10,13 +10,13 @@
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpPlacement.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
 #include "util/Prompter.h"
 #include "util/Twips.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpPlacement.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
 #include <QCursor>
@@ -72,11 +72,6 @@ QStringList instructionLines()
         frmDialogFinalize::tr("6. After you finish your Final Schedule, exit the Daily Calendar "
                               "with either one of the two buttons below."),
     };
-}
-
-MsgAnswer showNotice(const finalize::Notice &n)
-{
-    return msgBox(n.text, n.buttons, n.icon, n.title);
 }
 
 QLabel *viewLabel(const char *name, const QString &text, QWidget *parent)
@@ -475,31 +470,26 @@ finalize::ViewsState stateOf(const frmDialogFinalize &w)
             w.DailyViewFinal->HasGap(finalize::GapThreshold)};
 }
 
+// Stores what the button decides and closes; the day stays open otherwise.
+void closeWith(frmDialogFinalize &w, finalize::ClosingButton button)
+{
+    const QString status = finalize::closingStatus(button, stateOf(w), showNotice);
+    if (status.isEmpty())
+        return;
+    w.SetFinalizeStatus(status);
+    w.done(QDialog::Accepted);
+}
+
 } // namespace
 
 void frmDialogFinalize::AcceptDay()
 {
-    if (const auto refusal = finalize::acceptRefusal(stateOf(*this))) {
-        showNotice(*refusal);
-        return;
-    }
-    SetFinalizeStatus(QStringLiteral("F"));
-    done(QDialog::Accepted);
+    closeWith(*this, finalize::ClosingButton::Accept);
 }
 
 void frmDialogFinalize::CloseDay()
 {
-    const finalize::ViewsState s = stateOf(*this);
-    if (const auto question = finalize::closeQuestion(s)) {
-        if (showNotice(*question) != MsgAnswer::Yes)
-            return;
-    }
-    if (const auto refusal = finalize::closeRefusal(s)) {
-        showNotice(*refusal);
-        return;
-    }
-    SetFinalizeStatus(QStringLiteral("I"));
-    done(QDialog::Accepted);
+    closeWith(*this, finalize::ClosingButton::Close);
 }
 
 void frmDialogFinalize::EditEvent()

@@ -7,9 +7,9 @@
 #include "database/DEVanto.h"
 #include "frmDialogShowTrips.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/LogFile.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 namespace vanto {
 

@@ -2,8 +2,8 @@
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -9,8 +9,8 @@
 #include "schedule/ActivityNames.h"
 #include "schedule/DayNames.h"
 #include "schedule/EventTimes.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

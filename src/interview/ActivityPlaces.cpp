@@ -11,9 +11,9 @@
 #include "entry/PromptNewLocation.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/ListSelection.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 #include "util/WidgetItemSinks.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

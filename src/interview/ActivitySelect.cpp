@@ -10,8 +10,8 @@
 #include "database/NullReaders.h"
 #include "schedule/ActivityTree.h"
 #include "schedule/views/ActivityTreeView.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "entry/PromptNewLocation.h"
-#include "shell/Help.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "frmDialogInterview.h"
 
 #include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 namespace vanto {
 

@@ -3,7 +3,7 @@
 #include "entry/PromptNewLocation.h"
 #include "entry/frmDialogAddActivity.h"
 #include "entry/frmDialogSelectLocation.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 namespace vanto {
 

@@ -6,8 +6,8 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "PageParts.h"
 
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -7,8 +7,8 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QComboBox>
 #include <QHeaderView>

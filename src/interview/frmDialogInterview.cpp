@@ -4,16 +4,17 @@
 #include "HouseholdPages.h"
 #include "InterviewStore.h"
 #include "MemberPages.h"
+#include "MemberTurns.h"
 #include "VehiclesPage.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "entry/EntryHooks.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/RemoveCloseCommand.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -133,36 +134,35 @@ void frmDialogInterview::Load()
     PageMembers->load(g);
     const auto members = InterviewStore::members(db, g);
 
-    int start = HouseholdInfo;
-    if (IncompleteInterviewId <= 0) {
-        const bool finished = NullToBool(
-            InterviewStore::readGroup(db, g).value(QStringLiteral("Grp_Finish_Interview")), true);
-        if (!members.isEmpty() && !finished) {
-            msgBox(tr("The interview process was not completed last time.  Please enter rest of "
-                      "the household members."),
-                   MsgButtons::Ok, MsgIcon::Information);
-            const int before = PageMembers->memberCount();
-            PageMembers->AddHouseholdMember();
-            // The member just added is the one to interview; without one the
-            // list of members is where to go on.
-            if (PageMembers->memberCount() > before) {
-                const auto now = InterviewStore::members(db, g);
-                PageMembers->selectPerson(now.last().first);
-                start = MemberInfo;
-            } else {
-                start = Members;
-            }
-        }
-    } else {
-        start = MemberInfo;
+    // Groups is read only when no member's interview stopped part way.
+    const bool finished =
+        IncompleteInterviewId > 0 ||
+        NullToBool(InterviewStore::readGroup(db, g).value(QStringLiteral("Grp_Finish_Interview")),
+                   true);
+    const interview::Opening opening =
+        interview::openingFor(IncompleteInterviewId, !members.isEmpty(), finished);
+    int start = opening.page;
+    switch (opening.kind) {
+    case interview::Opening::Kind::Beginning:
+        break;
+    case interview::Opening::Kind::AddRemainingMembers: {
+        showNotice(interview::remainingMembersNotice());
+        const int before = PageMembers->memberCount();
+        PageMembers->AddHouseholdMember();
+        // The member just added is the one to interview.
+        const bool added = PageMembers->memberCount() > before;
+        if (added)
+            PageMembers->selectPerson(InterviewStore::members(db, g).last().first);
+        start = interview::pageAfterAdding(added);
+        break;
+    }
+    case interview::Opening::Kind::ResumeMember:
         PageMembers->selectPerson(IncompleteInterviewId);
         if (PageMembers->currentPersonId() == IncompleteInterviewId) {
-            msgBox(tr("The interview process was stopped while ") + PageMembers->currentName() +
-                       tr(" was doing the interview") +
-                       tr(".  Please continue with this person's interview."),
-                   MsgButtons::Ok, MsgIcon::Information);
+            showNotice(interview::resumeNotice(PageMembers->currentName()));
             LoadMemberList();
         }
+        break;
     }
     m_nav.start(start);
     SSTabPreferences->setCurrentIndex(start);
@@ -305,42 +305,18 @@ InterviewPages::HandOver frmDialogInterview::handOver()
 {
     DEVanto &db = DEVanto::instance();
     const int g = groupId();
-    msgBox(tr("Congratulations, ") + CurPersonName +
-               tr(", you have finished the initial interview. "),
-           MsgButtons::Ok, MsgIcon::Information);
+    showNotice(interview::finishedNotice(CurPersonName));
     InterviewStore::markMemberFinished(db, g, CurPersonId);
 
     const qint16 next = FirstIncompleteMember();
     PageMembers->load(g);
     PageMembers->selectPerson(next);
-    if (next < 0 || PageMembers->currentPersonId() != next)
-        return HandOver::Finish;
-    const QString name = PageMembers->currentName();
-    const bool adult =
-        msgBox(tr("Is ") + name + tr(" an adult over 18 years old ?"), MsgButtons::YesNo,
-               MsgIcon::Question, tr("Interview the next member")) == MsgAnswer::Yes;
-    InterviewStore::storeIsAdult(db, g, next, adult);
-    // The whole question is one text, so a translation can place the name.
-    QString ask;
-    if (adult) {
-        msgBox(name + tr(" has to enter data by himself/herself."), MsgButtons::Ok,
-               MsgIcon::Information);
-        ask = tr("Would %1 like to do the interview now ?").arg(name);
-    } else {
-        msgBox(tr("Please have one of ") + name + tr("'s parents enter information about him/her"),
-               MsgButtons::Ok, MsgIcon::Information);
-        ask = tr("Would %1's parents like to do the interview for him/her now?").arg(name);
-    }
-    const QString question =
-        ask + QLatin1Char('\r') +
-        tr("Press [Yes] to continue, or [No] to exit interview for now.") + QLatin1Char('\r') +
-        tr("If you say [No], your data will be saved and ") + name +
-        tr(" will be asked to continue the interview next time you run the program.");
-    if (msgBox(question, MsgButtons::YesNo, MsgIcon::Question, tr("More Interviews to Go")) ==
-        MsgAnswer::Yes)
-        return HandOver::MemberInfo;
-    SaveAndLeaveInterview();
-    return HandOver::Exit;
+    const HandOver to = interview::handOver(
+        next, PageMembers->currentPersonId(), PageMembers->currentName(), showNotice,
+        [&](bool adult) { InterviewStore::storeIsAdult(db, g, next, adult); });
+    if (to == HandOver::Exit)
+        SaveAndLeaveInterview();
+    return to;
 }
 
 void frmDialogInterview::ExitForNow()
@@ -401,11 +377,9 @@ void frmDialogInterview::Finish()
     const qint16 next = FirstIncompleteMember();
     PageMembers->load(groupId());
     PageMembers->selectPerson(next);
-    if (next > 0 && PageMembers->currentPersonId() == next) {
+    if (interview::memberLeftAtFinish(next, PageMembers->currentPersonId())) {
         showMember(next);
-        msgBox(tr("The interview process was not completed for ") + PageMembers->currentName() +
-                   tr(".  Please continue with this person's interview."),
-               MsgButtons::Ok, MsgIcon::Information);
+        showNotice(interview::memberLeftNotice(PageMembers->currentName()));
         return;
     }
     done(QDialog::Accepted);

@@ -3,7 +3,7 @@
 #include "database/Sqlite.h"
 #include "frmGPSTracking.h"
 #include "frmImage.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QLabel>
 

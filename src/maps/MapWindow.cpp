@@ -7,11 +7,11 @@
 
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/ShellHooks.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QActionGroup>
 #include <QDir>

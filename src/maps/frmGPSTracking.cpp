@@ -2,8 +2,8 @@
 
 #include "MapCanvas.h"
 #include "TrackingLayout.h"
-#include "shell/WidgetNames.h"
 #include "util/Twips.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

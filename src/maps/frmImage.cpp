@@ -1,6 +1,6 @@
 #include "frmImage.h"
 
-#include "shell/WidgetNames.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "frmDialogQuestion.h"
 
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QApplication>
 

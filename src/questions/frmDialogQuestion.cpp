@@ -8,13 +8,13 @@
 #include "database/DEVanto.h"
 #include "database/Sqlite.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
 #include "util/SpokenControls.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/RemoveCloseCommand.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>

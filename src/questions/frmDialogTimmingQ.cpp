@@ -2,8 +2,8 @@
 
 #include "QuestionRules.h"
 
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

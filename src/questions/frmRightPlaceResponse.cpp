@@ -3,7 +3,7 @@
 #include "BesideMark.h"
 #include "RightPlaceAnswer.h"
 
-#include "shell/WidgetNames.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

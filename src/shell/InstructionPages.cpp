@@ -1,7 +1,7 @@
 #include "InstructionPages.h"
 
-#include "ShellArt.h"
-#include "WidgetNames.h"
+#include "windowkit/ShellArt.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,10 +1,12 @@
 #include "Startup.h"
 
-#include "RemoveCloseCommand.h"
-#include "ShellHooks.h"
 #include "frmDialogScheInst.h"
 #include "frmDialogSelectPerson.h"
 #include "frmWelcomeScreen.h"
+#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
@@ -163,6 +165,8 @@ void OpenWeeklyCalendar(qint16 groupId)
 
     closeWeeklyCalendar();
     QWidget *calendar = CreateWeeklyCalendar();
+    if (!calendar)
+        return;
     weeklyCalendar = calendar;
     calendar->setWindowTitle(QCoreApplication::translate("Startup", "Weekly Activities for %1")
                                  .arg(h.CurrentPersonName));

@@ -1,6 +1,6 @@
 #include "frmDialogBlockLogin.h"
 
-#include "WidgetNames.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "frmDialogScheInst.h"
 
 #include "InstructionPages.h"
-#include "WidgetNames.h"
+#include "windowkit/WidgetNames.h"
 
 #include "util/Prompter.h"
 

@@ -1,8 +1,8 @@
 #include "frmDialogSelectPerson.h"
 
-#include "Help.h"
-#include "HelpKey.h"
-#include "WidgetNames.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/WidgetNames.h"
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"

@@ -1,12 +1,12 @@
 #include "frmLogin.h"
 
-#include "Help.h"
 #include "LoginCheck.h"
 #include "LoginHook.h"
-#include "ShellArt.h"
-#include "ShellHooks.h"
 #include "Startup.h"
-#include "WidgetNames.h"
+#include "windowkit/Help.h"
+#include "windowkit/ProgramEnd.h"
+#include "windowkit/ShellArt.h"
+#include "windowkit/WidgetNames.h"
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"

@@ -1,7 +1,7 @@
 #include "frmWelcomeScreen.h"
 
-#include "ShellArt.h"
-#include "WidgetNames.h"
+#include "windowkit/ShellArt.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,16 +1,13 @@
 #include "frmDialogUpload.h"
 
-#include "ArchiveName.h"
 #include "CreateArchive.h"
+#include "SendSteps.h"
 #include "UploadSettings.h"
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/Clock.h"
-#include "util/LogFile.h"
-#include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,41 +16,6 @@
 #include <QVBoxLayout>
 
 namespace vanto {
-
-namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-// Progress of each step; the transfer moves the bar from Connected to
-// Transferred with the bytes sent.
-constexpr int Packed = 25;
-constexpr int Connected = 50;
-constexpr int Transferred = 75;
-constexpr int Done = 100;
-
-QString sendTitle()
-{
-    return frmDialogUpload::tr("VANTO! Send Data");
-}
-
-} // namespace
-
-QString failureCauseLine(FailureCause cause)
-{
-    switch (cause) {
-    case FailureCause::Certificate:
-        return frmDialogUpload::tr("Reason: the server's certificate could not be checked.");
-    case FailureCause::AccountRefused:
-        return frmDialogUpload::tr("Reason: the server refused the account.");
-    case FailureCause::Unreachable:
-        return frmDialogUpload::tr("Reason: the server could not be reached.");
-    case FailureCause::CutOff:
-        return frmDialogUpload::tr("Reason: the transfer was cut off.");
-    case FailureCause::SizeDiffers:
-        return frmDialogUpload::tr("Reason: the server kept a different size.");
-    }
-    return {};
-}
 
 frmDialogUpload::frmDialogUpload(QWidget *parent) : QDialog(parent)
 {
@@ -109,7 +71,7 @@ bool frmDialogUpload::OpenInternetLayer()
 {
     if (openInternetLayer())
         return true;
-    ReportUploadFailure(0, QStringLiteral("Internet Open Error"), FailureCause::Unreachable);
+    showNotice(upload::failureNotice(SendJob::Step::Connect, FailureCause::Unreachable));
     return false;
 }
 
@@ -117,25 +79,22 @@ void frmDialogUpload::SendDatabase()
 {
     if (m_job)
         return; // one transfer at a time
-    LabelProgress->setText(tr("Prepare to send data. Please wait ..."));
     UploadProgBar->setRange(0, 100);
-    UploadProgBar->setValue(0);
+    showProgress(upload::progressAt(upload::Stage::Preparing));
 
     DEVanto &data = DEVanto::instance();
     const QString databasePath = QFileInfo(data.databasePath()).absoluteFilePath();
     const QString settingsPath = UploadSettings::settingsPathFor(databasePath);
     const UploadSettings settings = UploadSettings::load(settingsPath);
     if (const QString missing = settings.problem(); !missing.isEmpty()) {
-        msgBox(tr("The setting %1 in %2 is missing or not valid.").arg(missing, settingsPath) +
-                   CrLf + tr("Please ask the survey staff for it."),
-               MsgButtons::Ok, MsgIcon::Warning, sendTitle());
+        showNotice(upload::settingsNotice(missing, settingsPath));
         emit attemptEnded(false);
         return;
     }
 
     const QString folder = QFileInfo(databasePath).absolutePath();
     m_archivePath =
-        QDir(folder).filePath(archiveFileName(household().CurrentGroupId, Clock::today()));
+        upload::archivePathFor(databasePath, household().CurrentGroupId, Clock::today());
     // The copy comes through the program's own connection, on this thread
     // (a fraction of a second for a week's survey); packing it and sending
     // run on the worker. The step text is painted before the pause.
@@ -149,37 +108,22 @@ void frmDialogUpload::SendDatabase()
         return;
     }
 
-    SendJob::Request request;
-    request.snapshotFile = m_snapshot->path();
-    request.archivePath = m_archivePath;
-    request.archivePassword = settings.archivePassword;
-    request.target.host = settings.host;
-    request.target.port = settings.port;
-    request.target.user = settings.user;
-    request.target.password = settings.password;
-    request.target.passive = settings.passive;
-    request.target.tls = settings.tls;
-    request.target.caFile = settings.caFile;
-    request.logPath = LogFile::besideSurvey(databasePath);
-
     // Events of a job that was stopped or replaced are still queued when it
     // goes: each handler first checks that its job is the running one.
-    m_job = new SendJob(std::move(request));
+    m_job =
+        new SendJob(upload::sendRequest(settings, databasePath, m_snapshot->path(), m_archivePath));
     SendJob *job = m_job;
     connect(job, &SendJob::packed, this, [this, job] {
         if (job == m_job)
-            UploadProgBar->setValue(Packed);
+            showProgress(upload::progressAt(upload::Stage::Packed));
     });
     connect(job, &SendJob::connected, this, [this, job] {
-        if (job != m_job)
-            return;
-        LabelProgress->setText(tr("Connected to survey administrative server."));
-        UploadProgBar->setValue(Connected);
+        if (job == m_job)
+            showProgress(upload::progressAt(upload::Stage::Connected));
     });
     connect(job, &SendJob::bytesSent, this, [this, job](qint64 sent, qint64 total) {
         if (job == m_job)
-            UploadProgBar->setValue(Connected +
-                                    int((Transferred - Connected) * sent / qMax<qint64>(total, 1)));
+            showProgress(upload::progressAt(upload::Stage::Sending, sent, total));
     });
     connect(job, &SendJob::failed, this,
             [this, job](SendJob::Step step, int errorNumber, FailureCause cause) {
@@ -199,31 +143,18 @@ void frmDialogUpload::onFailed(SendJob::Step step, int errorNumber, FailureCause
     endAttempt(false);
     if (m_closing)
         return;
-    switch (step) {
-    case SendJob::Step::Pack:
-        msgBox(tr("The data could not be packed for sending.") + CrLf +
-                   tr("Please make sure the disk has free space, then click on [Send Data] again."),
-               MsgButtons::Ok, MsgIcon::Warning, sendTitle());
-        break;
-    case SendJob::Step::Connect:
-        UploadProgBar->setValue(Packed);
-        ReportUploadFailure(errorNumber, QStringLiteral("Connection error!!"), cause);
-        break;
-    case SendJob::Step::Transfer:
-        ReportUploadFailure(errorNumber, QStringLiteral("Send data error"), cause);
-        break;
-    }
+    // The error number is for the developer: log.txt has it.
+    Q_UNUSED(errorNumber);
+    showProgress(upload::progressOnFailure(step));
+    showNotice(upload::failureNotice(step, cause));
     emit attemptEnded(false);
 }
 
 void frmDialogUpload::onSucceeded()
 {
     endAttempt(true);
-    LabelProgress->setText(tr("File transfered successfully!"));
-    UploadProgBar->setValue(Transferred);
-    UploadProgBar->setValue(Done);
-    msgBox(tr("Data were sent successfully. You can exit the program now."), MsgButtons::Ok,
-           MsgIcon::Information, sendTitle());
+    showProgress(upload::progressAt(upload::Stage::Succeeded));
+    showNotice(upload::successNotice());
     emit attemptEnded(true);
     accept();
 }
@@ -239,19 +170,12 @@ void frmDialogUpload::endAttempt(bool)
     CommandSend->setEnabled(true);
 }
 
-void frmDialogUpload::ReportUploadFailure(int errorNumber, const QString &heading,
-                                          FailureCause cause)
+void frmDialogUpload::showProgress(const upload::Progress &p)
 {
-    // The heading and number tell the developer which step failed (log.txt
-    // has them); the household gets one plain message and the kind of cause
-    // to tell the staff.
-    Q_UNUSED(errorNumber);
-    Q_UNUSED(heading);
-    msgBox(tr("The connection to VANTO! server can not be established.") + CrLf +
-               tr("You can Skip sending data now and exit the program.") + CrLf +
-               tr("We will contact you soon and let you know what to do next.") + CrLf +
-               failureCauseLine(cause),
-           MsgButtons::Ok, MsgIcon::Warning, sendTitle());
+    if (!p.text.isEmpty())
+        LabelProgress->setText(p.text);
+    for (int v : p.values)
+        UploadProgBar->setValue(v);
 }
 
 void frmDialogUpload::reject()

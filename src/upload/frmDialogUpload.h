@@ -12,9 +12,9 @@ class QPushButton;
 namespace vanto {
 
 class DatabaseSnapshot;
-
-// The line under the connection message that names the kind of cause.
-QString failureCauseLine(FailureCause cause);
+namespace upload {
+struct Progress;
+}
 
 // "Send Data": packs the open survey database into the household's archive
 // and uploads it to the survey server. The packing and the transfer run in a
@@ -50,8 +50,7 @@ signals:
     void attemptEnded(bool sent);
 
 private:
-    // The connection message, and under it the kind of cause.
-    void ReportUploadFailure(int errorNumber, const QString &heading, FailureCause cause);
+    void showProgress(const upload::Progress &p);
     void onFailed(SendJob::Step step, int errorNumber, FailureCause cause);
     void onSucceeded();
     void endAttempt(bool sent);

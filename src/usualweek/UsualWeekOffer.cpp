@@ -8,9 +8,9 @@
 #include "schedule/ActivityNames.h"
 #include "schedule/DayNames.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>

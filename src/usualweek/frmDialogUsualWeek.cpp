@@ -1,8 +1,8 @@
 #include "frmDialogUsualWeek.h"
 
 #include "schedule/DayNames.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -6,8 +6,8 @@
 
 #include "entry/EntryHooks.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/HelpWindow.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "EntryFixture.h"
 #include "entry/frmDialogLocation.h"
 #include "entry/frmDialogSelectLocation.h"
-#include "shell/HelpKey.h"
+#include "windowkit/HelpKey.h"
 
 #include "entry/frmDialogAddActivity.h"
 #include "entry/frmDialogSelectActivity.h"

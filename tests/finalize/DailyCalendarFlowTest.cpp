@@ -5,8 +5,8 @@
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -9,8 +9,8 @@
 #include "schedule/DecisionQuestions.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/Help.h"
+
 #include "util/Clock.h"
 
 #include <DailyView.h>

@@ -1,6 +1,6 @@
 #include "FinalizeFixture.h"
 #include "MarkedTranslation.h"
-#include "shell/HelpKey.h"
+#include "windowkit/HelpKey.h"
 
 #include "finalize/FinalizeLayout.h"
 #include "util/Twips.h"

@@ -25,19 +25,19 @@
 #include "questions/frmRightPlaceResponse.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/ScheduleEvents.h"
-#include "shell/HelpWindow.h"
-#include "shell/ShellArt.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
 #include "shell/frmWelcomeScreen.h"
-#include "shell/weekly/CalendarPicture.h"
-#include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
 #include "util/Clock.h"
 #include "util/SurveyLanguage.h"
 #include "util/frmLocalTimeInfo.h"
+#include "weekly/CalendarPicture.h"
+#include "weekly/frmMain.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/ShellArt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "gps/GpsClient.h"
 #include "gps/ShowGpsData.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
 #include "util/Clock.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>

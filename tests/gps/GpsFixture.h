@@ -6,7 +6,7 @@
 #include "gps/GpsClient.h"
 #include "gps/GpsSeams.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "InterviewFixture.h"
 
 #include "interview/GridExampleRow.h"
-#include "shell/HelpKey.h"
 #include "util/ProgramTranslations.h"
+#include "windowkit/HelpKey.h"
 
 #include <QApplication>
 #include <QCheckBox>

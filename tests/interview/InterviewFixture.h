@@ -8,7 +8,7 @@
 #include "entry/EntryHooks.h"
 #include "interview/InterviewSeams.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
+
 #include "util/Clock.h"
 
 #include <QDateTime>

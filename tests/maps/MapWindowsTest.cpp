@@ -7,11 +7,11 @@
 #include "maps/frmImage.h"
 #include "questions/RightPlaceAnswer.h"
 #include "questions/frmRightPlaceResponse.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpWindow.h"
-#include "shell/ShellHooks.h"
 #include "util/Twips.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QAction>
 #include <QApplication>

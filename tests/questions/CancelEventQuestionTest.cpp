@@ -1,9 +1,9 @@
 #include "QuestionFixture.h"
 
 #include "questions/AskDecisionQuestion.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
 
 #include <DailyView.h>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "QuestionFixture.h"
-#include "shell/HelpKey.h"
+#include "windowkit/HelpKey.h"
 
 #include "questions/AskDecisionQuestion.h"
 #include "questions/QuestionRules.h"
-#include "shell/Help.h"
-#include "shell/HelpWindow.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpWindow.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -8,7 +8,7 @@
 #include "questions/frmDialogQuestion.h"
 #include "questions/frmDialogTimmingQ.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "admin/SurveyFile.h"
 #include "setup/frmFirstStart.h"
-#include "shell/Help.h"
-#include "shell/HelpWindow.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpWindow.h"
 
 #include <QApplication>
 #include <QDir>

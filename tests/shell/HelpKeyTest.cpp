@@ -1,10 +1,10 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "shell/HelpKey.h"
-#include "shell/HelpPlacement.h"
-#include "shell/HelpWindow.h"
 #include "shell/frmDialogSelectPerson.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpPlacement.h"
+#include "windowkit/HelpWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 #include "ShellFixture.h"
 
-#include "shell/HelpTopics.h"
-#include "shell/HelpWindow.h"
 #include "util/SurveyLanguage.h"
+#include "windowkit/HelpTopics.h"
+#include "windowkit/HelpWindow.h"
 
 #include <QDirIterator>
 #include <QFile>

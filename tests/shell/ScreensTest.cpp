@@ -3,14 +3,14 @@
 #include "ShellFixture.h"
 #include "util/ProgramTranslations.h"
 
-#include "shell/HelpWindow.h"
-#include "shell/RemoveCloseCommand.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
 #include "shell/frmWelcomeScreen.h"
 #include "util/frmLocalTimeInfo.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <QApplication>
 #include <QCloseEvent>

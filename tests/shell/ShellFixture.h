@@ -5,10 +5,12 @@
 
 #include "database/NullReaders.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
 #include "shell/ShellHooks.h"
 #include "shell/Startup.h"
 #include "util/Clock.h"
+#include "windowkit/Help.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "schedule/DecisionQuestions.h"
 #include "schedule/views/EventDialog.h"
 #include "schedule/views/ListSelectionWidgets.h"
-#include "shell/Help.h"
 #include "shell/LoginHook.h"
 #include "util/Clock.h"
+#include "windowkit/Help.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/HelpWindow.h"
 #include "shell/ShellHooks.h"
-#include "shell/weekly/CalendarHooks.h"
 #include "util/ScriptedPrompter.h"
+#include "weekly/CalendarHooks.h"
+#include "windowkit/HelpWindow.h"
 
 #include <QDateTime>
 #include <QPointer>

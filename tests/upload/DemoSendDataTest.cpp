@@ -4,11 +4,12 @@
 #include "admin/DemoFolder.h"
 #include "database/DEVanto.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
 #include "upload/frmDialogUpload.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "../entry/event/DialogDriver.h"
 
 #include "entry/event/ShowEventDialog.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
 #include "usualweek/UsualWeekOffer.h"
 #include "usualweek/frmDialogUsualWeek.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
 
 #include <DailyView.h>
 #include <QCheckBox>

@@ -17,9 +17,9 @@
 #include "gps/frmEDCU.h"
 #include "schedule/DecisionQuestions.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/ShellHooks.h"
-#include "shell/weekly/CalendarHooks.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
 #include <QAbstractItemModel>

@@ -5,17 +5,17 @@
 #include "database/DEVanto.h"
 #include "finalize/frmDialogFinalize.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
-#include "shell/HelpWindow.h"
-#include "shell/ShellArt.h"
 #include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
-#include "shell/weekly/CalendarPicture.h"
-#include "shell/weekly/frmMain.h"
 #include "util/ProgramTranslations.h"
 #include "util/ScriptedPrompter.h"
 #include "util/SurveyLanguage.h"
+#include "weekly/CalendarPicture.h"
+#include "weekly/frmMain.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/ShellArt.h"
 
 #include <DailyView.h>
 #include <QApplication>

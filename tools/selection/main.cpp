@@ -13,8 +13,8 @@
 #include "entry/frmDialogSelectActivity.h"
 #include "entry/frmDialogSelectLocation.h"
 #include "schedule/HouseholdContext.h"
-#include "shell/Help.h"
 #include "util/WidgetPrompter.h"
+#include "windowkit/Help.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 
 #include "entry/frmDialogSelectActivity.h"
 #include "entry/frmDialogSelectLocation.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 namespace vanto::entry {
 

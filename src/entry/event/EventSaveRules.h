@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventValues.h"
+#include "util/Notice.h"
 
 #include <QList>
 #include <QString>
@@ -19,14 +20,6 @@ bool isOtherActivity(const QVariant &activityId);
 bool asksForVehicle(int modeId);
 // Activities about which no decision question is asked; Null counts as one.
 bool isNoQuestionActivity(const QVariant &activityId);
-
-// A box the member is shown: title and text.
-struct Notice
-{
-    QString title;
-    QString text;
-    bool operator==(const Notice &o) const { return title == o.title && text == o.text; }
-};
 
 // What the OK button of the Activity Information dialog knows when it runs.
 struct SaveInput

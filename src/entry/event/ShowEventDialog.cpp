@@ -5,8 +5,8 @@
 #include "database/NullReaders.h"
 #include "database/Recordset.h"
 #include "schedule/views/DayViewLoading.h"
-#include "shell/ShellHooks.h"
 #include "util/Prompter.h"
+#include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
 #include <QApplication>

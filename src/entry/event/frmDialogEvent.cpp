@@ -3,10 +3,10 @@
 #include "database/Recordset.h"
 #include "schedule/DayNames.h"
 #include "schedule/views/TimeCombos.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/WidgetNames.h"
 #include "util/SpokenControls.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

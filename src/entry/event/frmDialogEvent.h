@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GpsTripPrefill.h"
+#include "TravelPrefill.h"
 
 #include <QDialog>
 #include <memory>
@@ -49,7 +49,7 @@ public:
     qint16 CurSchedDay = 0;
     bool lCmdOKClicked = false;
     // A GPS-recorded trip to prefill the travel from (set before showing).
-    std::optional<GpsTripPrefill> GpsTrip;
+    std::optional<TravelPrefill> GpsTrip;
 
     // The first activation: builds the pending row and shows it. Runs once;
     // showing the dialog runs it when the opener has not. False when no
@@ -126,7 +126,7 @@ private:
     void refreshActivityLabel();
     void refreshLocationLabel();
     void updateVehicleSelector();
-    void prefillFromTrip(const GpsTripPrefill &trip);
+    void prefillFromTrip(const TravelPrefill &trip);
     int selectedMode() const;
     bool householdHasVehicles() const;
     bool storeAndAsk(const SaveDecision &decision);

@@ -262,7 +262,7 @@ void frmDialogEvent::CommandSelectLocations_Click()
     }
 }
 
-void frmDialogEvent::prefillFromTrip(const GpsTripPrefill &trip)
+void frmDialogEvent::prefillFromTrip(const TravelPrefill &trip)
 {
     selectByData(DataComboTravelMode, trip.ModeId);
     updateVehicleSelector();

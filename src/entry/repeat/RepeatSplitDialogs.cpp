@@ -5,7 +5,7 @@
 
 #include "database/DEVanto.h"
 #include "schedule/views/DayViewLoading.h"
-#include "shell/ShellHooks.h"
+#include "windowkit/ModalRunner.h"
 
 #include <DailyView.h>
 

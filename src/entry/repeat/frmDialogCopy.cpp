@@ -5,7 +5,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "schedule/DayNames.h"
-#include "shell/WidgetNames.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "database/Recordset.h"
 #include "schedule/EventTimes.h"
 #include "schedule/views/TimeCombos.h"
-#include "shell/WidgetNames.h"
 #include "util/Prompter.h"
+#include "windowkit/WidgetNames.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "entry/event/ShowEventDialog.h"
 #include "entry/frmDialogSelectActivity.h"
 #include "entry/frmDialogSelectLocation.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpWindow.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpWindow.h"
 
 #include <DailyView.h>
 #include <QGroupBox>
@@ -404,7 +404,7 @@ TEST_F(EventDialogFieldsTest, GpsTripPrefillsTheTravel)
     d.EventType = "T";
     d.CurrentView = "DailyViewFinal";
     d.EventStatus = "F";
-    d.GpsTrip = entry::GpsTripPrefill{4, 1202, QDateTime(QDate(2029, 5, 17), QTime(7, 43)), 38};
+    d.GpsTrip = entry::TravelPrefill{4, 1202, QDateTime(QDate(2029, 5, 17), QTime(7, 43)), 38};
     ASSERT_TRUE(d.Activate());
     EXPECT_EQ(shown(&d, "DataComboTravelMode"), "Car");
     EXPECT_EQ(shown(&d, "ComboVehicle"), " -Transit");
@@ -482,8 +482,8 @@ TEST_F(EventDialogFieldsTest, AWaitingGpsTripOpensPrefilledAndIsClearedOnClose)
     addVehicles();
     int cleared = 0;
     entry::gpsTripSource().pendingTrip = [] {
-        return std::optional<entry::GpsTripPrefill>(
-            entry::GpsTripPrefill{4, 1201, QDateTime(QDate(2029, 5, 16), QTime(17, 5)), 20});
+        return std::optional<entry::TravelPrefill>(
+            entry::TravelPrefill{4, 1201, QDateTime(QDate(2029, 5, 16), QTime(17, 5)), 20});
     };
     entry::gpsTripSource().clearPendingTrip = [&] { ++cleared; };
     DailyView view;

@@ -6,12 +6,12 @@
 
 #include "database/NullReaders.h"
 #include "entry/event/EntryPickers.h"
-#include "entry/event/GpsTripPrefill.h"
+#include "entry/event/TravelPrefill.h"
 #include "schedule/DecisionQuestions.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/ScheduleEvents.h"
-#include "shell/ShellHooks.h"
 #include "util/Clock.h"
+#include "windowkit/ModalRunner.h"
 
 #include <QDialog>
 #include <functional>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanto::entry;
+using vanto::Notice;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "entry/repeat/RepeatSplitDialogs.h"
 #include "entry/repeat/frmDialogCopy.h"
 #include "entry/repeat/frmDialogSplit.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
 
 #include <DailyView.h>
 #include <QAction>

@@ -5,13 +5,14 @@
 
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
 #include "shell/frmDialogBlockLogin.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/WeeklyCalendarRules.h"
-#include "shell/weekly/frmMain.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/WeeklyCalendarRules.h"
+#include "weekly/frmMain.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
 #include <QComboBox>

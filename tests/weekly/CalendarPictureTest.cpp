@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 
 #include "shell/InstructionPages.h"
-#include "shell/ShellArt.h"
 #include "shell/frmDialogScheInst.h"
-#include "shell/weekly/CalendarPicture.h"
+#include "weekly/CalendarPicture.h"
+#include "windowkit/ShellArt.h"
 
 #include <QDir>
 #include <QLabel>

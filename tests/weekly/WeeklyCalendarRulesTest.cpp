@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 
 #include "schedule/DayNames.h"
-#include "shell/weekly/WeeklyCalendarRules.h"
+#include "weekly/WeeklyCalendarRules.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,14 @@
 
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpWindow.h"
-#include "shell/ShellHooks.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpWindow.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
 
 #include <DailyView.h>
 #include <QApplication>

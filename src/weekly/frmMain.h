@@ -114,10 +114,8 @@ private:
     bool hasSelectedEvent() const;
     void addEventOfType(const QString &eventType, const QString &what);
     void refuseWithoutEvent(const QString &title, const QString &text);
-    void askToUpdate(const QDate &date);
     void runDailyCalendarFrom(int day);
     void hideFinalizedDays(const QVector<int> &days);
-    void rememberReminderShown();
     // Whether every column is there: false before the build and after the
     // window was closed, when the operations have nothing to work on.
     bool columnsReady() const;
@@ -127,8 +125,6 @@ private:
     void showSelectedDay();
     // The keys of a focused column; true when the key was used.
     bool columnKey(int i, QKeyEvent *key);
-    // The column beside i in the order they are drawn, or i at the end.
-    int columnBeside(int i, int step) const;
     void ensureColumnVisible(int i);
     void popupEditMenuAt(int i);
     int px(int twips) const;

@@ -9,9 +9,11 @@
 #include "shell/frmDialogScheInst.h"
 #include "shell/frmDialogSelectPerson.h"
 #include "shell/frmLogin.h"
-#include "shell/weekly/CalendarHooks.h"
-#include "shell/weekly/frmMain.h"
 #include "util/Clock.h"
+#include "weekly/CalendarHooks.h"
+#include "weekly/frmMain.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
 
 #include <DailyView.h>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 
-#include "shell/weekly/WeeklyLayout.h"
 #include "util/Twips.h"
+#include "weekly/WeeklyLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,23 @@ TEST(WeeklyLayout, ColumnsNarrowSoTheWeekFitsTheWindow)
         EXPECT_EQ(l.hScrollVisible, width == NarrowestColumn) << c.name;
         EXPECT_EQ(l.frame.left(), ColumnLeft + width + CanvasRightEdge) << c.name;
     }
+}
+
+TEST(WeeklyLayout, ScrollingBringsAColumnIntoView)
+{
+    // A frame 6000 twips wide over a canvas that scrolls up to 15000.
+    const struct
+    {
+        const char *name;
+        int left, right, value, expected;
+    } cases[] = {
+        {"already in view", 120, 3135, 0, 0},
+        {"right of the frame: its right edge at the frame's", 9465, 12480, 0, 6480},
+        {"left of the frame: its left edge at the frame's", 3235, 6250, 8000, 3235},
+        {"never past the end", 18810, 21825, 0, 15000},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scrollToShow(c.left, c.right, 6000, c.value, 15000), c.expected) << c.name;
 }
 
 } // namespace

@@ -68,4 +68,8 @@ struct AreaLayout
 AreaLayout layoutCalendarArea(int areaWidth, int areaHeight, int hScrollHeight, int vScrollWidth,
                               int canvasWidth, int columnWidth = ColumnWidth);
 
+// The canvas scroll value (0..maximum) that shows the span left..right in a
+// frame `shown` wide, moving as little as it can from value.
+int scrollToShow(int left, int right, int shown, int value, int maximum);
+
 } // namespace vanto::weekly

@@ -1,26 +1,29 @@
 #include "frmMain.h"
 
 #include "CalendarHooks.h"
+#include "CalendarRecords.h"
+#include "ColumnKeys.h"
 #include "ToolIcons.h"
 #include "WeeklyCalendarRules.h"
 #include "WeeklyLayout.h"
+#include "WeeklyNotices.h"
 
 #include "database/DEVanto.h"
-#include "database/NullReaders.h"
 #include "schedule/DayNames.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
-#include "shell/Help.h"
-#include "shell/HelpKey.h"
-#include "shell/HelpPlacement.h"
-#include "shell/RemoveCloseCommand.h"
-#include "shell/ShellHooks.h"
 #include "shell/Startup.h"
 #include "shell/frmDialogBlockLogin.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
 #include "util/Twips.h"
+#include "windowkit/Help.h"
+#include "windowkit/HelpKey.h"
+#include "windowkit/HelpPlacement.h"
+#include "windowkit/ModalRunner.h"
+#include "windowkit/ProgramEnd.h"
+#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
 #include <QApplication>
@@ -31,7 +34,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -51,11 +53,6 @@ constexpr int HelpWeeklyCalendar = 1810;
 
 const char *const selectAnActivity =
     QT_TRANSLATE_NOOP("vanto::frmMain", "Please select an activity...");
-
-QString longDate(const QDate &d)
-{
-    return QLocale().toString(d, QLocale::LongFormat);
-}
 
 } // namespace
 
@@ -121,14 +118,7 @@ void frmMain::Load()
     h.EndOnCalendarClose = true;
     AnyDayIndex = 8;
     LoadMemberList();
-    const QVariant scheduleBegin = [&] {
-        Recordset &groups = DEVanto::instance().opened(QStringLiteral("Groups"));
-        groups.moveFirst();
-        if (!groups.find(QStringLiteral("Group_ID = ") + QString::number(h.CurrentGroupId)))
-            return QVariant();
-        return groups.value(QStringLiteral("Schedule_Begin"));
-    }();
-    h.WeekBeginDate = CalendarWeekBegin(scheduleBegin, Clock::today());
+    h.WeekBeginDate = CalendarWeekBegin(weekly::scheduleBegin(h.CurrentGroupId), Clock::today());
     SelectedDay = -1;
     MinuteHeight = 8;
     FinalizeMinuteHeight = 22;
@@ -452,35 +442,22 @@ void frmMain::ResetDailyViews(const QDate &, bool ignoreConflicts)
     showSelectedDay();
 }
 
-void frmMain::askToUpdate(const QDate &date)
-{
-    msgBox(tr("Please enter what activities have happened on %1\r\nIf the day has completely "
-              "passed, please update the Final Schedule till midnight.\r\nOtherwise, please "
-              "update it to the current time.")
-               .arg(longDate(date)),
-           MsgButtons::Ok, MsgIcon::Warning, tr("Please update..."));
-}
-
 void frmMain::CheckDaysToFinalize()
 {
     if (!columnsReady())
         return;
-    QVector<QString> statuses;
     const QDate week = household().WeekBeginDate;
-    for (int d = 0; d < 7; ++d)
-        statuses.append(DayFinalizeStatus(week.addDays(d)));
-    const weekly::OpeningCheck check = weekly::checkDaysToFinalize(week, statuses, Clock::now());
+    const weekly::OpeningCheck check =
+        weekly::checkDaysToFinalize(week, weekly::weekStatuses(week), Clock::now());
     switch (check.action) {
     case weekly::OpeningCheck::Action::Nothing:
         return;
     case weekly::OpeningCheck::Action::TooEarly:
-        msgBox(tr("Today has not yet passed. It is too early to enter what happened during the "
-                  "day. Please come back after 6:00pm. Thank you very much."),
-               MsgButtons::Ok, MsgIcon::Warning, tr("Too early"));
+        showNotice(weekly::tooEarlyNotice());
         EndProgram(0);
         return;
     case weekly::OpeningCheck::Action::Finalize:
-        askToUpdate(check.date);
+        showNotice(weekly::updateDayNotice(check.date));
         SelectedDay = qint16(check.day);
         FinalizeSelectedDay();
         return;
@@ -541,9 +518,7 @@ void frmMain::AddTravel()
 void frmMain::addEventOfType(const QString &eventType, const QString &what)
 {
     if (SelectedDay <= 0) {
-        msgBox(tr("No day is selected. Please first click at the day you want to add this %1.")
-                   .arg(what),
-               MsgButtons::Ok, MsgIcon::Warning, tr("No day selected"));
+        showNotice(weekly::noDaySelectedNotice(what));
         return;
     }
     DailyView *column = DailyViews(SelectedDay);
@@ -676,38 +651,12 @@ void frmMain::FinalizeSelectedDay()
         if (date.daysTo(now.date()) >= 0 && weekly::isMorning(now.time()))
             return;
     }
-    rememberReminderShown();
-}
-
-void frmMain::rememberReminderShown()
-{
-    const HouseholdContext &h = household();
-    Recordset &users = DEVanto::instance().opened(QStringLiteral("Users"));
-    if (users.recordCount() == 0)
-        return;
-    users.moveFirst();
-    if (!users.find(QStringLiteral("Group_ID = ") + QString::number(h.CurrentGroupId)))
-        return;
-    if (!users.find(QStringLiteral("Person_ID = ") + QString::number(h.CurrentPersonId)))
-        return;
-    if (!NullToBool(users.value(QStringLiteral("One_page_reminder")), false)) {
-        users.setValue(QStringLiteral("One_page_reminder"), true);
-        users.update();
-    }
+    weekly::rememberReminderShown(household().CurrentGroupId, household().CurrentPersonId);
 }
 
 bool frmMain::Exit()
 {
-    const MsgAnswer a =
-        msgBox(tr("Please verify if you have done these two things:\r\n"
-                  " 1. If you have a spouse, has he/she finished entering activities?\r\n"
-                  " 2. If you have an Internet Connection, have you sent data to us yet?\r\n"
-                  "Click YES to Exit, NO to remain with the program to finish them.\r\n"
-                  "If you don't know what this means, click NO and go to Help and search "
-                  "for the topic 'Exit Program'."),
-               MsgButtons::YesNo, MsgIcon::Question,
-               tr("Have you used Select Household Member and Send data?"));
-    if (a != MsgAnswer::Yes)
+    if (showNotice(weekly::exitQuestion()) != MsgAnswer::Yes)
         return false;
     // The member sees the program end at once: what is left (the logout of
     // the GPS data server, whose errors are ignored and which may wait for a
@@ -787,94 +736,44 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 bool frmMain::columnKey(int i, QKeyEvent *key)
 {
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = mods == Qt::NoModifier;
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        if (!plain)
-            return false;
-        const int next = columnBeside(i, key->key() == Qt::Key_Left ? -1 : 1);
-        if (next != i) {
-            SelectDay(next);
-            m_columns[next]->setFocus(Qt::OtherFocusReason);
-            ensureColumnVisible(next);
-        }
-        return true;
+    weekly::ColumnKeyState state{i, SelectedDay, {}};
+    for (int k = 1; k <= 8; ++k)
+        state.shown[std::size_t(k)] = !m_columns[k]->isHidden();
+    const weekly::ColumnKeyAction a = weekly::columnKeyAction(key->key(), key->modifiers(), state);
+    if (a.select > 0)
+        SelectDay(a.select);
+    if (a.focus > 0) {
+        m_columns[a.focus]->setFocus(Qt::OtherFocusReason);
+        ensureColumnVisible(a.focus);
     }
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        // The column selects its events; it says so by its Click.
-        if (SelectedDay != i)
-            SelectDay(i);
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!plain)
-            return false;
-        // The same road as a double click: edit the selected event, or
-        // ask what to add to the day.
-        if (SelectedDay != i)
-            SelectDay(i);
+    switch (a.command) {
+    case weekly::ColumnKeyAction::Command::None:
+        break;
+    case weekly::ColumnKeyAction::Command::EditOrAdd:
         EditOrAddEvent(*m_columns[i]);
-        return true;
-    case Qt::Key_Delete:
-        if (!plain)
-            return false;
-        if (SelectedDay != i)
-            SelectDay(i);
+        break;
+    case weekly::ColumnKeyAction::Command::Delete:
         DeleteSelectedActivity();
-        return true;
-    case Qt::Key_Menu:
+        break;
+    case weekly::ColumnKeyAction::Command::EditMenu:
         popupEditMenuAt(i);
-        return true;
-    case Qt::Key_F10:
-        if (mods != Qt::ShiftModifier)
-            return false;
-        popupEditMenuAt(i);
-        return true;
-    default:
-        return false;
+        break;
     }
-}
-
-int frmMain::columnBeside(int i, int step) const
-{
-    // Drawn left to right: "(Any Day)", then Monday to Sunday.
-    static constexpr std::array<int, 8> drawn{8, 1, 2, 3, 4, 5, 6, 7};
-    const auto at = std::find(drawn.begin(), drawn.end(), i);
-    if (at == drawn.end())
-        return i;
-    for (int pos = int(at - drawn.begin()) + step; pos >= 0 && pos < int(drawn.size());
-         pos += step) {
-        const int k = drawn[std::size_t(pos)];
-        if (!m_columns[k]->isHidden())
-            return k;
-    }
-    return i;
+    return a.used;
 }
 
 void frmMain::ensureColumnVisible(int i)
 {
     if (i == AnyDayIndex || !HScroll1->isVisible())
         return;
-    const int left = twips(m_columns[i]->x());
-    const int right = twips(m_columns[i]->x() + m_columns[i]->width());
-    const int shown = twips(Picture1->width());
-    int value = HScroll1->value();
-    if (left < value)
-        value = left;
-    else if (right > value + shown)
-        value = right - shown;
-    HScroll1->setValue(qBound(0, value, HScroll1->maximum()));
+    const DailyView *column = m_columns[i];
+    HScroll1->setValue(
+        weekly::scrollToShow(twips(column->x()), twips(column->x() + column->width()),
+                             twips(Picture1->width()), HScroll1->value(), HScroll1->maximum()));
 }
 
 void frmMain::popupEditMenuAt(int i)
 {
-    if (SelectedDay != i)
-        SelectDay(i);
     DailyView *column = m_columns[i];
     QPoint at(column->width() / 2, column->height() / 4);
     // At the selected event's block, where a right click would have been.

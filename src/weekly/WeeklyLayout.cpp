@@ -54,4 +54,13 @@ AreaLayout layoutCalendarArea(int areaWidth, int areaHeight, int hScrollHeight, 
     return l;
 }
 
+int scrollToShow(int left, int right, int shown, int value, int maximum)
+{
+    if (left < value)
+        value = left;
+    else if (right > value + shown)
+        value = right - shown;
+    return qBound(0, value, maximum);
+}
+
 } // namespace vanto::weekly

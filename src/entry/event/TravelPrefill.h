@@ -10,7 +10,7 @@ namespace vanto::entry {
 
 // A trip recorded by the GPS unit that the Activity Information dialog turns
 // into a travel: its mode, vehicle, start and duration.
-struct GpsTripPrefill
+struct TravelPrefill
 {
     int ModeId = 4;           // the catalogue's "Car": a household vehicle
     QVariant VehicleId;       // Null counts as 0
@@ -23,7 +23,7 @@ struct GpsTripPrefill
 struct GpsTripSource
 {
     // The trip the next dialog is opened for, if one is waiting.
-    std::function<std::optional<GpsTripPrefill>()> pendingTrip;
+    std::function<std::optional<TravelPrefill>()> pendingTrip;
     // The dialog closed (saved or cancelled): the trip is no longer waiting.
     std::function<void()> clearPendingTrip;
 };
