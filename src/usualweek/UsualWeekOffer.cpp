@@ -63,7 +63,7 @@ bool passesSaveRules(const Suggestion &s, const UsualWeekInput &in)
     save.OtherVehicleSelected = s.vehicleId <= 0;
     struct Decline : entry::SaveAnswers
     {
-        bool confirm(const entry::Notice &) override { return false; }
+        bool confirm(const Notice &) override { return false; }
         QVariant reselectActivity(const QVariant &a) override { return a; }
         QVariant reselectLocation(const QVariant &l, const QVariant &) override { return l; }
     } decline;
