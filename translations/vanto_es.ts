@@ -35,7 +35,7 @@
 <context>
     <name>CalendarPicture</name>
     <message>
-        <location filename="../src/shell/weekly/CalendarPicture.cpp" line="+26"/>
+        <location filename="../src/weekly/CalendarPicture.cpp" line="+26"/>
         <location line="+4"/>
         <location line="+4"/>
         <location line="+4"/>
@@ -741,7 +741,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>ShellArt</name>
     <message>
-        <location filename="../src/shell/ShellArt.cpp" line="+33"/>
+        <location filename="../src/windowkit/ShellArt.cpp" line="+33"/>
         <source>Haircut</source>
         <translation>Corte de pelo</translation>
     </message>
@@ -854,7 +854,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/shell/Startup.cpp" line="+104"/>
+        <location filename="../src/shell/Startup.cpp" line="+106"/>
         <source>You or one of your family members have not completed the initial interview.  Please press [Ok] to continue the interview.</source>
         <translation>Usted o algún miembro de su hogar no ha completado la entrevista inicial.  Por favor, pulse [Aceptar] para continuar la entrevista.</translation>
     </message>
@@ -884,7 +884,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>Sin miembros</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Weekly Activities for %1</source>
         <translation>Actividades semanales de %1</translation>
     </message>
@@ -2211,7 +2211,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::HelpWindow</name>
     <message>
-        <location filename="../src/shell/HelpWindow.cpp" line="+39"/>
+        <location filename="../src/windowkit/HelpWindow.cpp" line="+39"/>
         <location line="+25"/>
         <source>VANTO! Help</source>
         <translation>Ayuda de VANTO!</translation>
@@ -2952,34 +2952,6 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
 </context>
 <context>
-    <name>vanto::WeeklyCalendarPlaceholder</name>
-    <message>
-        <location filename="../src/shell/WeeklyCalendarPlaceholder.cpp" line="+15"/>
-        <source>Weekly Calendar</source>
-        <translation>Calendario semanal</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Select Household &amp;Member</source>
-        <translation>Seleccionar &amp;miembro del hogar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The weekly calendar will appear here.</source>
-        <translation>Aquí aparecerá el calendario semanal.</translation>
-    </message>
-</context>
-<context>
     <name>vanto::entry::frmDialogCopy</name>
     <message>
         <location filename="../src/entry/repeat/frmDialogCopy.cpp" line="+24"/>
@@ -3541,7 +3513,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>6. Cuando termine su agenda final, salga del calendario diario con cualquiera de los dos botones de abajo.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>Daily Calendar</source>
         <translation>Calendario diario</translation>
     </message>
@@ -3671,7 +3643,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Calendario diario de </translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+157"/>
         <source>Please select an activity first.</source>
         <translation>Por favor, seleccione primero una actividad.</translation>
     </message>
@@ -3739,13 +3711,13 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogInterview</name>
     <message>
-        <location filename="../src/interview/frmDialogInterview.cpp" line="+36"/>
-        <location line="+138"/>
+        <location filename="../src/interview/frmDialogInterview.cpp" line="+37"/>
+        <location line="+137"/>
         <source>Initial Interview </source>
         <translation>Entrevista inicial </translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-127"/>
         <source>Household Info</source>
         <translation>Datos del hogar</translation>
     </message>
@@ -3811,12 +3783,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Ya puede pulsar [Terminar].  Gracias por completar la entrevista inicial.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../src/interview/MemberTurns.cpp" line="+34"/>
         <source>The interview process was not completed last time.  Please enter rest of the household members.</source>
         <translation>La entrevista no se completó la última vez.  Por favor, introduzca el resto de los miembros del hogar.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
         <source>The interview process was stopped while </source>
         <translation>La entrevista se interrumpió mientras </translation>
     </message>
@@ -3827,12 +3799,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+1"/>
-        <location line="+245"/>
+        <location line="+62"/>
         <source>.  Please continue with this person&apos;s interview.</source>
         <translation>.  Por favor, continúe con la entrevista de esta persona.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-55"/>
         <source>Congratulations, </source>
         <translation>Felicidades, </translation>
     </message>
@@ -3842,22 +3814,22 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>, ha terminado la entrevista inicial. </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Is </source>
         <translation>¿Es </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> an adult over 18 years old ?</source>
         <translation> una persona adulta mayor de 18 años?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Interview the next member</source>
         <translation>Entrevistar al siguiente miembro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source> has to enter data by himself/herself.</source>
         <translation> debe introducir los datos por sí mismo/a.</translation>
     </message>
@@ -3867,27 +3839,27 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>¿Desea %1 hacer la entrevista ahora?</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Would %1&apos;s parents like to do the interview for him/her now?</source>
         <translation>¿Desea uno de los padres de %1 hacer la entrevista por él/ella ahora?</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Please have one of </source>
         <translation>Por favor, pida a uno de los padres de </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>&apos;s parents enter information about him/her</source>
         <translation> que introduzca la información sobre él/ella</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Press [Yes] to continue, or [No] to exit interview for now.</source>
         <translation>Pulse [Sí] para continuar, o [No] para salir de la entrevista por ahora.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>If you say [No], your data will be saved and </source>
         <translation>Si responde [No], sus datos se guardarán y se le pedirá a </translation>
     </message>
@@ -3897,12 +3869,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation> que continúe la entrevista la próxima vez que use el programa.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>More Interviews to Go</source>
         <translation>Quedan más entrevistas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/interview/frmDialogInterview.cpp" line="+222"/>
         <source>We suggest that you finish the interview for </source>
         <translation>Le sugerimos que termine la entrevista de </translation>
     </message>
@@ -3942,7 +3914,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Los datos que introdujo están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../src/interview/MemberTurns.cpp" line="+14"/>
         <source>The interview process was not completed for </source>
         <translation>La entrevista no se completó para </translation>
     </message>
@@ -4550,12 +4522,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogUpload</name>
     <message>
-        <location filename="../src/upload/frmDialogUpload.cpp" line="+36"/>
+        <location filename="../src/upload/SendSteps.cpp" line="+24"/>
         <source>VANTO! Send Data</source>
         <translation>VANTO! Enviar datos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+57"/>
         <source>Reason: the server&apos;s certificate could not be checked.</source>
         <translation>Motivo: no se pudo comprobar el certificado del servidor.</translation>
     </message>
@@ -4580,7 +4552,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Motivo: el servidor guardó un tamaño distinto.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/upload/frmDialogUpload.cpp" line="+23"/>
         <location line="+16"/>
         <source>Send Data</source>
         <translation>Enviar datos</translation>
@@ -4596,27 +4568,27 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Omitir</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../src/upload/SendSteps.cpp" line="-56"/>
         <source>Prepare to send data. Please wait ...</source>
         <translation>Preparando el envío de los datos. Por favor, espere ...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+64"/>
         <source>The setting %1 in %2 is missing or not valid.</source>
         <translation>Falta el ajuste %1 en %2 o no es válido.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please ask the survey staff for it.</source>
         <translation>Por favor, pídaselo al personal de la encuesta.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-62"/>
         <source>Connected to survey administrative server.</source>
         <translation>Conectado al servidor de administración de la encuesta.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+70"/>
         <source>The data could not be packed for sending.</source>
         <translation>No se pudieron empaquetar los datos para enviarlos.</translation>
     </message>
@@ -4626,17 +4598,17 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Por favor, asegúrese de que el disco tenga espacio libre y luego haga clic de nuevo en [Enviar datos].</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-66"/>
         <source>File transfered successfully!</source>
         <translation>¡El archivo se transfirió correctamente!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+84"/>
         <source>Data were sent successfully. You can exit the program now.</source>
         <translation>Los datos se enviaron correctamente. Ya puede salir del programa.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-10"/>
         <source>The connection to VANTO! server can not be established.</source>
         <translation>No se puede establecer la conexión con el servidor de VANTO!.</translation>
     </message>
@@ -4967,17 +4939,17 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
 <context>
     <name>vanto::frmMain</name>
     <message>
-        <location filename="../src/shell/weekly/frmMain.cpp" line="+53"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+55"/>
         <source>Please select an activity...</source>
         <translation>Por favor, seleccione una actividad...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Weekly Calendar</source>
         <translation>Calendario semanal</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+124"/>
         <source>Click an activity to see it here.</source>
         <translation>Haga clic en una actividad para verla aquí.</translation>
     </message>
@@ -5103,29 +5075,29 @@ agenda</translation>
         <translation>Temas de ayuda</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location filename="../src/weekly/WeeklyNotices.cpp" line="+20"/>
         <source>Please enter what activities have happened on %1<byte value="xd"/>
 If the day has completely passed, please update the Final Schedule till midnight.<byte value="xd"/>
 Otherwise, please update it to the current time.</source>
         <translation>Por favor, introduzca las actividades que tuvieron lugar el %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <source>Please update...</source>
         <translation>Por favor, actualice...</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Today has not yet passed. It is too early to enter what happened during the day. Please come back after 6:00pm. Thank you very much.</source>
         <translation>El día de hoy todavía no ha terminado. Es demasiado pronto para introducir lo que pasó durante el día. Por favor, vuelva después de las 6:00pm. Muchas gracias.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Too early</source>
         <translation>Demasiado pronto</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+230"/>
         <source>activity</source>
         <translation>esta actividad</translation>
     </message>
@@ -5135,17 +5107,17 @@ Otherwise, please update it to the current time.</source>
         <translation>este viaje</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/weekly/WeeklyNotices.cpp" line="+23"/>
         <source>No day is selected. Please first click at the day you want to add this %1.</source>
         <translation>No hay ningún día seleccionado. Por favor, haga clic primero en el día en el que desea añadir %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>No day selected</source>
         <translation>Ningún día seleccionado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+19"/>
         <source>Please select an activity first.</source>
         <translation>Por favor, seleccione primero una actividad.</translation>
     </message>
@@ -5175,7 +5147,7 @@ Otherwise, please update it to the current time.</source>
         <translation>Todavía no se puede finalizar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../src/weekly/WeeklyNotices.cpp" line="-11"/>
         <source>Please verify if you have done these two things:<byte value="xd"/>
  1. If you have a spouse, has he/she finished entering activities?<byte value="xd"/>
  2. If you have an Internet Connection, have you sent data to us yet?<byte value="xd"/>
@@ -5184,12 +5156,12 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>Por favor, verifique que hizo estas dos cosas:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-1"/>
         <source>Have you used Select Household Member and Send data?</source>
         <translation>¿Usó Seleccionar miembro del hogar y Enviar datos?</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+83"/>
         <source>Daily View</source>
         <translation>Vista diaria</translation>
     </message>
