@@ -324,6 +324,30 @@ CREATE TABLE GPS_Tracking_Data (
 );
 CREATE INDEX GPS_Tracking_Data_Trip ON GPS_Tracking_Data (Trip_ID);
 
+-- Plans suggested from a member's typical activities ("your usual week") and
+-- accepted: one row per stored event, naming the typical activity it came
+-- from, so suggested plans can be told from typed ones. Added after the first
+-- surveys: the program adds both tables to a file that lacks them.
+CREATE TABLE Suggested_Events (
+    Group_ID    INTEGER NOT NULL,
+    Person_ID   INTEGER NOT NULL,
+    Event_ID    INTEGER NOT NULL,
+    Activity_ID INTEGER NOT NULL,
+    Accepted_At DATETIME,
+    PRIMARY KEY (Group_ID, Person_ID, Event_ID)
+);
+
+-- The weeks for which a member was offered the usual week, and the answer;
+-- the offer is made once a week.
+CREATE TABLE Usual_Week_Offers (
+    Group_ID      INTEGER NOT NULL,
+    Person_ID     INTEGER NOT NULL,
+    Week_Beg_Date DATE NOT NULL,
+    Offered_At    DATETIME,
+    Accepted      BOOLEAN NOT NULL DEFAULT 0,
+    PRIMARY KEY (Group_ID, Person_ID, Week_Beg_Date)
+);
+
 -- Named queries ---------------------------------------------------------------
 
 -- A typical activity with the catalogue's name and whether its frequency is asked.

@@ -992,6 +992,57 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     </message>
 </context>
 <context>
+    <name>UsualWeekOffer</name>
+    <message>
+        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+96"/>
+        <source>Trip (%1), length to confirm</source>
+        <translation>Viaje (%1), duración por confirmar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 (planned already)</source>
+        <translation>%1 (ya planificada)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (overlaps %2)</source>
+        <translation>%1 (se solapa con %2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Your usual week could not be saved; nothing was changed.</source>
+        <translation>No se pudo guardar su semana habitual; no se cambió nada.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>There is nothing to suggest for this week: the interview gave no activities with fixed days and times that fit the days still open.</source>
+        <translation>No hay nada que sugerir para esta semana: la entrevista no dio actividades con días y horas fijos que quepan en los días aún abiertos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Usual Week</source>
+        <translation>Su semana habitual</translation>
+    </message>
+</context>
+<context>
+    <name>UsualWeekStore</name>
+    <message>
+        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+267"/>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>Weekdays</name>
     <message>
         <location filename="../src/schedule/DayNames.cpp" line="+10"/>
@@ -4888,7 +4939,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
 <context>
     <name>vanto::frmMain</name>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+55"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+56"/>
         <source>Please select an activity...</source>
         <translation>Por favor, seleccione una actividad...</translation>
     </message>
@@ -4898,7 +4949,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Calendario semanal</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+124"/>
         <source>Click an activity to see it here.</source>
         <translation>Haga clic en una actividad para verla aquí.</translation>
     </message>
@@ -5009,7 +5060,12 @@ agenda</translation>
         <translation>&amp;Repetir evento</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Your &amp;Usual Week...</source>
+        <translation>Su semana &amp;habitual...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -5174,6 +5230,39 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <location line="+3"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::usualweek::frmDialogUsualWeek</name>
+    <message>
+        <location filename="../src/usualweek/frmDialogUsualWeek.cpp" line="+25"/>
+        <source>Your Usual Week</source>
+        <translation>Su semana habitual</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From what you told us in the interview, this is how your week usually goes. Keep the ticked activities as your plans for this week, or untick those that will not happen. You can change any plan later in the weekly calendar.</source>
+        <translation>Según lo que nos contó en la entrevista, así suele ser su semana. Guarde las actividades marcadas como sus planes para esta semana, o desmarque las que no vayan a ocurrir. Puede cambiar cualquier plan más tarde en el calendario semanal.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Left out because they overlap or are planned already:</source>
+        <translation>Omitidas porque se solapan o ya están planificadas:</translation>
     </message>
 </context>
 </TS>

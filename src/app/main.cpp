@@ -19,6 +19,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/frmLogin.h"
 #include "upload/frmDialogUpload.h"
+#include "usualweek/UsualWeekOffer.h"
 #include "util/ProgramTranslations.h"
 #include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
@@ -102,6 +103,11 @@ int main(int argc, char **argv)
     calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
     calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
     calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
+    calendar.offerUsualWeek = [](QWidget *owner, bool onOpening) {
+        return onOpening ? vanto::usualweek::OfferUsualWeekOnOpening(owner)
+                         : vanto::usualweek::OfferUsualWeekFromMenu(owner);
+    };
+    calendar.usualWeekAvailable = vanto::usualweek::usualWeekAvailable;
     vanto::setCalendarPictureMaker(vanto::weekly::ExampleCalendarPicture);
     // The GPS data of the daily calendar, its trips into the Activity
     // Information dialog, and the log-out at exit.

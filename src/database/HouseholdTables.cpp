@@ -30,6 +30,8 @@ const QList<HouseholdTable> &householdTables()
         {QStringLiteral("Answer"), QStringLiteral("Group_Id"), false},
         {QStringLiteral("GPS_Trips"), QStringLiteral("Group_ID"), false},
         {QStringLiteral("GPS_Tracking_Data"), QString(), false},
+        {QStringLiteral("Suggested_Events"), QStringLiteral("Group_ID"), false, true},
+        {QStringLiteral("Usual_Week_Offers"), QStringLiteral("Group_ID"), false, true},
     };
     return tables;
 }
@@ -38,7 +40,7 @@ void keepOnlyHousehold(Connection &db, int groupId)
 {
     Transaction tx(db);
     for (const HouseholdTable &t : householdTables()) {
-        if (t.groupColumn.isEmpty())
+        if (t.groupColumn.isEmpty() || (t.optional && !db.hasTable(t.name)))
             continue;
         const QString col = quoted(t.groupColumn);
         const QString foreign = t.catalogueShared

@@ -16,6 +16,9 @@ struct HouseholdTable
     QString groupColumn;
     // Rows with no owner (<= 0 or Null) are the shipped catalogue.
     bool catalogueShared = false;
+    // Added after the first surveys: a file made before lacks it, and reads
+    // as holding no rows of it.
+    bool optional = false;
 };
 
 // The household tables, the household row first and then what hangs on it.

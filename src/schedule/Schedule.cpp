@@ -151,7 +151,8 @@ void Schedule::storeVersion(const EventFields &values, const std::optional<Event
     change.commit();
 }
 
-bool Schedule::addEvents(const QList<EventFields> &events)
+bool Schedule::addEvents(const QList<EventFields> &events,
+                         const std::function<void(const QList<qint32> &ids)> &alongside)
 {
     QList<EventFields> filled;
     for (EventFields values : events) {
@@ -164,13 +165,16 @@ bool Schedule::addEvents(const QList<EventFields> &events)
         filled.append(values);
     }
     Change change(*this);
-    if (!addTo(change, filled))
+    QList<qint32> ids;
+    if (!addTo(change, filled, &ids))
         return false;
+    if (alongside)
+        alongside(ids);
     change.commit();
     return true;
 }
 
-bool Schedule::addTo(Change &change, const QList<EventFields> &events)
+bool Schedule::addTo(Change &change, const QList<EventFields> &events, QList<qint32> *ids)
 {
     Recordset &r = rows();
     for (EventFields values : events) {
@@ -184,6 +188,8 @@ bool Schedule::addTo(Change &change, const QList<EventFields> &events)
         }
         insertRow(r, values);
         change.touch(dayOf(values));
+        if (ids)
+            ids->append(NullToLong(field(values, QStringLiteral("Event_ID"))));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace vanto {
@@ -62,8 +63,11 @@ public:
     // Stores new events, numbered in turn from the household's next event
     // id when Event_ID is missing; Event_Sequence defaults to 1, Current to
     // true and EntryDate to now. False when no id is left (the member was
-    // told); then nothing is stored.
-    bool addEvents(const QList<EventFields> &events);
+    // told); then nothing is stored. alongside, when given, runs in the same
+    // transaction with the events' ids in their order, for rows kept with
+    // them; if it throws, nothing is stored.
+    bool addEvents(const QList<EventFields> &events,
+                   const std::function<void(const QList<qint32> &ids)> &alongside = {});
 
     // Retires the version the rows stand on and stores a cancelled ("D")
     // version after it.
@@ -85,7 +89,7 @@ signals:
 
 private:
     class Change;
-    bool addTo(Change &change, const QList<EventFields> &events);
+    bool addTo(Change &change, const QList<EventFields> &events, QList<qint32> *ids = nullptr);
     DEVanto &db() const;
     Recordset &rows() const;
 

@@ -22,6 +22,11 @@ struct CalendarSeams
     std::function<void(QWidget *owner)> showSendData;
     // Logs out of the GPS data server when a login succeeded; errors ignored.
     std::function<void()> gpsLogout;
+    // "Your usual week", offered as the calendar opens (onOpening) or asked
+    // for from the Edit menu; true when plans were stored.
+    std::function<bool(QWidget *owner, bool onOpening)> offerUsualWeek;
+    // Whether the Edit menu's "Your Usual Week" can be used for the week.
+    std::function<bool()> usualWeekAvailable;
 };
 
 Seam<CalendarSeams> &calendarSeam();

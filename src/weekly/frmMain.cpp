@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -125,6 +126,22 @@ void frmMain::Load()
     setWindowState(windowState() | Qt::WindowMaximized);
     arrangeCalendarArea();
     RefreshSchedule();
+    // Once whoever opened the calendar has shown it, so the offer stands
+    // over the week it fills.
+    QTimer::singleShot(0, this, [this] {
+        const auto &offer = weekly::calendarSeams().offerUsualWeek;
+        if (columnsReady() && !m_unloaded && offer && offer(this, true))
+            ResetDailyViews(household().WeekBeginDate, true);
+    });
+}
+
+void frmMain::OfferUsualWeek()
+{
+    const weekly::CalendarSeams &hooks = weekly::calendarSeams();
+    if (!hooks.offerUsualWeek || (hooks.usualWeekAvailable && !hooks.usualWeekAvailable()))
+        return;
+    if (hooks.offerUsualWeek(this, false))
+        ResetDailyViews(household().WeekBeginDate, true);
 }
 
 frmMain::~frmMain()
@@ -250,6 +267,14 @@ void frmMain::buildMenus()
                               QKeySequence(QStringLiteral("Ctrl+C")));
     MenuCopyActivity = item(MenuEdit, "MenuCopyActivity", tr("&Repeat Event"),
                             QKeySequence(QStringLiteral("Ctrl+R")));
+
+    MenuEdit->addSeparator();
+    MenuUsualWeek = item(MenuEdit, "MenuUsualWeek", tr("Your &Usual Week..."), {});
+    connect(MenuUsualWeek, &QAction::triggered, this, &frmMain::OfferUsualWeek);
+    connect(MenuEdit, &QMenu::aboutToShow, this, [this] {
+        const auto &available = weekly::calendarSeams().usualWeekAvailable;
+        MenuUsualWeek->setEnabled(available && available());
+    });
 
     MenuHelp = menuBar()->addMenu(tr("&Help"));
     MenuHelp->setObjectName(QStringLiteral("MenuHelp"));

@@ -65,6 +65,8 @@ public:
     void RepeatSelectedEvent();
     void SplitSelectedEvent();
     void SetZoom(int zoom);
+    // Edit / Your Usual Week: the plans suggested from the interview.
+    void OfferUsualWeek();
     // File / Exit: asks first; true when the program is ending.
     bool Exit();
 
@@ -94,6 +96,7 @@ public:
     QAction *MenuAddTravel;
     QAction *MenuDeleteActivity;
     QAction *MenuCopyActivity;
+    QAction *MenuUsualWeek;
     QAction *MenuHelpTopics;
 
 protected:

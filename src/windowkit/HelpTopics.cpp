@@ -31,9 +31,9 @@ QString topicPage(int topic)
 QList<int> ListedHelpTopics()
 {
     return {
-        600,  1810, 1720, 1550, 1910, 1760, 2040, 1770, 850, 1850, 1860, 860,  // windows
-        720,  750,  760,  770,  940,  950,  970,  980,  990, 1000, 1010, 1020, // interview
-        2310, 2320, 2330, 2340, 2350, 2380, 2390, 2420,                        // questions
+        600,  1810, 1815, 1720, 1550, 1910, 1760, 2040, 1770, 850,  1850, 1860, 860, // windows
+        720,  750,  760,  770,  940,  950,  970,  980,  990,  1000, 1010, 1020,      // interview
+        2310, 2320, 2330, 2340, 2350, 2380, 2390, 2420,                              // questions
         2500, // the copies of the survey file, and a damaged file at the start
     };
 }

@@ -106,8 +106,13 @@ TEST_P(Demo, HouseholdReadyToPlanItsWeek)
         EXPECT_GT(count("SELECT * FROM User_Activities WHERE " + member), 3);
         EXPECT_GT(count("SELECT * FROM User_Act_Loc WHERE " + member), 0);
         EXPECT_GT(count("SELECT * FROM User_Modes WHERE " + member), 0);
-        EXPECT_GT(count("SELECT * FROM Schedule WHERE " + member), 0);
+        // Maria has not planned yet: her routine waits as her usual week.
+        EXPECT_EQ(count("SELECT * FROM Schedule WHERE " + member) > 0, person != 2);
     }
+    EXPECT_GT(count("SELECT * FROM User_Activities WHERE Group_ID = 101 AND Person_ID = 2 AND "
+                    "Has_fixed_days = 1 AND Has_fixed_Time = 1 AND Typical_Start IS NOT NULL "
+                    "AND Typical_End IS NOT NULL"),
+              0);
     // The planned events of the survey week, as the weekly calendar stores them.
     EXPECT_EQ(count("SELECT * FROM Schedule WHERE Group_ID = 101 AND NOT (Week_Beg_Date = '" +
                     week.toString(Qt::ISODate) +

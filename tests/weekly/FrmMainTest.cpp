@@ -401,6 +401,7 @@ TEST_F(FrmMainTest, MenusCarryTheirShortcuts)
         {w.MenuAddTravel, "Add &Travel", "Ctrl+T"},
         {w.MenuDeleteActivity, "&Cancel Event", "Ctrl+C"},
         {w.MenuCopyActivity, "&Repeat Event", "Ctrl+R"},
+        {w.MenuUsualWeek, "Your &Usual Week...", ""},
         {w.MenuHelpTopics, "Help Topics", ""},
     };
     for (const Case &c : cases) {
@@ -411,7 +412,7 @@ TEST_F(FrmMainTest, MenusCarryTheirShortcuts)
     for (QMenu *m : {w.MenuFile, w.MenuEdit})
         for (QAction *a : m->actions())
             separators += a->isSeparator();
-    EXPECT_EQ(separators, 4);
+    EXPECT_EQ(separators, 5);
 }
 
 } // namespace

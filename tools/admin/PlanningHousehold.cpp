@@ -4,7 +4,8 @@
 #include "SurveyWeek.h"
 
 // The Larsens of Halden: two working parents and a daughter of ten. They have
-// just finished the interview and planned part of their survey week.
+// just finished the interview; Erik and Sofie planned part of their survey
+// week, Maria has not begun: her routine waits as "your usual week".
 
 namespace vanto::admin {
 
@@ -12,8 +13,7 @@ namespace {
 
 void writePlans(Connection &db, int groupId, const QDate &week, const QDateTime &entered)
 {
-    const int car = groupId * 100 + 1, van = groupId * 100 + 2;
-    const int grandma = groupId * 100000 + 1;
+    const int car = groupId * 100 + 1;
     struct Plan
     {
         int person;
@@ -46,38 +46,6 @@ void writePlans(Connection &db, int groupId, const QDate &week, const QDateTime 
          0,
          {.activity = 125, .place = 204, .start = "10:00", .end = "11:00", .with = "|2|3|:"}},
         {1, 8, 0, {.activity = 137, .place = 101, .minutes = 60}},
-        {2,
-         2,
-         0,
-         {.mode = 5,
-          .start = "08:25",
-          .end = "08:55",
-          .from = "Home",
-          .to = "Port Authority Offices"}},
-        {2, 2, 0, {.activity = 115, .place = 222, .start = "09:00", .end = "14:00"}},
-        {2,
-         4,
-         0,
-         {.activity = 138,
-          .place = 206,
-          .start = "08:00",
-          .end = "08:15",
-          .with = "|3|:",
-          .note = "Sofie to school"}},
-        {2,
-         5,
-         van,
-         {.mode = 2,
-          .start = "17:40",
-          .end = "18:00",
-          .with = "|1|3|:",
-          .from = "Home",
-          .to = "Grandma Ingrid's house"}},
-        {2,
-         5,
-         0,
-         {.activity = 146, .place = grandma, .start = "18:00", .end = "20:30", .with = "|1|3|:"}},
-        {2, 8, 0, {.activity = 127, .place = 221, .minutes = 90}},
         {3, 1, 0, {.activity = 168, .place = 206, .start = "08:15", .end = "14:45"}},
         {3,
          3,
@@ -273,6 +241,19 @@ void writePlanningHousehold(Connection &db, int groupId, const QDateTime &now)
           .fixedTime = 0,
           .with = "|1|3|:"},
          {.person = 2, .activity = 101, .fixedTime = 1, .start = "17:30", .end = "18:30"},
+         {.person = 2, .activity = 161, .fixedTime = 1, .start = "23:00", .end = "06:30"},
+         {.person = 2, .activity = 163, .fixedTime = 1, .start = "06:30", .end = "07:00"},
+         {.person = 2,
+          .activity = 152,
+          .times = 2,
+          .per = 3,
+          .duration = 90,
+          .unit = 2,
+          .days = ".T.T...",
+          .fixedDays = 1,
+          .fixedTime = 1,
+          .start = "18:00",
+          .end = "19:30"},
          {.person = 3, .activity = 161, .fixedTime = 1, .start = "20:30", .end = "07:00"},
          {.person = 3, .activity = 162, .fixedTime = 1, .start = "18:30", .end = "19:15"},
          {.person = 3, .activity = 163, .fixedTime = 1, .start = "07:00", .end = "07:30"},
@@ -307,6 +288,7 @@ void writePlanningHousehold(Connection &db, int groupId, const QDateTime &now)
                           {2, 138, 206},
                           {2, 146, grandma},
                           {2, 125, 204},
+                          {2, 152, 225},
                           {3, 168, 206},
                           {3, 170, 211},
                           {3, 172, 246}});

@@ -40,6 +40,7 @@ LAYERS = {
     "maps": ["questions"],
     "maps/gdal": ["maps"],
     "interview": ["entry", "shell"],
+    "usualweek": ["entry/event"],
     "app": ["*"],
 }
 

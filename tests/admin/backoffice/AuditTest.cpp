@@ -92,7 +92,7 @@ TEST_P(StoreTest, AuditCountsOneMembersWeek)
     const QString table = formatAuditTable(audit);
     EXPECT_TRUE(table.contains(QStringLiteral("Audit Person"))) << table.toStdString();
     EXPECT_TRUE(auditCsv(audit).contains(
-        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2\r\n")))
+        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2,0,0,0,0\r\n")))
         << auditCsv(audit).toStdString();
 }
 
@@ -123,4 +123,78 @@ TEST_P(StoreTest, AuditMeasuresATripByItsDuration)
     EXPECT_EQ(it->daysComplete, 1);
     EXPECT_EQ(it->gaps, 0) << "the trip covers 8:00 to 8:30";
     EXPECT_EQ(it->overlaps, 0);
+}
+
+// Plans accepted from the usual week: kept as suggested, changed, split or
+// cancelled; a typed plan is not counted. A file made before the suggestions
+// were kept is collected too, with none.
+TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
+{
+    auto store = newStore();
+    ASSERT_TRUE(store);
+    const QString survey = householdFile(101);
+    execOn(survey, QStringLiteral(R"(
+        UPDATE Groups SET Schedule_Begin = '2026-12-07';
+        INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Name) VALUES
+            (101, 9, 'Usual', 'Week'), (101, 8, 'Typed', 'Plans');
+        INSERT INTO Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, Event_ID, Event_Sequence,
+                              Current, Type, Activity_Status, Event_Type, Start, "End")
+        VALUES (101, 9, '2026-12-07', 1, 1, 1, 1, 'A', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 2, 2, 1, 0, 'A', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 2, 2, 2, 1, 'M', 'T', 'A', '09:00:00', '15:00:00'),
+               (101, 9, '2026-12-07', 3, 3, 1, 0, 'A', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 3, 3, 2, 0, 'D', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 4, 4, 1, 0, 'A', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 4, 5, 1, 1, 'S', 'T', 'A', '09:00:00', '12:00:00'),
+               (101, 9, '2026-12-07', 5, 6, 1, 1, 'A', 'F', 'A', '09:00:00', '17:00:00'),
+               (101, 8, '2026-12-07', 1, 7, 1, 1, 'A', 'T', 'A', '09:00:00', '17:00:00');
+        INSERT INTO Suggested_Events VALUES
+            (101, 9, 1, 115, '2026-12-06 20:00:00'), (101, 9, 2, 115, '2026-12-06 20:00:00'),
+            (101, 9, 3, 115, '2026-12-06 20:00:00'), (101, 9, 4, 115, '2026-12-06 20:00:00'),
+            (101, 9, 6, 115, '2026-12-06 20:00:00');
+        INSERT INTO Usual_Week_Offers VALUES (101, 9, '2026-12-07', '2026-12-06 20:00:00', 1);
+    )"));
+    const QString older = householdFile(102);
+    execOn(older, QStringLiteral(R"(
+        INSERT INTO Users (Group_ID, Person_ID, First_Name, Last_Name) VALUES (102, 1, 'Old', 'File');
+        INSERT INTO Schedule (Group_ID, Person_ID, Week_Beg_Date, Day, Event_ID, Event_Sequence,
+                              Current, Type, Activity_Status, Event_Type)
+        VALUES (102, 1, '2026-12-07', 1, 1, 1, 1, 'A', 'T', 'A');
+        DROP TABLE Suggested_Events;
+        DROP TABLE Usual_Week_Offers;
+    )"));
+    const CollectSummary s = collectArchives({archive(survey, QStringLiteral("Grp_101_9.zip")),
+                                              archive(older, QStringLiteral("Grp_102_1.zip"))},
+                                             ArchivePassword, *store);
+    ASSERT_EQ(s.count(CollectResult::Kind::Loaded), 2) << formatSummary(s).toStdString();
+    EXPECT_EQ(store->readTable(storeTable(QStringLiteral("Suggested_Events"))).size(), 5);
+    EXPECT_EQ(store->readTable(storeTable(QStringLiteral("Usual_Week_Offers"))).size(), 1);
+
+    const QList<MemberAudit> audit = auditStore(*store);
+    auto member = [&](int household, int person) {
+        const auto it = std::find_if(audit.begin(), audit.end(), [&](const MemberAudit &m) {
+            return m.household == household && m.person == person;
+        });
+        EXPECT_NE(it, audit.end());
+        return it == audit.end() ? MemberAudit() : *it;
+    };
+    const MemberAudit usual = member(101, 9);
+    EXPECT_EQ(usual.suggested, 5);
+    EXPECT_EQ(usual.suggestedUnchanged, 2); // 1, and 6 taken into the final schedule
+    EXPECT_EQ(usual.suggestedChanged, 2);   // 2 modified, 4 split
+    EXPECT_EQ(usual.suggestedCancelled, 1); // 3
+    const MemberAudit typed = member(101, 8);
+    EXPECT_EQ(typed.suggested, 0);
+    EXPECT_EQ(member(102, 1).suggested, 0);
+    EXPECT_TRUE(auditCsv(audit).startsWith(QStringLiteral(
+        "Household_ID,Person_ID,Name,Week,Days_Complete,Days_Incomplete,Days_Not_Finalized,"
+        "Gaps_Over_10_Min,Overlaps,Events,Versions,Changed_Events,Max_Versions,Cancellations,"
+        "Questions_Asked,Questions_Answered,Suggested,Suggested_Unchanged,Suggested_Changed,"
+        "Suggested_Cancelled\r\n")))
+        << auditCsv(audit).toStdString();
+    EXPECT_TRUE(auditCsv(audit).contains(QStringLiteral(",5,2,2,1\r\n")))
+        << auditCsv(audit).toStdString();
+    EXPECT_TRUE(
+        formatAuditTable(audit).contains(QStringLiteral("Suggested  Kept  Altered  Dropped")))
+        << formatAuditTable(audit).toStdString();
 }

@@ -107,7 +107,7 @@ TEST_F(BackOfficeFixture, ToolCollectsAuditsAndExportsIntoBothStores)
     }
     EXPECT_EQ(audits[0].toStdString(), audits[1].toStdString());
     const QStringList files = QDir(path(QStringLiteral("export_0"))).entryList(QDir::Files);
-    EXPECT_EQ(files.size(), 16);
+    EXPECT_EQ(files.size(), 18);
     for (const QString &f : files)
         EXPECT_EQ(fileBytes(path(QStringLiteral("export_0/") + f)),
                   fileBytes(path(QStringLiteral("export_1/") + f)))

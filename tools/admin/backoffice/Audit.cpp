@@ -111,6 +111,12 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
     }
+    QHash<Key, QList<int>> suggested; // member -> events
+    {
+        const Columns c(QStringLiteral("Suggested_Events"));
+        for (const StoreRow &r : store.readTable(c.table, household))
+            suggested[{toInt(r[0]), toInt(r[c("Person_ID")])}].append(toInt(r[c("Event_ID")]));
+    }
     QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
     {
         const Columns c(QStringLiteral("Answer"));
@@ -123,6 +129,8 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
     struct MemberEvents
     {
         QMap<int, QSet<int>> versions; // event -> sequences
+        QSet<int> cancelled;           // events with a "D" version
+        QSet<int> current;             // events with a current version
         int cancellations = 0;
         QMap<int, QList<DaySpan>> finalSpans; // day -> spans
     };
@@ -131,8 +139,12 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
         MemberEvents &me = schedule[key];
         me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
-        if (r[c("Type")].toString() == QLatin1String("D"))
+        if (r[c("Type")].toString() == QLatin1String("D")) {
             ++me.cancellations;
+            me.cancelled.insert(toInt(r[c("Event_ID")]));
+        }
+        if (r[c("Current")].toString() == QLatin1String("1"))
+            me.current.insert(toInt(r[c("Event_ID")]));
         const QDate week = weeks.value(key.first);
         if (r[c("Current")].toString() != QLatin1String("1") ||
             r[c("Activity_Status")].toString() != QLatin1String("F") ||
@@ -185,6 +197,17 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
                     ++m.questionsAnswered;
             }
         }
+        for (int event : suggested.value(it.key())) {
+            ++m.suggested;
+            if (!me.versions.contains(event))
+                continue;
+            if (me.cancelled.contains(event))
+                ++m.suggestedCancelled;
+            else if (me.versions.value(event).size() > 1 || !me.current.contains(event))
+                ++m.suggestedChanged;
+            else
+                ++m.suggestedUnchanged;
+        }
         out.append(m);
     }
 }
@@ -218,7 +241,11 @@ QStringList header()
             QStringLiteral("Max_Versions"),
             QStringLiteral("Cancellations"),
             QStringLiteral("Questions_Asked"),
-            QStringLiteral("Questions_Answered")};
+            QStringLiteral("Questions_Answered"),
+            QStringLiteral("Suggested"),
+            QStringLiteral("Suggested_Unchanged"),
+            QStringLiteral("Suggested_Changed"),
+            QStringLiteral("Suggested_Cancelled")};
 }
 
 QStringList cells(const MemberAudit &m)
@@ -227,7 +254,8 @@ QStringList cells(const MemberAudit &m)
                   m.week.isValid() ? m.week.toString(Qt::ISODate) : QString()};
     for (int n : {m.daysComplete, m.daysIncomplete, m.daysNotFinalized, m.gaps, m.overlaps,
                   m.events, m.versions, m.changedEvents, m.maxVersions, m.cancellations,
-                  m.questionsAsked, m.questionsAnswered})
+                  m.questionsAsked, m.questionsAnswered, m.suggested, m.suggestedUnchanged,
+                  m.suggestedChanged, m.suggestedCancelled})
         c.append(QString::number(n));
     return c;
 }
@@ -242,7 +270,8 @@ QString formatAuditTable(const QList<MemberAudit> &rows)
         QStringLiteral("Open"),      QStringLiteral("Gaps"),      QStringLiteral("Overlaps"),
         QStringLiteral("Events"),    QStringLiteral("Versions"),  QStringLiteral("Changed"),
         QStringLiteral("Max"),       QStringLiteral("Cancelled"), QStringLiteral("Asked"),
-        QStringLiteral("Answered")};
+        QStringLiteral("Answered"),  QStringLiteral("Suggested"), QStringLiteral("Kept"),
+        QStringLiteral("Altered"),   QStringLiteral("Dropped")};
     QList<QStringList> table{titles};
     for (const MemberAudit &m : rows) {
         QStringList c = cells(m);

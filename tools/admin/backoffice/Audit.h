@@ -27,6 +27,12 @@ struct MemberAudit
     int cancellations = 0;
     int questionsAsked = 0; // versions that a later version replaced
     int questionsAnswered = 0;
+    // Plans accepted from "your usual week", and what became of them: still
+    // their first version, changed (or split), or cancelled.
+    int suggested = 0;
+    int suggestedUnchanged = 0;
+    int suggestedChanged = 0;
+    int suggestedCancelled = 0;
 };
 
 inline constexpr int AuditGapMinutes = 10;

@@ -22,6 +22,8 @@ QString quoted(const QString &name)
 void checkIntact(Connection &db)
 {
     for (const StoreTable &t : storeTables()) {
+        if (t.optional && !db.hasTable(t.name))
+            continue;
         Statement check(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(quoted(t.name)));
         if (!check.step() || check.raw(0).toString() != QLatin1String("ok"))
             throw ArchiveRejected(QStringLiteral("damaged survey database"));
@@ -98,6 +100,9 @@ void readRows(Connection &db, qsizetype ti, int g, QString &wrongKind,
               const std::function<void(const StoreRow &)> &row)
 {
     const StoreTable &t = storeTables()[ti];
+    // The schema check let a missing table through only where it may be.
+    if (t.optional && !db.hasTable(t.name))
+        return;
     Statement st(db, tableReaders()[ti].sql);
     if (!t.groupColumn.isEmpty())
         st.bind(1, g);

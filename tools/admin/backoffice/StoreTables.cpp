@@ -44,6 +44,7 @@ QList<StoreTable> readTables()
         t.name = o.name;
         t.groupColumn = o.groupColumn;
         t.catalogueShared = o.catalogueShared;
+        t.optional = o.optional;
         Statement info(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
         info.bind(1, t.name);
         while (info.step())

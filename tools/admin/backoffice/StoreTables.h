@@ -38,6 +38,8 @@ struct StoreTable
     QString groupColumn;
     // Rows with no owner (<= 0 or Null) are the shipped catalogue: not loaded.
     bool catalogueShared = false;
+    // A survey file made before the table was added lacks it.
+    bool optional = false;
 };
 
 // A row as canonical texts: a Null QVariant or a QString per column.

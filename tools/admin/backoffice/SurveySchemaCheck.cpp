@@ -145,6 +145,8 @@ SchemaCheck compareSchema(Connection &db)
     }
     for (const StoreTable &t : storeTables()) {
         const auto file = fileTables.constFind(key(t.name));
+        if (file == fileTables.constEnd() && t.optional)
+            continue;
         if (file == fileTables.constEnd())
             return {QStringLiteral("not a survey database (no table %1)").arg(t.name)};
         const TableDefinition &d = own[key(t.name)];
