@@ -7,6 +7,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "schedule/ActivityNames.h"
+#include "schedule/CatalogueIds.h"
 #include "schedule/DayNames.h"
 #include "schedule/EventTimes.h"
 #include "util/Prompter.h"
@@ -37,13 +38,6 @@ const int HelpIds[] = {950, 970, 980, 990, 1000, 1010, 1020};
 const char *const DayColumns[] = {
     "Typical_Day_Monday", "Typical_Day_Tuesday",  "Typical_Day_Wednesday", "Typical_Day_Thursday",
     "Typical_Day_Friday", "Typical_Day_Saturday", "Typical_Day_Sunday"};
-
-// Everyday activities: only the time is asked.
-bool asksTimeOnly(qint32 activityId)
-{
-    return activityId == 101 || activityId == 161 || activityId == 162 || activityId == 163 ||
-           activityId == 168;
-}
 
 QLabel *boldLabel(const QString &text)
 {

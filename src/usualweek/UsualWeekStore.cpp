@@ -1,6 +1,8 @@
 #include "UsualWeekStore.h"
 
+#include "database/RecordIds.h"
 #include "database/Sqlite.h"
+#include "schedule/CatalogueIds.h"
 #include "schedule/Schedule.h"
 
 #include <QCoreApplication>
@@ -29,25 +31,6 @@ const char *const UsualWeekOffersTable = "CREATE TABLE IF NOT EXISTS Usual_Week_
                                          "    Accepted      BOOLEAN NOT NULL DEFAULT 0,\n"
                                          "    PRIMARY KEY (Group_ID, Person_ID, Week_Beg_Date)\n"
                                          ")";
-
-constexpr qint32 MaxEventId = 32767;
-constexpr qint32 UnnamedActivityId = 160;
-
-// Activities whose days the interview does not ask: a fixed time means
-// every day.
-bool isEveryDayActivity(qint32 id)
-{
-    return id == 101 || id == 161 || id == 162 || id == 163 || id == 168;
-}
-
-// The "[Other.....]" activities, which are stored only with a description.
-bool needsDescription(qint32 id)
-{
-    for (qint32 other : {114, 124, 132, 145, 151, 159, 167})
-        if (id == other)
-            return true;
-    return false;
-}
 
 std::optional<int> minutesOf(const QVariant &raw)
 {
@@ -111,10 +94,11 @@ UsualWeekInput readUsualWeekInput(Connection &db, int groupId, int personId, con
     while (acts.step()) {
         TypicalActivity a;
         a.activityId = qint32(acts.raw(0).toLongLong());
-        if (a.activityId == UnnamedActivityId || needsDescription(a.activityId))
+        if (a.activityId == UnnamedActivityId || isOtherActivityId(a.activityId))
             continue;
         a.fixedTime = acts.raw(2).toLongLong() == 1 && !acts.raw(2).isNull();
-        if (isEveryDayActivity(a.activityId)) {
+        // The interview asks only the time of these: a fixed time means every day.
+        if (asksTimeOnly(a.activityId)) {
             a.fixedDays = true;
             a.days.fill(true);
         } else {
@@ -228,7 +212,7 @@ QList<qint32> storeSuggestedWeek(Connection &db, int groupId, int personId, cons
     Statement maxId(db, QStringLiteral("SELECT MAX(Event_ID) FROM Schedule WHERE Group_ID = ?"));
     maxId.bind(1, groupId);
     const qint64 next = (maxId.step() ? maxId.raw(0).toLongLong() : 0) + 1;
-    if (next + accepted.size() - 1 > MaxEventId)
+    if (next + accepted.size() - 1 > RecordIds::MaxEventId)
         throw std::range_error("the household's event ids are used up");
 
     const QString entered = storedDateTime(now);

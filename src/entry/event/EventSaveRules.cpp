@@ -181,7 +181,7 @@ SaveDecision finalChecks(const SaveInput &in, EventValues &row, SaveAnswers &ans
 
 bool isOtherActivity(const QVariant &activityId)
 {
-    return isOneOf(activityId, {114, 124, 132, 145, 151, 159, 167});
+    return !activityId.isNull() && isOtherActivityId(activityId.toLongLong());
 }
 
 bool asksForVehicle(int modeId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventValues.h"
+#include "schedule/CatalogueIds.h"
 #include "util/Notice.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 namespace vanto::entry {
 
 // Catalogue ids the save relies on.
-constexpr int UnnamedActivityId = 160;
 constexpr int UnknownLocationId = 101;
 constexpr int HouseholdVehicleMode = 4;
 constexpr int UndisclosedMode = 0;
