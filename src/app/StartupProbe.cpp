@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace vanto {
@@ -66,14 +67,17 @@ private:
         // Time and memory first, before the probe's own reading adds to them.
         const double cpuMs = procself::cpuMs();
         const long rssKb = procself::statusKb("VmRSS"), hwmKb = procself::statusKb("VmHWM");
+        // /proc/self/maps read once, as the minimal program of the benchmark
+        // reads it, so the probe's own cost is the same on both sides.
+        const std::set<std::string> libraries = procself::mappedLibraries();
         // The OK button's caption tells the language the window speaks.
         const auto *ok = w->findChild<QPushButton *>(QStringLiteral("CommandOK"));
         std::printf("probe %s %dx%d cpu_ms=%.1f rss_kb=%ld hwm_kb=%ld libraries=%zu gdal=%d "
                     "curl=%d zip=%d ok=%s\n",
                     qPrintable(w->objectName()), w->width(), w->height(), cpuMs, rssKb, hwmKb,
-                    procself::mappedLibraries().size(), procself::mapsLibrary("libgdal") ? 1 : 0,
-                    procself::mapsLibrary("libcurl") ? 1 : 0,
-                    procself::mapsLibrary("libzip") ? 1 : 0,
+                    libraries.size(), procself::mapsLibrary(libraries, "libgdal") ? 1 : 0,
+                    procself::mapsLibrary(libraries, "libcurl") ? 1 : 0,
+                    procself::mapsLibrary(libraries, "libzip") ? 1 : 0,
                     ok ? qPrintable(ok->text().remove(QLatin1Char('&'))) : "");
         std::fflush(stdout);
         // Nothing of the session is closed or written: the probe only looks.

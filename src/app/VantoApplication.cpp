@@ -3,6 +3,9 @@
 #include "database/Recordset.h"
 #include "database/Sqlite.h"
 #include "util/Prompter.h"
+#include "windowkit/ShellArt.h"
+
+#include <QIcon>
 
 #include <cstdlib>
 
@@ -13,6 +16,8 @@ VantoApplication::VantoApplication(int &argc, char **argv) : QApplication(argc, 
     nameProgram();
     // The desktop matches the windows with the launcher by this name.
     setDesktopFileName(QStringLiteral("org.vanto.Vanto"));
+    // Every window carries the program's calendar.
+    setWindowIcon(QIcon(CalendarIcon(64)));
 }
 
 void VantoApplication::nameProgram()

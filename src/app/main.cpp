@@ -2,6 +2,7 @@
 
 #include "MapWiring.h"
 #include "ProgramWiring.h"
+#include "StartupAhead.h"
 #include "StartupProbe.h"
 #include "backup/OpenSurveyFile.h"
 #include "backup/SurveyCopies.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
         vanto::VantoApplication::nameProgram();
         return vanto::CommandLine::parse(text.arguments()).finish();
     }
+    // Started first, so it runs beside Qt's own start.
+    vanto::StartupAhead ahead;
     vanto::VantoApplication app(argc, argv);
     const vanto::CommandLine options = vanto::CommandLine::parse(app.arguments());
     if (options.action != vanto::CommandLine::Action::Run)
@@ -67,6 +70,7 @@ int main(int argc, char **argv)
     };
     speakSurveyLanguage();
     if (found.from == vanto::SurveyFileSearch::From::Nowhere) {
+        ahead.fontsRead();
         vanto::frmFirstStart first(vanto::SurveyFileImport(QFileInfo(found.path).absolutePath()));
         if (first.exec() != QDialog::Accepted)
             return 0;
@@ -75,12 +79,11 @@ int main(int argc, char **argv)
     }
     vanto::DEVanto db(found.path);
     vanto::DEVanto::setInstance(&db);
-    if (!vanto::OpenSurveyFile(db))
-        return 1;
-    // Copies of the file in backups/ beside it, after each login and at the end.
-    vanto::SurveyCopies copies(db.ConnectionVanto(), db.databasePath());
-    vanto::setLoginHandler([&copies] { copies.startCopy(); });
-
+    // The login window is built while the file is opened and checked beside
+    // it; it shows only once the file is open, and not at all when the file
+    // cannot be used.
+    ahead.open(db);
+    // What needs neither the file nor a font is set up while both are read.
     // Every stored change of events goes through it; the calendars follow it.
     vanto::Schedule schedule(&db);
     vanto::setSchedule(&schedule);
@@ -113,9 +116,18 @@ int main(int argc, char **argv)
     // Information dialog, and the log-out at exit.
     vanto::ProgramWiring wiring;
 
-    vanto::installStartupProbe();
+    ahead.fontsRead();
     QPointer<vanto::frmLogin> login = new vanto::frmLogin;
     login->setAttribute(Qt::WA_DeleteOnClose);
+    if (!vanto::FinishOpening(db, ahead.opened())) {
+        delete login;
+        return 1;
+    }
+    // Copies of the file in backups/ beside it, after each login and at the end.
+    vanto::SurveyCopies copies(db.ConnectionVanto(), db.databasePath());
+    vanto::setLoginHandler([&copies] { copies.startCopy(); });
+
+    vanto::installStartupProbe();
     login->show();
     const int status = app.exec();
     delete login;

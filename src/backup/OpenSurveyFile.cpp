@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <exception>
 
 namespace vanto {
 
@@ -77,11 +78,22 @@ bool offerCopy(const DatabaseDamagedError &damage)
 
 } // namespace
 
-bool OpenSurveyFile(DEVanto &db)
+std::exception_ptr AttemptToOpen(DEVanto &db)
 {
     try {
         db.openConnection();
+        return {};
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+bool FinishOpening(DEVanto &db, const std::exception_ptr &failure)
+{
+    if (!failure)
         return true;
+    try {
+        std::rethrow_exception(failure);
     } catch (const DatabaseDamagedError &e) {
         AppendToLog(e.path(), QStringLiteral("The survey file is damaged: %1").arg(e.problem()));
         if (!offerCopy(e))
@@ -97,6 +109,11 @@ bool OpenSurveyFile(DEVanto &db)
         msgBox(e.message(), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
+}
+
+bool OpenSurveyFile(DEVanto &db)
+{
+    return FinishOpening(db, AttemptToOpen(db));
 }
 
 } // namespace vanto

@@ -53,7 +53,6 @@ frmLogin::frmLogin(QWidget *parent)
     setObjectName(QStringLiteral("frmLogin"));
     household().ProgramVersion = ProgramVersionText();
     setWindowTitle(tr("Login-VANTO! Version %1").arg(household().ProgramVersion));
-    setWindowIcon(QIcon(CalendarIcon(64)));
 
     LabelGroupId = named(new QLabel(tr("&Group Id:")), "LabelGroupId");
     txtUserName = named(new QLineEdit, "txtUserName");

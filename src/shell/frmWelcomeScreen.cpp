@@ -27,7 +27,6 @@ frmWelcomeScreen::frmWelcomeScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmWelcomeScreen"));
     setWindowTitle(tr("VANTO!"));
-    setWindowIcon(QIcon(CalendarIcon(64)));
 
     LabelWelcome =
         named(new QLabel(tr("  Welcome To The VANTO! Initial Interview")), "LabelWelcome");

@@ -48,13 +48,19 @@ inline std::set<std::string> mappedLibraries()
     return out;
 }
 
-// True when a mapped library's file name contains `part` ("libgdal").
-inline bool mapsLibrary(const std::string &part)
+// True when one of `libraries` has a file name that contains `part`.
+inline bool mapsLibrary(const std::set<std::string> &libraries, const std::string &part)
 {
-    for (const std::string &path : mappedLibraries())
+    for (const std::string &path : libraries)
         if (path.substr(path.rfind('/') + 1).find(part) != std::string::npos)
             return true;
     return false;
+}
+
+// True when a mapped library's file name contains `part` ("libgdal").
+inline bool mapsLibrary(const std::string &part)
+{
+    return mapsLibrary(mappedLibraries(), part);
 }
 
 } // namespace vanto::procself

@@ -1,7 +1,6 @@
 #include "HelpWindow.h"
 
 #include "HelpTopics.h"
-#include "ShellArt.h"
 #include "WidgetNames.h"
 
 #include <QFile>
@@ -37,7 +36,6 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(tr("VANTO! Help"));
-    setWindowIcon(QIcon(CalendarIcon(64)));
     setAttribute(Qt::WA_DeleteOnClose);
 
     HelpBrowser = named(new QTextBrowser, "HelpBrowser");
