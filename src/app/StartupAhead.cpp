@@ -2,8 +2,6 @@
 
 #include "backup/OpenSurveyFile.h"
 
-#include <QFontDatabase>
-#include <QStringList>
 #include <fontconfig/fontconfig.h>
 
 namespace vanto {
@@ -33,12 +31,8 @@ void StartupAhead::run()
         m_changed.wait(lock, [this] { return m_db || m_ended; });
         db = m_db;
     }
-    if (!db)
-        return;
-    // Qt exists by now: its own list of the fonts is made here as well, while
-    // the program builds what of the login window needs no font yet.
-    QFontDatabase::families();
-    m_failure = AttemptToOpen(*db);
+    if (db)
+        m_failure = AttemptToOpen(*db);
 }
 
 void StartupAhead::fontsRead()
