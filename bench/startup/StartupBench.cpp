@@ -1,12 +1,13 @@
 // Start-up of the program against a minimal Qt Widgets program, side by
-// side in one run: each is started as a new process several times (turn
-// about, so both meet the same load of the machine) and timed from its start
-// until its first window has painted; each reports its resident memory then.
-// Then the program is walked to the weekly calendar of the demo household
-// 1001, and its memory there is reported. The last lines hold the ratio of
-// the medians and the memory against the goals.
+// side in one run: each is started as a new process several times (in
+// rounds, each round in an order of its own, so all meet the same load of
+// the machine) and timed from its start until its first window has painted;
+// each reports its resident memory then. Then the program is walked to the
+// weekly calendar of the demo household 1001, and its memory there is
+// reported. The last lines hold the start-up ratio (the median of the
+// rounds' ratios) and the memory against the goals.
 //
-// Usage: bench_startup [RUNS]   (default 9; the programs are found beside it)
+// Usage: bench_startup [RUNS]   (default 21; the programs are found beside it)
 // The platform is the caller's QT_QPA_PLATFORM, else xcb when DISPLAY is
 // set, else offscreen.
 
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -113,6 +117,23 @@ Summary summarize(QList<double> v)
     return {median, v.first(), v.last()};
 }
 
+// The spread of a sorted list: its first and third quartile.
+std::pair<double, double> quartiles(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const auto at = [&v](double q) { return v[qsizetype(q * (v.size() - 1) + 0.5)]; };
+    return {at(0.25), at(0.75)};
+}
+
+// Round by round, the program's time over the yardstick's.
+QList<double> pairedRatios(const QList<Probe> &program, const QList<Probe> &yardstick, bool cpu)
+{
+    QList<double> v;
+    for (qsizetype i = 0; i < program.size(); ++i)
+        v.append(cpu ? program[i].cpuMs / yardstick[i].cpuMs : program[i].ms / yardstick[i].ms);
+    return v;
+}
+
 template <typename F> Summary over(const QList<Probe> &runs, F field)
 {
     QList<double> v;
@@ -134,7 +155,7 @@ void copyFolder(const QString &from, const QString &to)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString vanto = bin.filePath(QStringLiteral("vanto"));
     const QString minimal = bin.filePath(QStringLiteral("bench_minimal_window"));
@@ -157,11 +178,22 @@ int main(int argc, char **argv)
     run(minimal, size, demo, {});
     const QStringList withText = size + QStringList{QStringLiteral("text")};
 
+    // Each round starts the three once, in an order of its own, so that the
+    // machine's changing load falls on all three alike; the ratios are taken
+    // within each round, where the three met the same load.
     QList<Probe> program, yardstick, yardstickWithText;
+    std::mt19937 order{std::random_device{}()};
     for (int i = 0; i < runs; ++i) {
-        program.append(run(vanto, {}, demo, "login"));
-        yardstick.append(run(minimal, size, demo, {}));
-        yardstickWithText.append(run(minimal, withText, demo, {}));
+        int turns[] = {0, 1, 2};
+        std::shuffle(std::begin(turns), std::end(turns), order);
+        for (int turn : turns) {
+            if (turn == 0)
+                program.append(run(vanto, {}, demo, "login"));
+            else if (turn == 1)
+                yardstick.append(run(minimal, size, demo, {}));
+            else
+                yardstickWithText.append(run(minimal, withText, demo, {}));
+        }
     }
     QList<Probe> calendar;
     for (int i = 0; i < std::max(3, runs / 3); ++i) {
@@ -194,13 +226,20 @@ int main(int argc, char **argv)
                 tt.median, tt.low, tt.high, tc.median);
     std::printf("program, weekly calendar %dx%d: %d libraries, GDAL %s\n", c.width, c.height,
                 c.libraries, c.gdal ? "mapped" : "not mapped");
-    // Processor time grows less with the machine's load than waiting does.
-    std::printf("processor time ratio: %.2f (medians; spread %.2f to %.2f)\n",
-                pc.median / yc.median, pc.low / yc.high, pc.high / yc.low);
-    std::printf("against the minimal program with one line of text: %.2f (processor %.2f)\n",
-                pt.median / tt.median, pc.median / tc.median);
-    std::printf("start-up ratio: %.2f (medians; spread %.2f to %.2f), goal at most 1.5\n",
-                pt.median / yt.median, pt.low / yt.high, pt.high / yt.low);
+    const QList<double> wall = pairedRatios(program, yardstick, false);
+    const QList<double> processor = pairedRatios(program, yardstick, true);
+    const QList<double> wallText = pairedRatios(program, yardstickWithText, false);
+    const auto [wallLow, wallHigh] = quartiles(wall);
+    const auto [cpuLow, cpuHigh] = quartiles(processor);
+    std::printf("processor time ratio: %.2f (median of %d rounds; quartiles %.2f to %.2f)\n",
+                summarize(processor).median, runs, cpuLow, cpuHigh);
+    std::printf("against the minimal program with one line of text: %.2f (median of %d "
+                "rounds)\n",
+                summarize(wallText).median, runs);
+    std::printf("ratio of the medians: %.2f\n", pt.median / yt.median);
+    std::printf("start-up ratio: %.2f (median of %d rounds; quartiles %.2f to %.2f), goal at "
+                "most 1.5\n",
+                summarize(wall).median, runs, wallLow, wallHigh);
     std::printf("resident at the login window: program %.1f MB, minimal %.1f MB, ratio %.2f, "
                 "goal at most 1.5\n",
                 pr.median, yr.median, pr.median / yr.median);
