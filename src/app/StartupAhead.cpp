@@ -52,7 +52,8 @@ void StartupAhead::open(DEVanto &db)
 
 std::exception_ptr StartupAhead::opened()
 {
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
     return m_failure;
 }
 

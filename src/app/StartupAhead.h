@@ -20,8 +20,10 @@ class DEVanto;
 // built, so Qt finds the configuration read. (Reading it twice at once would
 // still be correct, fontconfig keeps one, only slower; so a message box
 // shown before it is fine.) opened() waits for the second step and returns
-// what the attempt to open threw, for FinishOpening to tell. Nothing may use
-// the file between open() and opened().
+// what the attempt to open threw, for FinishOpening to tell; it may be asked
+// again. Nothing may use the file between open() and opened(), and the file
+// must outlive the attempt: wait for it before the file goes, also when the
+// start ends by an exception.
 class StartupAhead
 {
 public:

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 
 // A household starts the program from its icon and logs in; --database,
 // --help and --version are for the staff.
@@ -83,6 +84,8 @@ int main(int argc, char **argv)
     // it; it shows only once the file is open, and not at all when the file
     // cannot be used.
     ahead.open(db);
+    // Also when something below throws: the attempt must end before `db` goes.
+    const auto attemptEnded = qScopeGuard([&ahead] { ahead.opened(); });
     // What needs neither the file nor a font is set up while both are read.
     // Every stored change of events goes through it; the calendars follow it.
     vanto::Schedule schedule(&db);

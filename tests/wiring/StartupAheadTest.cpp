@@ -50,6 +50,8 @@ TEST_F(StartupAheadTest, TheFileOpenedBesideIsOpenForTheProgramsThread)
     ahead.fontsRead();
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     EXPECT_TRUE(failureOf(ahead.opened()).isEmpty());
+    // Asked again, as the program's guard does when the start ends.
+    EXPECT_TRUE(failureOf(ahead.opened()).isEmpty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Groups").toInt(), 2);
     EXPECT_TRUE(FinishOpening(*db, nullptr));
 }
