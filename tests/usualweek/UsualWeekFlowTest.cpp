@@ -96,22 +96,13 @@ protected:
 
     void onEventDriver(std::function<void(frmDialogEvent &)> fill)
     {
-        drivers["frmDialogEvent"] = [fill](QDialog &d) {
-            auto &dlg = static_cast<frmDialogEvent &>(d);
-            fill(dlg);
-            dlg.OKButton->click();
-        };
+        drivers["frmDialogEvent"] = fillThenOk(std::move(fill));
     }
 
     void clickEvent(int day, int eventId)
     {
-        for (QuivaEvent *b : window->DailyViews(day)->findChildren<QuivaEvent *>()) {
-            if (b->isVisible() && b->EventID() == eventId) {
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no block of event " << eventId << " on day " << day;
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        clickBlock(*window->DailyViews(day), eventId);
     }
 
     static void clickTickBox(QCheckBox *box)

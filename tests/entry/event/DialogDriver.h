@@ -5,11 +5,42 @@
 #include "entry/event/ShowEventDialog.h"
 #include "entry/event/frmDialogEvent.h"
 
+#include <DailyView.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
+#include <QuivaEvent.h>
+#include <functional>
 #include <memory>
+
+// A driver for the Activity Information dialog opened as a modal dialog: it
+// is filled as the member fills it, then OK is pressed.
+inline std::function<void(QDialog &)>
+fillThenOk(std::function<void(vanto::entry::frmDialogEvent &)> fill)
+{
+    return [fill = std::move(fill)](QDialog &d) {
+        auto &dlg = static_cast<vanto::entry::frmDialogEvent &>(d);
+        fill(dlg);
+        dlg.OKButton->click();
+    };
+}
+
+// Clicks the shown block of an event in a day column, as the member does to
+// select it.
+inline void clickBlock(DailyView &column, int eventId)
+{
+    for (QuivaEvent *b : column.findChildren<QuivaEvent *>()) {
+        if (b->isVisible() && b->EventID() == eventId) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no shown block of event " << eventId << " in "
+                  << column.objectName().toStdString();
+}
 
 // Chooses the entry with the given text in a list of the dialog.
 inline void choose(const QObject *dlg, const char *list, const QString &text)

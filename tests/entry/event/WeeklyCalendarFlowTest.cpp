@@ -50,22 +50,13 @@ protected:
     // The member fills the Activity Information dialog and presses OK.
     void onEventDialog(std::function<void(frmDialogEvent &)> fill)
     {
-        drivers["frmDialogEvent"] = [fill](QDialog &d) {
-            auto &dlg = static_cast<frmDialogEvent &>(d);
-            fill(dlg);
-            dlg.OKButton->click();
-        };
+        drivers["frmDialogEvent"] = fillThenOk(std::move(fill));
     }
 
     void clickEvent(int day, int eventId)
     {
-        for (QuivaEvent *b : window->DailyViews(day)->findChildren<QuivaEvent *>()) {
-            if (b->isVisible() && b->EventID() == eventId) {
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no block of event " << eventId << " on day " << day;
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        clickBlock(*window->DailyViews(day), eventId);
     }
 
     // The post office, 9 to 10 at the library, added to that day through the
