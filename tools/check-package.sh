@@ -40,14 +40,22 @@ done <<<"$files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-# libcurl4 and libzip4 are loaded by name, so only the build's list names them.
-for p in libqt6widgets6 libsqlite3-0 libc6 libcurl4 libzip4; do
+# libcurl4, libzip4 and the platform plugin are loaded by name, so no linker names them.
+for p in libqt6widgets6 qt6-qpa-plugins libsqlite3-0 libc6 libcurl4 libzip4; do
     grep -q "\b$p\b" <<<"$depends" || problem "Depends lacks $p: $depends"
 done
 # The map's GDAL is a plugin's: the program runs without it.
 grep -q 'libgdal' <<<"$depends" && problem "GDAL is a Depends: $depends"
 grep -q 'libgdal' <<<"$recommends" || problem "Recommends lacks GDAL: $recommends"
 grep -q 'fonts-liberation' <<<"$recommends" || problem "Recommends lacks fonts-liberation"
+
+# The staff's manual page is made from --help: every command and option.
+manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/vanto-admin.1.gz | zcat |
+    sed 's/\\-/-/g')
+for word in create demo list check restore prepare pack collect audit export \
+    --survey-key-file --archive-password-file --language --store --version "Exit status"; do
+    grep -qi -- "$word" <<<"$manual" || problem "man vanto-admin lacks $word"
+done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

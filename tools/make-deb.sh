@@ -62,6 +62,9 @@ if [ -f "$build/loaded-by-name.txt" ]; then
         grep -qw -- "$pkg" <<<"$depends" || depends="${depends:+$depends, }$pkg"
     done <"$build/loaded-by-name.txt"
 fi
+# Qt loads its platform plugin (the window system's) by name: without it the
+# program cannot open a window, so it is a Depends that no linker names.
+grep -qw -- qt6-qpa-plugins <<<"$depends" || depends="$depends, qt6-qpa-plugins"
 recommends=$(sed -n 's/^shlibs:Recommends=//p' <<<"$vars")
 # Not a library, so no linker names it: the map's labels are drawn in
 # Liberation Sans, which has the metrics of the survey's Arial.

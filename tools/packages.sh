@@ -12,7 +12,7 @@ PACKAGES=(
     libcurl4-openssl-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
     p7zip-full openssl clang libgdal-dev fonts-liberation
     libpqxx-dev postgresql nettle-dev zlib1g-dev
-    vsftpd dpkg-dev librsvg2-bin desktop-file-utils appstream lintian
+    vsftpd dpkg-dev librsvg2-bin desktop-file-utils appstream lintian help2man
 )
 
 missing=()

@@ -123,7 +123,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/setup/CommandLine.cpp" line="+12"/>
+        <location filename="../src/setup/CommandLine.cpp" line="+13"/>
         <source>The diary of a household taking part in an activity and travel survey.</source>
         <translation>El diario de un hogar que participa en una encuesta de actividades y viajes.</translation>
     </message>
@@ -143,9 +143,23 @@
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <source>Vanto cannot find the survey file %1 named after --database.<byte value="xd"/>
+<byte value="xd"/>
+Please check the file&apos;s name and folder.</source>
+        <translation>Vanto no encuentra el archivo de la encuesta %1 indicado después de --database.<byte value="xd"/>
+<byte value="xd"/>
+Por favor, compruebe el nombre y la carpeta del archivo.</translation>
+    </message>
+    <message>
         <location line="+27"/>
         <source>Try --help for the options.</source>
         <translation>Consulte --help para ver las opciones.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vanto needs a screen: it was started without a display.</source>
+        <translation>Vanto necesita una pantalla: se inició sin ninguna.</translation>
     </message>
 </context>
 <context>
@@ -647,7 +661,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>OpenSurveyFile</name>
     <message>
-        <location filename="../src/backup/OpenSurveyFile.cpp" line="+37"/>
+        <location filename="../src/backup/OpenSurveyFile.cpp" line="+39"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
         <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
     </message>
@@ -725,7 +739,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/entry/event/ShowEventDialog.cpp" line="+37"/>
+        <location filename="../src/entry/event/ShowEventDialog.cpp" line="+38"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
         <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
     </message>
@@ -892,7 +906,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>SurveyFileImport</name>
     <message>
-        <location filename="../src/setup/SurveyFileImport.cpp" line="+46"/>
+        <location filename="../src/setup/SurveyFileImport.cpp" line="+48"/>
         <source>Vanto cannot make its data folder %1.<byte value="xd"/>
 <byte value="xd"/>
 Please ask the survey staff for help.</source>
@@ -907,8 +921,8 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+19"/>
-        <location line="+9"/>
+        <location line="+20"/>
+        <location line="+7"/>
         <source>Vanto could not copy %1 into its data folder %2.</source>
         <translation>Vanto no pudo copiar %1 en su carpeta de datos %2.</translation>
     </message>
@@ -1037,7 +1051,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>UsualWeekStore</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+267"/>
+        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+251"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -1078,6 +1092,47 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="+1"/>
         <source>Sunday</source>
         <translation>Domingo</translation>
+    </message>
+</context>
+<context>
+    <name>WritableCheck</name>
+    <message>
+        <location filename="../src/backup/WritableCheck.cpp" line="+30"/>
+        <source>Vanto has not changed anything. The folder and the files in it must belong to your account on this computer. Please ask the survey staff for help.</source>
+        <translation>Vanto no ha cambiado nada. La carpeta y los archivos que contiene deben pertenecer a su cuenta en esta computadora. Por favor, pida ayuda al personal de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Vanto cannot save your entries: it may not write in the folder %1, which holds the survey file.</source>
+        <translation>Vanto no puede guardar lo que usted introduzca: no tiene permiso para escribir en la carpeta %1, que contiene el archivo de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vanto cannot save your entries: the survey file %1 may be read but not changed.</source>
+        <translation>Vanto no puede guardar lo que usted introduzca: el archivo de la encuesta %1 se puede leer, pero no modificar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vanto cannot keep copies of your entries: it may not write in the folder %1.</source>
+        <translation>Vanto no puede guardar copias de lo que usted introduzca: no tiene permiso para escribir en la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <location filename="../src/database/WriteFailure.cpp" line="+41"/>
+        <source>Everything stored before is kept. Please close Vanto and call the survey staff.</source>
+        <translation>Todo lo guardado antes se conserva. Por favor, cierre Vanto y llame al personal de la encuesta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The computer&apos;s disk is full.</source>
+        <translation>El disco de la computadora está lleno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vanto may no longer write the survey file or the folder that holds it.</source>
+        <translation>Vanto ya no puede escribir en el archivo de la encuesta ni en la carpeta que lo contiene.</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1434,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>frmDialogInterview</name>
     <message>
-        <location filename="../src/interview/PageParts.cpp" line="+61"/>
+        <location filename="../src/interview/PageParts.cpp" line="+63"/>
         <source>If you do not want to answer some questions (or they do not apply to you), please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
         <translation>Si no desea contestar algunas preguntas (o no se aplican a usted), por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
+        <source>What you entered on this page could not be saved.</source>
+        <translation>No se pudo guardar lo que introdujo en esta página.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -1485,7 +1545,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::ActivitiesPage</name>
     <message>
-        <location filename="../src/interview/ActivitiesPage.cpp" line="+78"/>
+        <location filename="../src/interview/ActivitiesPage.cpp" line="+73"/>
         <source>Select Activities</source>
         <translation>Seleccionar actividades</translation>
     </message>
@@ -1716,7 +1776,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <translation>El número que introdujo no es válido.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
+        <source>Depart</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>GotoPrevActivity</source>
         <translation>Ir a la actividad anterior</translation>
     </message>
@@ -2211,8 +2276,8 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::HelpWindow</name>
     <message>
-        <location filename="../src/windowkit/HelpWindow.cpp" line="+39"/>
-        <location line="+25"/>
+        <location filename="../src/windowkit/HelpWindow.cpp" line="+38"/>
+        <location line="+24"/>
         <source>VANTO! Help</source>
         <translation>Ayuda de VANTO!</translation>
     </message>
@@ -2766,7 +2831,7 @@ No se modificó nada.</translation>
 <context>
     <name>vanto::SurveyCopies</name>
     <message>
-        <location filename="../src/backup/SurveyCopies.cpp" line="+129"/>
+        <location filename="../src/backup/SurveyCopies.cpp" line="+132"/>
         <source>Vanto could not keep a copy of your entries in the folder %1. Your entries themselves are saved as always, and you can go on.<byte value="xd"/>
 <byte value="xd"/>
 The computer&apos;s disk may be full. Please tell the survey staff when you next speak to them.</source>
@@ -3711,7 +3776,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogInterview</name>
     <message>
-        <location filename="../src/interview/frmDialogInterview.cpp" line="+37"/>
+        <location filename="../src/interview/frmDialogInterview.cpp" line="+38"/>
         <location line="+137"/>
         <source>Initial Interview </source>
         <translation>Entrevista inicial </translation>
@@ -3904,12 +3969,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>¿Salir de la entrevista?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>If you don&apos;t want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
         <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The data you have entered is saved.  You will be asked to continue this interview next time you log in.</source>
         <translation>Los datos que introdujo están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
     </message>
@@ -4105,7 +4170,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogQuestion</name>
     <message>
-        <location filename="../src/questions/frmDialogQuestion.cpp" line="+66"/>
+        <location filename="../src/questions/frmDialogQuestion.cpp" line="+67"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -4171,8 +4236,8 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+35"/>
-        <source>The answer could not be stored: %1</source>
-        <translation>No se pudo guardar la respuesta: %1</translation>
+        <source>The answer could not be stored.</source>
+        <translation>No se pudo guardar la respuesta.</translation>
     </message>
 </context>
 <context>
@@ -4870,7 +4935,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Inicio de sesión - VANTO! versión %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Group Id:</source>
         <translation>ID de &amp;grupo:</translation>
     </message>
@@ -5197,7 +5262,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>VANTO!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>  Welcome To The VANTO! Initial Interview</source>
         <translation>  Bienvenido a la entrevista inicial</translation>
     </message>

@@ -21,6 +21,7 @@
 #include "shell/frmLogin.h"
 #include "upload/frmDialogUpload.h"
 #include "usualweek/UsualWeekOffer.h"
+#include "util/OwnerOnly.h"
 #include "util/ProgramTranslations.h"
 #include "util/SurveyLanguage.h"
 #include "util/WidgetPrompter.h"
@@ -38,6 +39,9 @@
 // --help and --version are for the staff.
 int main(int argc, char **argv)
 {
+    // Whatever the program writes (the survey file's journal, copies, the
+    // log, archives) is the household's alone.
+    vanto::keepNewFilesToOwner();
     // Help and version need no screen, so they are answered before one is
     // opened.
     if (vanto::CommandLine::asksForText(argc, argv)) {
@@ -70,6 +74,11 @@ int main(int argc, char **argv)
         QLocale::setDefault(vanto::surveyLocale());
     };
     speakSurveyLanguage();
+    if (found.from == vanto::SurveyFileSearch::From::Option && !QFileInfo::exists(found.path)) {
+        vanto::msgBox(vanto::CommandLine::missingDatabaseText(found.path), vanto::MsgButtons::Ok,
+                      vanto::MsgIcon::Critical);
+        return 1;
+    }
     if (found.from == vanto::SurveyFileSearch::From::Nowhere) {
         ahead.fontsRead();
         vanto::frmFirstStart first(vanto::SurveyFileImport(QFileInfo(found.path).absolutePath()));

@@ -1,6 +1,7 @@
 #include "OnlineCopy.h"
 
 #include "database/Sqlite.h"
+#include "util/OwnerOnly.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -12,6 +13,11 @@ OnlineCopy::OnlineCopy(Connection &source, const QString &target) : m_target(tar
     QFile::remove(target);
     if (!source.isOpen()) {
         fail(QStringLiteral("the survey file is not open"));
+        return;
+    }
+    // Made owner-only before SQLite writes a page of the household into it.
+    if (!makeOwnerOnlyFile(target)) {
+        fail(QStringLiteral("the file %1 cannot be made").arg(target));
         return;
     }
     const int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &m_dest,

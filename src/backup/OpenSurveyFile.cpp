@@ -2,6 +2,7 @@
 
 #include "RestoreCopy.h"
 #include "SurveyFileCheck.h"
+#include "WritableCheck.h"
 #include "database/DEVanto.h"
 #include "database/DatabaseDamagedError.h"
 #include "util/LogFile.h"
@@ -82,6 +83,12 @@ std::exception_ptr AttemptToOpen(DEVanto &db)
 {
     try {
         db.openConnection();
+        // A file that can be read but not kept is told now, before anyone
+        // enters what could not be stored.
+        if (const QString problem = SurveyWriteProblem(db.databasePath()); !problem.isEmpty()) {
+            db.closeConnection();
+            throw DatabaseOpenError(problem);
+        }
         return {};
     } catch (...) {
         return std::current_exception();

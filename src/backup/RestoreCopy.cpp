@@ -3,6 +3,7 @@
 #include "CopyNames.h"
 #include "SurveyFileCheck.h"
 #include "util/Clock.h"
+#include "util/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ RestoreResult RestoreFromCopy(const QString &copyPath, const QString &surveyPath
     const QFileInfo survey(surveyPath);
     const QString incoming = surveyPath + QStringLiteral(".restoring");
     QFile::remove(incoming);
-    if (!QFile::copy(copyPath, incoming)) {
+    if (!QFile::copy(copyPath, incoming) || !restrictToOwner(incoming)) {
         QFile::remove(incoming);
         result.error = QStringLiteral("The copy %1 could not be copied into the folder %2.")
                            .arg(copyPath, QDir::toNativeSeparators(survey.absolutePath()));

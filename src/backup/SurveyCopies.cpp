@@ -5,6 +5,7 @@
 #include "OnlineCopy.h"
 #include "util/Clock.h"
 #include "util/LogFile.h"
+#include "util/OwnerOnly.h"
 #include "util/Prompter.h"
 
 #include <QDir>
@@ -52,7 +53,9 @@ void SurveyCopies::finishAtExit()
 bool SurveyCopies::begin()
 {
     const QString folder = CopiesFolder(m_surveyPath);
-    if (!QDir().mkpath(folder)) {
+    // Each copy holds the whole household: the folder is the owner's alone,
+    // also when an earlier version made it readable to others.
+    if (!makeOwnerOnlyFolder(folder)) {
         failed(QStringLiteral("the folder %1 cannot be made").arg(folder));
         return false;
     }
@@ -107,7 +110,7 @@ void SurveyCopies::completed()
     const QString path =
         QFileInfo(part).absoluteDir().filePath(CopyFileName(m_surveyPath, Clock::now()));
     QFile::remove(path);
-    const bool renamed = QFile::rename(part, path);
+    const bool renamed = restrictToOwner(part) && QFile::rename(part, path);
     m_copy.reset();
     if (!renamed) {
         QFile::remove(part);

@@ -6,6 +6,7 @@
 
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
+#include "database/WriteFailure.h"
 #include "schedule/ActivityNames.h"
 #include "schedule/CatalogueIds.h"
 #include "schedule/DayNames.h"
@@ -537,6 +538,11 @@ bool ActivitiesPage::saveCurrentRecord()
     try {
         InterviewStore::storeUserActivity(DEVanto::instance(), m_groupId, m_personId, id, fields);
     } catch (const std::exception &e) {
+        if (IsWriteFailure(e)) {
+            m_saveError.clear();
+            showSaveError(this, tr("Depart"), e);
+            return false;
+        }
         m_saveError = QString::fromUtf8(e.what());
         return false;
     }
@@ -548,6 +554,8 @@ bool ActivitiesPage::saveCurrentRecord()
 bool ActivitiesPage::StepActivityRecord(bool forward)
 {
     if (!saveCurrentRecord()) {
+        if (storeFailedIn(window()))
+            return true;
         if (!forward)
             msgBox(m_saveError, MsgButtons::Ok, MsgIcon::Warning, tr("GotoPrevActivity"));
         msgBox(forward ? tr("If you don't want to answer this question, please select "

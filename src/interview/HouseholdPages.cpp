@@ -131,7 +131,7 @@ bool HouseholdInfoPage::save()
     try {
         InterviewStore::storeGroup(DEVanto::instance(), m_groupId, now, true);
     } catch (const std::exception &e) {
-        showSaveError(tr("Depart"), QString::fromUtf8(e.what()));
+        showSaveError(this, tr("Depart"), e);
         return false;
     }
     m_loaded = now;

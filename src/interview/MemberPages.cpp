@@ -146,7 +146,7 @@ bool MembersPage::save()
         }
         tx.commit();
     } catch (const std::exception &e) {
-        showSaveError(tr("Depart"), QString::fromUtf8(e.what()));
+        showSaveError(this, tr("Depart"), e);
         return false;
     }
     for (int row = 0; row < DataGridNames->rowCount(); ++row) {
@@ -175,7 +175,7 @@ void MembersPage::AddHouseholdMember()
         id = InterviewStore::addHouseholdMember(DEVanto::instance(), m_groupId, name);
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
-        showSaveError(tr("Add Person"), QString::fromUtf8(e.what()));
+        showSaveError(this, tr("Add Person"), e);
         load(m_groupId);
         return;
     }
@@ -397,7 +397,7 @@ bool MemberInfoPage::save()
     try {
         InterviewStore::storeMember(DEVanto::instance(), m_groupId, m_personId, values);
     } catch (const std::exception &e) {
-        showSaveError(tr("Validate"), QString::fromUtf8(e.what()));
+        showSaveError(this, tr("Validate"), e);
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #include "PageParts.h"
 
+#include "database/WriteFailure.h"
 #include "util/Prompter.h"
 #include "windowkit/Help.h"
 #include "windowkit/HelpKey.h"
+#include "windowkit/RemoveCloseCommand.h"
 #include "windowkit/WidgetNames.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,34 @@ void showSaveError(const QString &title, const QString &description)
                "If you do not want to answer some questions (or they do not apply to you), please "
                "select 'Undisclosed/NA'. Otherwise, please fill out the boxes properly."),
            MsgButtons::Ok, MsgIcon::Information);
+}
+
+namespace {
+
+const char *const StoreFailed = "vantoStoreFailed";
+
+} // namespace
+
+void showSaveError(QWidget *page, const QString &title, const std::exception &e)
+{
+    if (!IsWriteFailure(e)) {
+        showSaveError(title, QString::fromUtf8(e.what()));
+        return;
+    }
+    QWidget *window = page->window();
+    if (storeFailedIn(window))
+        return;
+    window->setProperty(StoreFailed, true);
+    msgBox(QCoreApplication::translate("frmDialogInterview",
+                                       "What you entered on this page could not be saved.") +
+               QStringLiteral("\r\n\r\n") + WriteFailureText(e),
+           MsgButtons::Ok, MsgIcon::Critical, title);
+    RestoreCloseCommand(window);
+}
+
+bool storeFailedIn(const QWidget *window)
+{
+    return window->property(StoreFailed).toBool();
 }
 
 QPushButton *helpButton(QWidget *page, const char *name, int contextId)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,14 @@ qint32 selectedGridId(const QTableWidget *t);
 
 // "Please fill out the boxes properly" after a failed save.
 void showSaveError(const QString &title, const QString &description);
+
+// After a page's store threw: a file that may no longer be written (full
+// disk, read-only file) is told in plain words once, and the window may
+// then be left without storing; any other error is a failed save.
+void showSaveError(QWidget *page, const QString &title, const std::exception &e);
+
+// Whether a store failed in this window because the file cannot be written.
+bool storeFailedIn(const QWidget *window);
 
 // A page's Help button for its help topic.
 QPushButton *helpButton(QWidget *page, const char *name, int contextId);

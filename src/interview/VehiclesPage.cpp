@@ -195,7 +195,7 @@ bool VehiclesPage::save()
             {{QStringLiteral("TARN_UserID"), textValue(txtTARNUserID->text())},
              {QStringLiteral("TARN_Password"), textValue(txtTARNPassword->text())}});
     } catch (const std::exception &e) {
-        showSaveError(tr("Depart"), QString::fromUtf8(e.what()));
+        showSaveError(this, tr("Depart"), e);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "InterviewStore.h"
 #include "MemberPages.h"
 #include "MemberTurns.h"
+#include "PageParts.h"
 #include "VehiclesPage.h"
 
 #include "database/DEVanto.h"
@@ -339,18 +340,28 @@ void frmDialogInterview::ExitForNow()
 
 void frmDialogInterview::SaveAndLeaveInterview()
 {
+    // A page that cannot be stored (told already) is left as it is.
+    if (storeFailedIn(this)) {
+        m_leaving = true;
+        return;
+    }
     if (!ValidateCurrentPage())
         return;
     // What the page shows is stored before the dialog goes, as on Next.
     const int outer = m_nav.outer();
     if (outer == Activities) {
         if (!PageActivities->saveCurrentRecord()) {
+            if (storeFailedIn(this)) {
+                m_leaving = true;
+                return;
+            }
             msgBox(tr("If you don't want to answer this question, please select "
                       "'Undisclosed/NA'. Otherwise, please fill out the boxes properly."),
                    MsgButtons::Ok, MsgIcon::Warning);
             return;
         }
     } else if (!leavePage(outer)) {
+        m_leaving = storeFailedIn(this);
         return;
     }
     msgBox(tr("The data you have entered is saved.  You will be asked to continue this "
@@ -387,6 +398,13 @@ void frmDialogInterview::Finish()
 
 void frmDialogInterview::closeEvent(QCloseEvent *event)
 {
+    // After a store failed the member may leave by the close box; what the
+    // page shows is not stored.
+    if (storeFailedIn(this)) {
+        event->accept();
+        done(QDialog::Rejected);
+        return;
+    }
     event->ignore();
 }
 
@@ -395,6 +413,8 @@ void frmDialogInterview::keyPressEvent(QKeyEvent *event)
     // Escape would reject the dialog: the wizard is left only through its buttons.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (storeFailedIn(this))
+            done(QDialog::Rejected);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -7,6 +7,7 @@
 
 #include "database/DEVanto.h"
 #include "database/Sqlite.h"
+#include "database/WriteFailure.h"
 #include "schedule/HouseholdContext.h"
 #include "util/Prompter.h"
 #include "util/SpokenControls.h"
@@ -365,8 +366,14 @@ void frmDialogQuestion::CommandOk_Click()
     try {
         storeAnswer(DEVanto::instance().ConnectionVanto(), key, rows);
     } catch (const SqliteError &e) {
-        msgBox(tr("The answer could not be stored: %1").arg(e.message()), MsgButtons::Ok,
-               MsgIcon::Critical, windowTitle());
+        msgBox(tr("The answer could not be stored.") + QStringLiteral("\r\n\r\n") +
+                   WriteFailureText(e),
+               MsgButtons::Ok, MsgIcon::Critical, windowTitle());
+        // A question that cannot be stored must not hold the member: from
+        // now on it may be left unanswered, by Cancel, Esc or the close box.
+        m_mayLeave = true;
+        CommandCancel->show();
+        RestoreCloseCommand(this);
         return;
     }
     GotAnswer = true;
@@ -384,7 +391,11 @@ void frmDialogQuestion::CommandHelp_Click()
     ShowHelpTopic(helpTopicOf(QuestionId));
 }
 
-void frmDialogQuestion::reject() {}
+void frmDialogQuestion::reject()
+{
+    if (m_mayLeave)
+        CommandCancel_Click();
+}
 
 void frmDialogQuestion::unloadTiming()
 {

@@ -74,6 +74,8 @@ private:
     void unloadTiming();
 
     bool m_multipleChoice = false;
+    // Set once an answer could not be stored.
+    bool m_mayLeave = false;
     int m_choiceCount = 0;
     frmDialogTimmingQ *m_timing = nullptr;
     QMap<int, QCheckBox *> m_checks;

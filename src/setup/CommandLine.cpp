@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <cstdio>
 
 namespace vanto {
@@ -47,6 +48,26 @@ bool CommandLine::asksForText(int argc, char **argv)
             a == "--version")
             return true;
     }
+    return !screenReachable(argc, argv);
+}
+
+QString CommandLine::missingDatabaseText(const QString &path)
+{
+    return tr("Vanto cannot find the survey file %1 named after --database.\r\n\r\nPlease "
+              "check the file's name and folder.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool CommandLine::screenReachable(int argc, char **argv)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "-platform")
+            return true;
+    }
     return false;
 }
 
@@ -62,7 +83,9 @@ int CommandLine::finish() const
                      qPrintable(tr("Try --help for the options.")));
         return 2;
     case Action::Run:
-        break;
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("Vanto needs a screen: it was started without a display.")));
+        return 1;
     }
     return 0;
 }

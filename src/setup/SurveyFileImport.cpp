@@ -2,6 +2,7 @@
 
 #include "SurveyFileSearch.h"
 #include "database/DEVanto.h"
+#include "util/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,8 @@ SurveyFileImport::Result SurveyFileImport::take(const QString &chosenFile) const
     if (chosenFile.isEmpty())
         return {};
     const QFileInfo chosen(chosenFile);
-    if (!QDir().mkpath(m_folder)) {
+    // The household's files alone live there: the folder is its own.
+    if (!makeOwnerOnlyFolder(m_folder)) {
         return {false, tr("Vanto cannot make its data folder %1.\r\n\r\nPlease ask the survey "
                           "staff for help.")
                            .arg(QDir::toNativeSeparators(m_folder))};
@@ -63,7 +65,7 @@ SurveyFileImport::Result SurveyFileImport::take(const QString &chosenFile) const
                 tr("Vanto could not copy %1 into its data folder %2.")
                     .arg(QDir::toNativeSeparators(chosenFile), QDir::toNativeSeparators(m_folder))};
     }
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    restrictToOwner(copy);
     if (const QString problem = m_check(copy); !problem.isEmpty()) {
         QString message = problem;
         message.replace(QDir::toNativeSeparators(staging.path()),
@@ -77,14 +79,13 @@ SurveyFileImport::Result SurveyFileImport::take(const QString &chosenFile) const
         const QString target = QDir(m_folder).filePath(SettingsName);
         const QString staged = QDir(staging.path()).filePath(SettingsName);
         QFile::remove(staged);
-        if (!QFile::copy(settings, staged) || (QFile::exists(target) && !QFile::remove(target)) ||
-            !QFile::rename(staged, target)) {
+        // It holds the upload passwords: owner-only before it is in place.
+        if (!QFile::copy(settings, staged) || !restrictToOwner(staged) ||
+            (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(staged, target)) {
             return {false, tr("Vanto could not copy %1 into its data folder %2.")
                                .arg(QDir::toNativeSeparators(settings),
                                     QDir::toNativeSeparators(m_folder))};
         }
-        // It holds the upload passwords.
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
     if (!QFile::rename(copy, targetPath())) {
         return {false,

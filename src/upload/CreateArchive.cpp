@@ -2,6 +2,7 @@
 
 #include "database/HouseholdTables.h"
 #include "database/Sqlite.h"
+#include "util/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,9 @@ int packArchive(const QString &archivePath, const QString &databaseFile, const Q
     if (zip_close(zip.za) != 0)
         return ArchiveWriteFailed;
     zip.za = nullptr;
+    // libzip gives the archive the umask's rights; it is the household's.
+    if (!restrictToOwner(partPath))
+        return ArchiveWriteFailed;
 
     // rename() replaces an archive of the same name in one step.
     if (std::rename(QFile::encodeName(partPath).constData(),

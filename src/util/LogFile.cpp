@@ -1,6 +1,7 @@
 #include "LogFile.h"
 
 #include "Clock.h"
+#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,9 @@ namespace vanto {
 LogFile::LogFile(const QString &path, Mode mode) : m_file(path)
 {
     const QIODevice::OpenMode how = mode == Mode::Fresh ? QIODevice::Truncate : QIODevice::Append;
+    // The log names the household's servers and what they answered.
+    if (!makeOwnerOnlyFile(path))
+        return;
     (void)m_file.open(QIODevice::WriteOnly | QIODevice::Text | how);
 }
 

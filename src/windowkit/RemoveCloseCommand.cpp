@@ -55,6 +55,18 @@ void RemoveCloseCommand(QWidget *window)
         window->show();
 }
 
+void RestoreCloseCommand(QWidget *window)
+{
+    CloseRefuser *refuser = window ? refuserOf(window) : nullptr;
+    if (!refuser)
+        return;
+    delete refuser;
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlags(window->windowFlags() | Qt::WindowCloseButtonHint);
+    if (wasVisible)
+        window->show();
+}
+
 bool ForceClose(QWidget *window)
 {
     if (!window)

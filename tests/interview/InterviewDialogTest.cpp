@@ -1,3 +1,4 @@
+#include "Gestures.h"
 #include "InterviewFixture.h"
 
 #include "interview/GridExampleRow.h"
@@ -415,6 +416,42 @@ TEST_F(InterviewDialogTest, F1OnAPageOpensTheTopicOfItsHelpButton)
                 break;
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file that may no longer be written is told once, in plain words, and the
+// interview can then be left (by "Exit for now" or the close box) without
+// the page's entries.
+TEST_F(InterviewDialogTest, APageThatCannotBeWrittenIsToldOnceAndTheInterviewCanBeLeft)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"Exit for now",
+         [this] { QTest::mouseClick(c<QAbstractButton>("CommandExit"), Qt::LeftButton); }},
+        {"close box", [this] { closeByTitleBar(dialog.get()); }},
+    };
+    for (const auto &[way, leave] : ways) {
+        SCOPED_TRACE(way);
+        prompts.clear();
+        open();
+        exec("PRAGMA query_only = ON");
+        QLineEdit *city = c<QLineEdit>("Text2");
+        city->clear();
+        QTest::keyClicks(city, "Halden");
+        QTest::mouseClick(c<QAbstractButton>("CommandNext"), Qt::LeftButton);
+        EXPECT_EQ(page(), 0);
+        ASSERT_EQ(texts().size(), 1);
+        EXPECT_TRUE(texts()[0].startsWith("What you entered on this page could not be saved."));
+        EXPECT_TRUE(texts()[0].contains("may no longer write")) << texts()[0].toStdString();
+
+        leave();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(texts().size(), 1) << "told once";
+        exec("PRAGMA query_only = OFF");
+        EXPECT_NE(scalar("SELECT City FROM Groups WHERE Group_ID = 12").toString(), "Halden");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Gestures.h"
 #include "QuestionFixture.h"
 #include "windowkit/HelpKey.h"
 
@@ -209,6 +210,41 @@ TEST_F(QuestionDialogTest, AnswerStoredWhollyOrNotAtAll)
     EXPECT_TRUE(q.GotAnswer);
     EXPECT_EQ(answers(),
               QStringList({"12|1|9|2|1|5|2|None|NULL|1|1", "12|1|9|2|1|7|2|None|NULL|NULL|NULL"}));
+}
+
+// An answer that cannot be stored (the file may no longer be written) is
+// told once, and the question no longer holds the member: Esc or the close
+// box leave it unanswered, with nothing stored.
+TEST_F(QuestionDialogTest, UnstorableAnswerIsToldOnceAndTheQuestionCanBeLeft)
+{
+    const std::vector<std::pair<const char *, std::function<void(frmDialogQuestion &)>>> ways = {
+        {"Esc", [](frmDialogQuestion &q) { QTest::keyClick(&q, Qt::Key_Escape); }},
+        {"close box", [](frmDialogQuestion &q) { closeByTitleBar(&q); }},
+    };
+    answerTiming("Option2");
+    for (const auto &[way, leave] : ways) {
+        prompts.clear();
+        exec("PRAGMA query_only = ON");
+        frmDialogQuestion q;
+        q.BuildQuestion(1, 9, 2);
+        q.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
+        QTest::mouseClick(element<QCheckBox>(&q, "CheckChoice", 7), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&q, "CommandOk"), Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 1) << way;
+        EXPECT_TRUE(prompts.shown()[0].text.startsWith("The answer could not be stored."))
+            << prompts.shown()[0].text.toStdString();
+        EXPECT_TRUE(prompts.shown()[0].text.contains("may no longer write")) << way;
+        EXPECT_TRUE(q.isVisible()) << way << ": the member may still try OK again";
+        EXPECT_TRUE(q.windowFlags() & Qt::WindowCloseButtonHint) << way;
+
+        leave(q);
+        EXPECT_FALSE(q.isVisible()) << way;
+        EXPECT_FALSE(q.GotAnswer) << way;
+        EXPECT_EQ(prompts.shown().size(), 1) << way << ": told once";
+        exec("PRAGMA query_only = OFF");
+        EXPECT_TRUE(answers().isEmpty()) << way;
+    }
 }
 
 // The name of the control that has the window's focus: "CheckChoice4",

@@ -4,6 +4,7 @@
 #include "DemoUploadSettings.h"
 #include "SurveyFile.h"
 #include "util/Clock.h"
+#include "util/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,10 @@ bool writeSettings(const QString &path, const QString &language)
 {
     if (QFileInfo::exists(path))
         return false;
+    // Made empty and private first: it holds the demo's passwords, and
+    // QSettings keeps the rights of the file it rewrites.
+    if (!makeOwnerOnlyFile(path))
+        throw AdminError(QStringLiteral("Could not write %1.").arg(path));
     QSettings s(path, QSettings::IniFormat);
     s.setValue(QStringLiteral("Survey/Language"), language);
     s.setValue(QStringLiteral("Survey/SuggestUsualWeek"), true);
@@ -33,7 +38,7 @@ bool writeSettings(const QString &path, const QString &language)
 void writeGpsData(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    if (!makeOwnerOnlyFile(path) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         f.write(QJsonDocument(demoGpsData(Clock::now())).toJson(QJsonDocument::Compact)) < 0)
         throw AdminError(QStringLiteral("Could not write %1.").arg(path));
 }
@@ -45,7 +50,8 @@ DemoFolder makeDemoFolder(const QString &dir, const QString &language)
     const bool spanish = language == QLatin1String("es");
     if (!spanish && language != QLatin1String("en"))
         throw AdminError(QStringLiteral("There is no demo in the language %1.").arg(language));
-    if (!QDir().mkpath(dir))
+    // A demo folder is a household's data folder, with its passwords.
+    if (!makeOwnerOnlyFolder(dir))
         throw AdminError(QStringLiteral("Could not make the folder %1.").arg(dir));
     DemoFolder folder;
     folder.databasePath = QDir(dir).filePath(QStringLiteral("vanto.mdb"));
@@ -58,6 +64,7 @@ DemoFolder makeDemoFolder(const QString &dir, const QString &language)
         logins.append(h.login);
     // The Spanish household answers with the Spanish catalogue (same ids).
     createSurveyFile(folder.databasePath, logins, language);
+    restrictToOwner(folder.databasePath);
     try {
         Connection db;
         db.open(folder.databasePath);

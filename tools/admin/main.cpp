@@ -13,6 +13,7 @@
 #include "backoffice/HouseholdBox.h"
 #include "backoffice/SurveyPack.h"
 #include "util/Clock.h"
+#include "util/OwnerOnly.h"
 #include "util/SurveyLanguage.h"
 
 #include <QCoreApplication>
@@ -34,53 +35,73 @@ constexpr int UsageExit = 2;
 // collect: the run went through but some archives were skipped.
 constexpr int SkippedExit = 3;
 
+// The one description of the command line: --help prints it, and the
+// manual page is made from it by help2man at build time.
 const char *const Usage =
-    "Usage:\n"
-    "  vanto-admin create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
-    "                     [--language en|es]\n"
+    "Usage: vanto-admin COMMAND [OPTION]... [FILE]...\n"
+    "The survey staff's tool for Vanto survey files: makes the households' survey\n"
+    "files and boxes, and collects, audits and exports the weeks they send.\n"
+    "\n"
+    "Commands:\n"
+    "  create --out FILE --household GROUP:USERID:PASSWORD [--household ...]\n"
+    "         [--language en|es]\n"
     "      Makes a new survey database with one login row per household, with the\n"
     "      sample catalogue in English (the default) or Spanish.\n"
     "      USERID is the number the household types as its Group Id.\n"
     "      Never overwrites FILE. --language sets the program's language in\n"
     "      the vanto.ini beside FILE ([Survey] Language).\n"
-    "  vanto-admin demo [--language en|es] DIR\n"
+    "  demo [--language en|es] DIR\n"
     "      Makes DIR/vanto.mdb with three demo households and DIR/vanto.ini,\n"
     "      and DIR/es/ with the Spanish demo household 1004 (Language=es), and\n"
     "      prints the households' login numbers. With --language, only the\n"
     "      demo of that language, in DIR.\n"
-    "  vanto-admin list FILE\n"
+    "  list FILE\n"
     "      Prints each household's progress: interview, survey week and the\n"
     "      days each member has finalized.\n"
-    "  vanto-admin check FILE\n"
+    "  check FILE\n"
     "      Runs SQLite's full integrity check on a survey file and prints each\n"
     "      household's progress. Exits with 1 when the file is damaged.\n"
-    "  vanto-admin restore --from COPY FILE\n"
+    "  restore --from COPY FILE\n"
     "      Puts the copy COPY (one from the backups folder beside the file) in\n"
     "      place of FILE, after checking it; the file that was there is kept\n"
     "      beside it as <name>-damaged-<date>_<time>.mdb.\n"
-    "  vanto-admin prepare --survey-key-file F [--settings INI] --household G:U:P --out DIR\n"
+    "  prepare --survey-key-file F [--settings INI] --household G:U:P --out DIR\n"
     "      Makes one household's box: DIR/vanto.mdb with that household and\n"
     "      DIR/vanto.ini with INI's settings and the household's own archive\n"
-    "      password, derived from the survey key in F.\n"
-    "  vanto-admin pack (--archive-password-file F | --survey-key-file F) --out DIR FILE\n"
+    "      password, derived from the survey key in F (its first line, at\n"
+    "      least 16 characters). A folder that holds either file is refused.\n"
+    "  pack (--archive-password-file F | --survey-key-file F) --out DIR FILE\n"
     "      Packs each household of the survey file FILE as its program sends it:\n"
     "      DIR/Grp_<group>_<day>.zip, AES-256 encrypted with the password in F\n"
     "      or with each household's password from the survey key in F.\n"
-    "  vanto-admin collect (--archive-password-file F | --survey-key-file F) [--store URL]\n"
-    "                      ARCHIVE|DIR...\n"
+    "  collect (--archive-password-file F | --survey-key-file F) [--store URL]\n"
+    "          ARCHIVE|DIR...\n"
     "      Loads the households of the archives (and of the *.zip files of each\n"
     "      folder) into the analysis store. A household sent again replaces its\n"
-    "      earlier rows; a bad archive is reported and skipped. Exit status 0\n"
-    "      when every archive was loaded or unchanged, 3 when some were skipped.\n"
-    "  vanto-admin audit [--store URL] [--csv FILE]\n"
+    "      earlier rows; a bad archive is reported and skipped.\n"
+    "  audit [--store URL] [--csv FILE]\n"
     "      Per household member: days finalized, gaps and overlaps in them, plan\n"
     "      changes and decision questions answered; as a table and as CSV.\n"
-    "  vanto-admin export [--store URL] --out DIR\n"
+    "  export [--store URL] --out DIR\n"
     "      Writes a CSV file per table and GeoJSON of places and GPS tracks.\n"
+    "\n"
+    "Options:\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
     "\n"
     "  URL is sqlite:PATH (default: survey.sqlite beside the archives for collect,\n"
     "  in the current folder otherwise) or postgresql://USER@HOST:PORT/DATABASE.\n"
-    "  Keep a PostgreSQL password in ~/.pgpass or PGPASSWORD, not in the URL.\n";
+    "  Keep a PostgreSQL password in ~/.pgpass or PGPASSWORD, not in the URL.\n"
+    "  Password and key files should be readable by their owner only; the tool\n"
+    "  never prints them. Everything it writes is readable by its owner only.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the command did its work\n"
+    "  1  it failed (a file that cannot be read or written, a store that fails,\n"
+    "     a damaged survey file for check)\n"
+    "  2  a wrong command line\n"
+    "  3  collect went through, but some archives were skipped (named on\n"
+    "     standard error)\n";
 
 struct UsageError
 {
@@ -368,6 +389,10 @@ int run(const QStringList &args, QTextStream &out)
         out << Usage;
         return 0;
     }
+    if (command == QLatin1String("--version")) {
+        out << QStringLiteral("vanto-admin %1\n").arg(QStringLiteral(VANTO_VERSION));
+        return 0;
+    }
     throw UsageError{QStringLiteral("Unknown command %1.").arg(command)};
 }
 
@@ -376,6 +401,9 @@ int run(const QStringList &args, QTextStream &out)
 int main(int argc, char **argv)
 {
     turnOffSqliteMemoryStatistics();
+    // Survey files, boxes, archives, stores and exports hold households'
+    // data and passwords.
+    vanto::keepNewFilesToOwner();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

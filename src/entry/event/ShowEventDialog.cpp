@@ -4,6 +4,7 @@
 
 #include "database/NullReaders.h"
 #include "database/Recordset.h"
+#include "database/WriteFailure.h"
 #include "schedule/DecisionQuestions.h"
 #include "schedule/Schedule.h"
 #include "schedule/views/DayViewLoading.h"
@@ -66,7 +67,7 @@ bool StoreEventChange(frmDialogEvent &dlg)
         schedule().storeVersion(c.values, c.replaces);
     } catch (const std::exception &e) {
         msgBox(frmDialogEvent::tr("The event could not be saved; nothing was changed.") +
-                   QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                   QStringLiteral("\r\n\r\n") + WriteFailureText(e),
                MsgButtons::Ok, MsgIcon::Critical, frmDialogEvent::tr("Activity Information"));
         return false;
     }

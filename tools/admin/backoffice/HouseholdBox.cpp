@@ -1,6 +1,7 @@
 #include "HouseholdBox.h"
 
 #include "ArchivePasswords.h"
+#include "util/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ namespace vanto::admin {
 HouseholdBox prepareHouseholdBox(const QString &dir, const HouseholdLogin &login,
                                  const QByteArray &surveyKey, const QString &settingsTemplate)
 {
-    if (!QDir().mkpath(dir))
+    if (!makeOwnerOnlyFolder(dir))
         throw AdminError(QStringLiteral("Could not make the folder %1.").arg(dir));
     HouseholdBox box{QDir(dir).filePath(QStringLiteral("vanto.mdb")),
                      QDir(dir).filePath(QStringLiteral("vanto.ini"))};
@@ -20,6 +21,7 @@ HouseholdBox prepareHouseholdBox(const QString &dir, const HouseholdLogin &login
     if (!settingsTemplate.isEmpty() && !QFile::exists(settingsTemplate))
         throw AdminError(QStringLiteral("There is no settings file %1.").arg(settingsTemplate));
     createSurveyFile(box.databasePath, {login});
+    restrictToOwner(box.databasePath);
 
     {
         // Made empty and private first: the password is never readable by
