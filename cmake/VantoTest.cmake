@@ -1,10 +1,12 @@
 include(GoogleTest)
 
-# vanto_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value...])
+# vanto_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value...]
+#                [LAUNCHER script])
+# A LAUNCHER runs each test with the test's command line after it.
 # Every test runs on the offscreen platform with a fixed time zone and locale,
 # and each TEST becomes its own CTest entry.
 function(vanto_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAUNCHER" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vanto_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -17,8 +19,11 @@ function(vanto_add_test name)
     ${ARG_ENV})
   # The environment goes in through a launcher: discovered tests keep only
   # the first entry of an ENVIRONMENT list given as a property.
-  set_target_properties(${name} PROPERTIES
-    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
+  set(launcher ${CMAKE_COMMAND} -E env ${env})
+  if(ARG_LAUNCHER)
+    list(PREPEND launcher ${ARG_LAUNCHER})
+  endif()
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     DISCOVERY_TIMEOUT 60)

@@ -18,6 +18,9 @@ case "${1:-}" in
 esac
 bash tools/packages.sh
 bash tools/build.sh
+# The demo folder is a household's data folder: what the demo's servers
+# write there (received archives, their logs) is the owner's alone too.
+umask 077
 if [ ! -f demo/vanto.mdb ]; then
     ./build/bin/vanto-admin demo demo
 elif [ ! -f "$FOLDER/vanto.mdb" ]; then

@@ -66,6 +66,7 @@ class OwnerOnlyFilesTest : public ShellFixture
 TEST_F(OwnerOnlyFilesTest, NothingAFullRoundLeavesIsReadableByAnotherAccount)
 {
     const OpenUmask open;
+    Clock::set(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
     const QString folder = QDir(dir.path()).filePath("household");
     const admin::DemoFolder demo = admin::makeDemoFolder(folder);
     EXPECT_EQ(openToOthers(folder), QStringList()) << "as the staff tool leaves the demo";
@@ -98,6 +99,7 @@ TEST_F(OwnerOnlyFilesTest, NothingAFullRoundLeavesIsReadableByAnotherAccount)
     const QString archive = QDir(folder).filePath("Grp_101_15.zip");
     ASSERT_EQ(CreateArchive(archive, db->ConnectionVanto(), "demo-archive", 1, 101), ArchiveOk);
     AppendToLog(demo.databasePath, "Sent Grp_101_15.zip");
+    Clock::set(QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
     copies.finishAtExit();
 
     EXPECT_TRUE(QFile::exists(archive));

@@ -41,4 +41,37 @@ TEST(ProgramLanguage, TheLoginSpeaksTheLanguageOfTheIniBesideTheSurveyFile)
     }
 }
 
+// Without a screen the program still answers its command line: a wrong
+// option gets its message and status 2, a run its reason, instead of the
+// windowing system's abort.
+TEST(ProgramWithoutScreen, AnswersItsCommandLineAsText)
+{
+    struct Case
+    {
+        QStringList args;
+        int status;
+        const char *said; // on standard error, or standard output for status 0
+    };
+    const Case cases[] = {
+        {{"--bogus"}, 2, "bogus"},       {{"stray"}, 2, "stray"},
+        {{"--database"}, 2, "database"}, {{}, 1, "Vanto needs a screen"},
+        {{"--version"}, 0, "Vanto"},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    for (const Case &c : cases) {
+        const QString name = c.args.join(' ');
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(VANTO_PROGRAM, c.args);
+        ASSERT_TRUE(program.waitForFinished(30000)) << qPrintable(name);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << qPrintable(name);
+        EXPECT_EQ(program.exitCode(), c.status) << qPrintable(name);
+        const QString said = QString::fromUtf8(c.status == 0 ? program.readAllStandardOutput()
+                                                             : program.readAllStandardError());
+        EXPECT_TRUE(said.contains(QLatin1String(c.said))) << qPrintable(name + ": " + said);
+    }
+}
+
 } // namespace
