@@ -127,6 +127,14 @@ const OkCase cases[] = {
      "SELECT Activity_ID || '@' || Location_ID || ' ' || Involved_Persons || ' ' || Mode_Id "
      "|| ' ' || Activity_Status || ' ' || Week_Beg_Date FROM Schedule",
      "1001@101 |: 0 T 2029-05-14"},
+    // A file that can no longer be written: the dialog has closed, the
+    // member is told once in plain words, and nothing is stored.
+    {"WeeklyNewActivityOnAFileThatCannotBeWritten", weekly, "A", "", {}, {},
+     [](frmDialogEvent &) {
+         DEVanto::instance().ConnectionVanto().exec(QStringLiteral("PRAGMA query_only = ON"));
+     },
+     {}, {"Activity Information"}, true, "", {},
+     "SELECT count(*) || ' rows' FROM Schedule", "0 rows"},
     {"WeeklyUnnamedActivity", weekly, "A", "", {160}, {}, nullptr, {}, {"No Activity Name"},
      false, "", {}},
     {"WeeklyOtherActivityWithoutDescription", weekly, "A", "", {159}, {}, nullptr, {},
