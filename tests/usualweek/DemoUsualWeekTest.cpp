@@ -7,6 +7,7 @@
 #include "schedule/HouseholdContext.h"
 #include "usualweek/UsualWeekOffer.h"
 #include "usualweek/frmDialogUsualWeek.h"
+#include "util/Clock.h"
 #include "weekly/CalendarSeams.h"
 #include "weekly/frmMain.h"
 #include "windowkit/ModalRunner.h"
@@ -18,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace vanto;
@@ -32,6 +34,13 @@ class DemoUsualWeek : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(dir.isValid());
+        // VANTO_KEEP_TEST_DIR=1 keeps the survey file to read with sqlite3.
+        if (!qEnvironmentVariableIsEmpty("VANTO_KEEP_TEST_DIR")) {
+            dir.setAutoRemove(false);
+            std::printf("survey file in %s\n", qPrintable(dir.path()));
+        }
+        Clock::set(QDateTime(QDate(2029, 5, 16), QTime(20, 0)));
         demo = admin::makeDemoFolder(dir.path());
         db = std::make_unique<DEVanto>(demo.databasePath);
         DEVanto::setInstance(db.get());
@@ -127,21 +136,21 @@ TEST_F(DemoUsualWeek, MariaUnticksFridaysWorkAndItsTripGoesToo)
 
     // Monday: places, companions, and trips by car of about a quarter of an
     // hour, each from where she was to where she goes next.
-    EXPECT_EQ(
-        lines.mid(0, 9),
-        QStringList({"00:00 - 06:30   Sleeping   at Home",
-                     "06:30 - 07:00   Washing, dressing, personal care   at Home",
-                     "07:45   Trip by car (driver), about 15 min   from Home to Linden "
-                     "Elementary School   with Sofie Larsen",
-                     "08:00 - 08:15   Dropping off or picking up a passenger   at Linden "
-                     "Elementary School   with Sofie Larsen",
-                     "08:45   Trip by car (driver), about 15 min   from Linden Elementary "
-                     "School to Port Authority Offices",
-                     "09:00 - 14:00   Working at the usual workplace   at Port Authority "
-                     "Offices",
-                     "17:15   Trip by car (driver), about 15 min   from Port Authority "
-                     "Offices to Home",
-                     "17:30 - 18:30   Eating   at Home", "23:00 - 00:00   Sleeping   at Home"}))
+    EXPECT_EQ(lines.mid(0, 9),
+              QStringList({"00:00 - 06:30   Sleeping   at Home",
+                           "06:30 - 07:00   Washing, dressing and grooming   at Home",
+                           "07:45   Trip by car (driver), about 15 min   from Home to Linden "
+                           "Elementary School   with Sofie Larsen",
+                           "08:00 - 08:15   Dropping off or picking up someone   at Linden "
+                           "Elementary School   with Sofie Larsen",
+                           "08:45   Trip by car (driver), about 15 min   from Linden Elementary "
+                           "School to Port Authority Offices",
+                           "09:00 - 14:00   Working at the usual workplace   at Port Authority "
+                           "Offices",
+                           "17:15   Trip by car (driver), about 15 min   from Port Authority "
+                           "Offices to Home",
+                           "17:30 - 18:30   Preparing meals   at Home",
+                           "23:00 - 00:00   Sleeping   at Home"}))
         << lines.join('\n').toStdString();
     EXPECT_EQ(fridayTrip, "08:45   Trip by car (driver), about 15 min   from Linden Elementary "
                           "School to Port Authority Offices");
@@ -167,7 +176,7 @@ TEST_F(DemoUsualWeek, MariaUnticksFridaysWorkAndItsTripGoesToo)
                             "'T' AND Current = 1 AND Type = 'A') FROM Schedule WHERE %1 AND "
                             "Event_Type = 'T'")
                  .arg(maria)),
-        QStringList({"17|2|2|10101|10101|15|15|17"}));
+        QStringList({"14|2|2|10101|10101|15|15|14"}));
     EXPECT_EQ(rows(QStringLiteral(
                        "SELECT t.Day, t.Start FROM Schedule t WHERE %1 AND t.Event_Type = 'T' "
                        "AND NOT EXISTS (SELECT 1 FROM Schedule a JOIN Locations l ON "

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+using namespace vanto;
 using namespace vanto::usualweek;
 
 namespace vanto::usualweek {
@@ -264,47 +265,67 @@ TEST(UsualWeekRule, TripLengthFromTheSettings)
     EXPECT_EQ(tripMinutesFrom(QVariant()), DefaultTripMinutes);
 }
 
-// Three lines: a trip (0) to the activity 1, and an activity 2 on its own.
-TEST(UsualWeekTicks, ATripGoesWithItsActivity)
+// Friday as offered: to school (0) to drop off (1), to work (2) to work (3),
+// home (4) to eat (5).
+TEST(UsualWeekTicks, ATripGoesWithItsActivityAndLeavesFromWhereTheMemberWas)
 {
-    struct Step
-    {
-        int line;
-        bool tick;
-        QList<int> ticked;
-        QList<int> disabled;
-    };
+    const QList<Suggestion> friday = {trip(5, 138, "08:00", 206, 2),
+                                      event(5, 138, "08:00", "08:15", 206),
+                                      trip(5, 115, "09:00", 240, 2, 0, 206),
+                                      event(5, 115, "09:00", "14:00", 240),
+                                      trip(5, 162, "18:00", HomeLocationId, 2, 0, 240),
+                                      event(5, 162, "18:00", "19:00", 1)};
     struct TicksCase
     {
         const char *name;
-        QList<Step> steps;
+        QList<std::pair<int, bool>> clicks; // line, ticked
+        QList<int> ticked;
+        QList<int> disabled;
+        QList<qint32> keptTripOrigins;
     };
     const TicksCase cases[] = {
-        {"AllTickedAtFirst", {}},
-        {"UntickingTheActivityTakesItsTrip", {{1, false, {2}, {0}}}},
-        {"TheTripAloneCanBeUnticked", {{0, false, {1, 2}, {}}}},
-        {"ATripCannotBeTickedWithoutItsActivity", {{1, false, {2}, {0}}, {0, true, {2}, {0}}}},
+        {"AllTickedAtFirst", {}, {0, 1, 2, 3, 4, 5}, {}, {1, 206, 240}},
+        {"UntickingTheActivityTakesItsTrip", {{3, false}}, {0, 1, 4, 5}, {2}, {1, 206}},
+        {"TheTripAloneCanBeUnticked", {{2, false}}, {0, 1, 3, 4, 5}, {}, {1, 240}},
+        {"ATripCannotBeTickedWithoutItsActivity",
+         {{3, false}, {2, true}},
+         {0, 1, 4, 5},
+         {2},
+         {1, 206}},
         {"TickingTheActivityAgainBringsTheTripBack",
-         {{1, false, {2}, {0}}, {1, true, {0, 1, 2}, {}}}},
+         {{3, false}, {3, true}},
+         {0, 1, 2, 3, 4, 5},
+         {},
+         {1, 206, 240}},
         {"ATripUntickedAloneStaysSo",
-         {{0, false, {1, 2}, {}}, {1, false, {2}, {0}}, {1, true, {1, 2}, {}}}},
-        {"OtherActivitiesStandApart", {{2, false, {0, 1}, {}}}},
+         {{2, false}, {3, false}, {3, true}},
+         {0, 1, 3, 4, 5},
+         {},
+         {1, 240}},
+        {"WithoutTheSchoolRunWorkIsReachedFromHome", {{1, false}}, {2, 3, 4, 5}, {0}, {1, 240}},
+        {"NoTripFromHomeToHome", {{1, false}, {3, false}}, {5}, {0, 2, 4}, {}},
     };
     for (const TicksCase &c : cases) {
         SCOPED_TRACE(c.name);
-        UsualWeekTicks ticks({1, -1, -1});
-        QList<int> ticked{0, 1, 2};
+        UsualWeekTicks ticks(friday);
+        for (const auto &[line, tick] : c.clicks)
+            ticks.setTicked(line, tick);
+        QList<int> ticked;
         QList<int> disabled;
-        for (const Step &s : c.steps) {
-            ticks.setTicked(s.line, s.tick);
-            ticked = s.ticked;
-            disabled = s.disabled;
+        for (int i = 0; i < int(friday.size()); ++i) {
+            if (ticks.isTicked(i))
+                ticked << i;
+            if (!ticks.isEnabled(i))
+                disabled << i;
         }
-        EXPECT_EQ(ticks.ticked(), ticked);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(ticks.isTicked(i), ticked.contains(i)) << i;
-            EXPECT_EQ(ticks.isEnabled(i), !disabled.contains(i)) << i;
-        }
+        EXPECT_EQ(ticked, c.ticked);
+        EXPECT_EQ(disabled, c.disabled);
+        QList<qint32> origins;
+        for (const Suggestion &s : ticks.kept())
+            if (s.eventType == "T")
+                origins << s.originLocationId;
+        EXPECT_EQ(origins, c.keptTripOrigins);
+        EXPECT_EQ(ticks.kept().size(), c.ticked.size());
     }
 }
 
