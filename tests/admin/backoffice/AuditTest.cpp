@@ -92,7 +92,7 @@ TEST_P(StoreTest, AuditCountsOneMembersWeek)
     const QString table = formatAuditTable(audit);
     EXPECT_TRUE(table.contains(QStringLiteral("Audit Person"))) << table.toStdString();
     EXPECT_TRUE(auditCsv(audit).contains(
-        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2,0,0,0,0\r\n")))
+        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2,0,0,0,0,0\r\n")))
         << auditCsv(audit).toStdString();
 }
 
