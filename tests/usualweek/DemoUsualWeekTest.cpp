@@ -96,6 +96,7 @@ TEST_F(DemoUsualWeek, MariaUnticksFridaysWorkAndItsTripGoesToo)
     QStringList lines;
     QString fridayTrip;
     bool tripEnabledAfter = true;
+    QString tripHomeAfter;
     setModalRunner([&](QDialog &d) {
         auto *w = qobject_cast<frmDialogUsualWeek *>(&d);
         if (!w)
@@ -124,6 +125,7 @@ TEST_F(DemoUsualWeek, MariaUnticksFridaysWorkAndItsTripGoesToo)
         EXPECT_FALSE(work->isChecked());
         EXPECT_FALSE(w->CheckSuggested[trip]->isChecked());
         tripEnabledAfter = w->CheckSuggested[trip]->isEnabled();
+        tripHomeAfter = w->CheckSuggested[trip + 2]->text();
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         return w->result();
     });
@@ -155,6 +157,9 @@ TEST_F(DemoUsualWeek, MariaUnticksFridaysWorkAndItsTripGoesToo)
     EXPECT_EQ(fridayTrip, "08:45   Trip by car (driver), about 15 min   from Linden Elementary "
                           "School to Port Authority Offices");
     EXPECT_FALSE(tripEnabledAfter) << "a trip cannot be kept without its activity";
+    EXPECT_EQ(tripHomeAfter, "17:15   Trip by car (driver), about 15 min   from Linden Elementary "
+                             "School to Home")
+        << "the offer shows where the trip home now leaves from";
 
     // What an analyst reads with sqlite3: no work and no trip to it on Friday.
     EXPECT_EQ(rows(QStringLiteral("SELECT Day, Start, Event_Type, Activity_ID, Destination FROM "
