@@ -1008,22 +1008,42 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>UsualWeekOffer</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+96"/>
-        <source>Trip (%1), length to confirm</source>
-        <translation>Viaje (%1), duración por confirmar</translation>
+        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+63"/>
+        <source>others</source>
+        <translation>otras personas</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Trip by %1, about %2 min</source>
+        <translation>Viaje en %1, unos %2 min</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>from %1 to %2</source>
         <translation>de %1 a %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>to %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>at an unknown place</source>
+        <translation>en un lugar desconocido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>at %1</source>
         <translation>en %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>%1 (planned already)</source>
         <translation>%1 (ya planificada)</translation>
     </message>
@@ -1033,12 +1053,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <translation>%1 (se solapa con %2)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Your usual week could not be saved; nothing was changed.</source>
         <translation>No se pudo guardar su semana habitual; no se cambió nada.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+48"/>
         <source>There is nothing to suggest for this week: the interview gave no activities with fixed days and times that fit the days still open.</source>
         <translation>No hay nada que sugerir para esta semana: la entrevista no dio actividades con días y horas fijos que quepan en los días aún abiertos.</translation>
     </message>
@@ -1051,7 +1071,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>UsualWeekStore</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+251"/>
+        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+224"/>
+        <source>to %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -1274,7 +1299,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <translation>Seleccionó &apos;No lo sé&apos; para este lugar. ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+116"/>
         <source>Unacceptable Day</source>
         <translation>Día no aceptable</translation>
     </message>
@@ -2199,7 +2224,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::EventTimes</name>
     <message>
-        <location filename="../src/schedule/EventTimes.cpp" line="+78"/>
+        <location filename="../src/schedule/EventTimes.cpp" line="+87"/>
         <source>%1:%2 am</source>
         <translation>%1:%2 a.m.</translation>
     </message>
@@ -3356,7 +3381,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>(Cualquier día)</translation>
     </message>
     <message>
-        <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+123"/>
+        <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+118"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
         <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
     </message>
@@ -5300,7 +5325,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
 <context>
     <name>vanto::usualweek::frmDialogUsualWeek</name>
     <message>
-        <location filename="../src/usualweek/frmDialogUsualWeek.cpp" line="+25"/>
+        <location filename="../src/usualweek/frmDialogUsualWeek.cpp" line="+33"/>
         <source>Your Usual Week</source>
         <translation>Su semana habitual</translation>
     </message>
@@ -5325,7 +5350,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+82"/>
         <source>Left out because they overlap or are planned already:</source>
         <translation>Omitidas porque se solapan o ya están planificadas:</translation>
     </message>

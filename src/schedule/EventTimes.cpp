@@ -67,6 +67,15 @@ QTime endOfDay()
     return QTime(23, 59, 59);
 }
 
+QTime timeOfMinutes(int minutes)
+{
+    if (minutes < 0)
+        return QTime();
+    if (minutes >= 1440)
+        return endOfDay();
+    return QTime(minutes / 60, minutes % 60);
+}
+
 QString clockText(const QTime &t)
 {
     // The stored end of the day is shown as the midnight it stands for.

@@ -32,6 +32,10 @@ EventSpan eventSpan(bool isTrip, qint16 begin, qint16 end, const QVariant &durat
 
 // The stored end of the day, 23:59:59.
 QTime endOfDay();
+// The time of day minutes after midnight stand for, the inverse of
+// MinutesOfDay: 1440 (and later) is the end of the day, a negative count
+// no time.
+QTime timeOfMinutes(int minutes);
 
 // A time as the summaries show it: "9:05 am"; 23:59:59 reads "12:00 am".
 QString clockText(const QTime &t);

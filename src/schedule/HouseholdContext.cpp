@@ -82,7 +82,7 @@ void FillMemberList(ItemSink &list, int leaveOutPersonId)
         if (m.PersonIds[i] != leaveOutPersonId)
             list.addItem(m.Names[i], int(m.PersonIds[i]));
     }
-    list.addItem(HouseholdContextTexts::tr("Others"), 1000);
+    list.addItem(HouseholdContextTexts::tr("Others"), OthersPersonId);
 }
 
 qint16 FirstIncompleteMember()

@@ -57,7 +57,9 @@ QDate DateOfDay(int day);
 
 // Reads the household's members into MemberList.
 void LoadMemberList();
-// Fills a list with the members but one, then "Others" (1000).
+// The member lists' "Others", people outside the household.
+constexpr int OthersPersonId = 1000;
+// Fills a list with the members but one, then "Others".
 void FillMemberList(ItemSink &list, int leaveOutPersonId);
 // The first member who has not finished the interview; -1 when none.
 qint16 FirstIncompleteMember();

@@ -7,7 +7,9 @@
 #include "entry/event/EventSaveRules.h"
 #include "schedule/ActivityNames.h"
 #include "schedule/DayNames.h"
+#include "schedule/EventTimes.h"
 #include "schedule/HouseholdContext.h"
+#include "schedule/ListSelection.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
 #include "windowkit/ModalRunner.h"
@@ -23,19 +25,50 @@ namespace vanto::usualweek {
 
 namespace {
 
+QSettings surveySettings()
+{
+    const QFileInfo file(DEVanto::instance().databasePath());
+    return QSettings(file.absoluteDir().filePath(QStringLiteral("vanto.ini")),
+                     QSettings::IniFormat);
+}
+
 // The locale's short time without seconds; the end of the day shows as
 // midnight, as the Activity Information dialog shows it.
 QString clock(int minutes)
 {
-    const QTime t = minutes >= EndOfDay ? QTime(0, 0) : QTime(minutes / 60, minutes % 60);
+    const QTime t = minutes >= EndOfDay ? QTime(0, 0) : timeOfMinutes(minutes);
     QString format = QLocale().timeFormat(QLocale::ShortFormat);
     format.remove(QStringLiteral(":ss"));
     return QLocale().toString(t, format);
 }
 
+// A catalogue's name inside a sentence: "Car (driver)" reads "car (driver)";
+// a name in capitals stays as it is.
+QString inSentence(const QString &name)
+{
+    if (name.size() < 2 || !name[1].isLower())
+        return name;
+    return name.left(1).toLower() + name.mid(1);
+}
+
+// The members the stored list names, as the member list shows them.
+QString companionsText(const QString &stored)
+{
+    QStringList names;
+    const MemberListRec &m = household().MemberList;
+    for (int i = 0; i < m.MemberCount; ++i)
+        if (isSelectedIn(stored, m.PersonIds[i]))
+            names.append(m.Names[i].trimmed());
+    if (isSelectedIn(stored, OthersPersonId))
+        names.append(QCoreApplication::translate("UsualWeekOffer", "others"));
+    return names.isEmpty() ? QString()
+                           : QCoreApplication::translate("UsualWeekOffer", "with %1")
+                                 .arg(QLocale().createSeparatedList(names));
+}
+
 // The Activity Information dialog's save rules, as for a new plan entered
 // in the weekly calendar; a suggestion they would refuse or ask about is
-// not offered.
+// not offered. The origin of a trip may be left for the member.
 bool passesSaveRules(const Suggestion &s, const UsualWeekInput &in)
 {
     entry::SaveInput save;
@@ -45,21 +78,22 @@ bool passesSaveRules(const Suggestion &s, const UsualWeekInput &in)
     entry::EventValues &v = save.Pending;
     v.EventType = s.eventType;
     v.Day = s.day;
-    v.Start = QTime(s.start / 60 % 24, s.start % 60);
+    v.Start = timeOfMinutes(s.start);
     if (s.eventType == QLatin1String("T")) {
         v.ActivityId = qint64(1001);
         v.LocationId = qint64(UnknownLocationId);
         v.ModeId = qint64(s.modeId);
         v.VehicleId = s.vehicleId > 0 ? QVariant(qint64(s.vehicleId)) : QVariant();
+        v.Duration = qint64(s.end - s.start);
         v.Origin = QStringLiteral("-");
         v.Destination = QStringLiteral("-");
         save.SelectedMode = s.modeId;
     } else {
         v.ActivityId = qint64(s.activityId);
         v.LocationId = qint64(s.locationId);
-        v.End = s.end >= EndOfDay ? QTime(23, 59, 59) : QTime(s.end / 60, s.end % 60);
+        v.End = timeOfMinutes(s.end);
     }
-    save.HasVehicles = in.householdVehicle > 0;
+    save.HasVehicles = in.vehicles.count > 0;
     save.OtherVehicleSelected = s.vehicleId <= 0;
     struct Decline : entry::SaveAnswers
     {
@@ -73,39 +107,59 @@ bool passesSaveRules(const Suggestion &s, const UsualWeekInput &in)
 
 struct Offer
 {
-    UsualWeek week;
-    QList<SuggestionLine> lines;
+    QList<Suggestion> suggestions;
     QStringList leftOut;
 };
 
+SuggestionLine lineOf(Connection &db, const Suggestion &s)
+{
+    SuggestionLine line;
+    line.day = s.day;
+    line.companions = companionsText(s.companions);
+    if (s.eventType == QLatin1String("T")) {
+        line.time = clock(s.start);
+        line.what = QCoreApplication::translate("UsualWeekOffer", "Trip by %1, about %2 min")
+                        .arg(inSentence(DEVanto::instance().ModeDescription(s.modeId)))
+                        .arg(s.end - s.start);
+        const QString to = placeName(db, s.locationId);
+        line.place = s.originLocationId > 0
+                         ? QCoreApplication::translate("UsualWeekOffer", "from %1 to %2")
+                               .arg(placeName(db, s.originLocationId), to)
+                         : QCoreApplication::translate("UsualWeekOffer", "to %1").arg(to);
+    } else {
+        line.time = clock(s.start) + QStringLiteral(" - ") + clock(s.end);
+        line.what = ActivityFullName(s.activityId, false);
+        line.place = s.locationId == UnknownLocationId
+                         ? QCoreApplication::translate("UsualWeekOffer", "at an unknown place")
+                         : QCoreApplication::translate("UsualWeekOffer", "at %1")
+                               .arg(placeName(db, s.locationId));
+    }
+    return line;
+}
+
 Offer prepareOffer(Connection &db, int g, int p, const QDate &weekBegin)
 {
-    const UsualWeekInput in = readUsualWeekInput(db, g, p, weekBegin, Clock::today());
+    UsualWeekInput in = readUsualWeekInput(db, g, p, weekBegin, Clock::today());
+    in.tripMinutes =
+        tripMinutesFrom(surveySettings().value(QStringLiteral("Survey/SuggestedTripMinutes")));
     Offer offer;
     const UsualWeek all = suggestUsualWeek(in);
-    offer.week.leftOut = all.leftOut;
-    for (const Suggestion &s : all.suggestions) {
-        if (!passesSaveRules(s, in))
-            continue;
-        offer.week.suggestions.append(s);
-        SuggestionLine line;
-        line.day = s.day;
-        if (s.eventType == QLatin1String("T")) {
-            line.time = clock(s.start);
-            line.what =
-                QCoreApplication::translate("UsualWeekOffer", "Trip (%1), length to confirm")
-                    .arg(DEVanto::instance().ModeDescription(s.modeId));
-            line.place = QCoreApplication::translate("UsualWeekOffer", "from %1 to %2")
-                             .arg(placeName(db, s.originLocationId), placeName(db, s.locationId));
-        } else {
-            line.time = clock(s.start) + QStringLiteral(" - ") + clock(s.end);
-            line.what = ActivityFullName(s.activityId, false);
-            if (s.locationId != UnknownLocationId)
-                line.place = QCoreApplication::translate("UsualWeekOffer", "at %1")
-                                 .arg(placeName(db, s.locationId));
-        }
-        offer.lines.append(line);
+    // A trip goes only with its activity, which comes right after it; where
+    // an activity is not offered, the next trip may leave from elsewhere.
+    const qsizetype n = all.suggestions.size();
+    QList<bool> passes(n);
+    for (qsizetype i = 0; i < n; ++i)
+        passes[i] = passesSaveRules(all.suggestions[i], in);
+    QList<Suggestion> offered;
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool trip = all.suggestions[i].eventType == QLatin1String("T");
+        if (passes[i] && (!trip || (i + 1 < n && passes[i + 1])))
+            offered.append(all.suggestions[i]);
     }
+    const QList<bool> needed = settleTrips(offered, QList<bool>(offered.size(), true));
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        if (needed[i])
+            offer.suggestions.append(offered[i]);
     for (const LeftOut &o : all.leftOut) {
         const QString what = weekdayName(o.day) + QStringLiteral(" ") + clock(o.start) +
                              QStringLiteral(" - ") + clock(o.end) + QStringLiteral("   ") +
@@ -123,16 +177,14 @@ bool showOffer(QWidget *owner, Connection &db, int g, int p, const QDate &weekBe
                const Offer &offer)
 {
     frmDialogUsualWeek dialog(owner);
-    dialog.load(offer.lines, offer.leftOut);
+    dialog.load(
+        offer.suggestions, [&db](const Suggestion &s) { return lineOf(db, s); }, offer.leftOut);
     const int answer = ShowModal(dialog);
-    const QList<int> ticked = dialog.ticked();
-    if (answer != QDialog::Accepted || ticked.isEmpty()) {
+    const QList<Suggestion> accepted = dialog.kept();
+    if (answer != QDialog::Accepted || accepted.isEmpty()) {
         recordOffer(db, g, p, weekBegin, Clock::now(), false);
         return false;
     }
-    QList<Suggestion> accepted;
-    for (int i : ticked)
-        accepted.append(offer.week.suggestions[i]);
     try {
         storeSuggestedWeek(db, g, p, weekBegin, accepted, Clock::now());
     } catch (const std::exception &e) {
@@ -149,10 +201,7 @@ bool showOffer(QWidget *owner, Connection &db, int g, int p, const QDate &weekBe
 
 bool usualWeekOfferEnabled()
 {
-    const QFileInfo file(DEVanto::instance().databasePath());
-    const QSettings ini(file.absoluteDir().filePath(QStringLiteral("vanto.ini")),
-                        QSettings::IniFormat);
-    return ini.value(QStringLiteral("Survey/SuggestUsualWeek"), true).toBool();
+    return surveySettings().value(QStringLiteral("Survey/SuggestUsualWeek"), true).toBool();
 }
 
 bool usualWeekAvailable()
@@ -174,7 +223,7 @@ bool OfferUsualWeekOnOpening(QWidget *owner)
     if (weekHasEvents(db, g, p, h.WeekBeginDate) || wasOffered(db, g, p, h.WeekBeginDate))
         return false;
     const Offer offer = prepareOffer(db, g, p, h.WeekBeginDate);
-    if (offer.lines.isEmpty())
+    if (offer.suggestions.isEmpty())
         return false;
     return showOffer(owner, db, g, p, h.WeekBeginDate, offer);
 }
@@ -186,7 +235,7 @@ bool OfferUsualWeekFromMenu(QWidget *owner)
     const HouseholdContext &h = household();
     Connection &db = DEVanto::instance().ConnectionVanto();
     const Offer offer = prepareOffer(db, h.CurrentGroupId, h.CurrentPersonId, h.WeekBeginDate);
-    if (offer.lines.isEmpty()) {
+    if (offer.suggestions.isEmpty()) {
         msgBox(QCoreApplication::translate(
                    "UsualWeekOffer",
                    "There is nothing to suggest for this week: the interview gave no activities "

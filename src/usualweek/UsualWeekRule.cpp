@@ -1,6 +1,7 @@
 #include "UsualWeekRule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vanto::usualweek {
 
@@ -114,31 +115,24 @@ UsualWeek suggestUsualWeek(const UsualWeekInput &in)
     std::stable_sort(kept.begin(), kept.end(), byDayAndTime);
     std::stable_sort(week.leftOut.begin(), week.leftOut.end(), byDayAndTime);
 
-    int day = 0;
-    qint32 lastPlace = HomeLocationId;
     for (const Piece &p : kept) {
         const TypicalActivity &a = in.activities[p.activity];
         const qint32 place = a.places.isEmpty() ? UnknownLocationId : a.places.first();
-        if (p.day != day) {
-            day = p.day;
-            lastPlace = HomeLocationId;
-        }
-        // A trip where the member goes to a known place other than the one
-        // of the day's previous activity (home at the start of the day), by
-        // a mode the interview gave; the continuation after midnight is no
-        // new journey.
-        if (in.travelMode && !p.afterMidnight && place != UnknownLocationId && place != lastPlace) {
+        // The continuation after midnight is no new journey; an activity at
+        // midnight leaves no time for one on its day.
+        const int departure = std::max(0, p.start - std::max(1, in.tripMinutes));
+        if (in.travelMode && !p.afterMidnight && place != UnknownLocationId &&
+            departure < p.start) {
             Suggestion trip;
             trip.day = p.day;
             trip.eventType = QStringLiteral("T");
             trip.activityId = a.activityId;
             trip.locationId = place;
-            trip.start = p.start;
+            trip.start = departure;
             trip.end = p.start;
             trip.companions = a.companions;
             trip.modeId = *in.travelMode;
-            trip.vehicleId = *in.travelMode == HouseholdVehicleMode ? in.householdVehicle : 0;
-            trip.originLocationId = lastPlace;
+            trip.vehicleId = preselectedVehicle(*in.travelMode, in.vehicles).value_or(0);
             week.suggestions.append(trip);
         }
         Suggestion s;
@@ -150,10 +144,47 @@ UsualWeek suggestUsualWeek(const UsualWeekInput &in)
         s.end = p.end;
         s.companions = a.companions;
         week.suggestions.append(s);
-        if (place != UnknownLocationId)
-            lastPlace = place;
     }
+    // Only where the member goes.
+    const QList<bool> needed =
+        settleTrips(week.suggestions, QList<bool>(week.suggestions.size(), true));
+    QList<Suggestion> going;
+    for (qsizetype i = 0; i < week.suggestions.size(); ++i)
+        if (needed[i])
+            going.append(week.suggestions[i]);
+    week.suggestions = going;
     return week;
+}
+
+QList<bool> settleTrips(QList<Suggestion> &suggestions, const QList<bool> &kept)
+{
+    QList<bool> needed(suggestions.size(), true);
+    int day = 0;
+    qint32 here = HomeLocationId;
+    for (qsizetype i = 0; i < suggestions.size(); ++i) {
+        Suggestion &s = suggestions[i];
+        if (s.day != day) {
+            day = s.day;
+            here = HomeLocationId;
+        }
+        if (s.eventType == QLatin1String("T")) {
+            s.originLocationId = here == UnknownLocationId ? 0 : here;
+            needed[i] = here != s.locationId;
+        } else if (i < kept.size() && kept[i]) {
+            here = s.locationId;
+        }
+    }
+    return needed;
+}
+
+int tripMinutesFrom(const QVariant &setting)
+{
+    bool ok = false;
+    const double minutes = setting.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(minutes))
+        return DefaultTripMinutes;
+    const double onGrid = std::round(minutes / 5) * 5;
+    return int(std::clamp(onGrid, 5.0, 120.0));
 }
 
 } // namespace vanto::usualweek

@@ -1,12 +1,14 @@
 #include "UsualWeekStore.h"
 
+#include "database/NullReaders.h"
 #include "database/RecordIds.h"
+#include "database/SqlValue.h"
 #include "database/Sqlite.h"
 #include "schedule/CatalogueIds.h"
+#include "schedule/EventTimes.h"
 #include "schedule/Schedule.h"
 
 #include <QCoreApplication>
-#include <QTime>
 #include <stdexcept>
 
 namespace vanto::usualweek {
@@ -34,36 +36,8 @@ const char *const UsualWeekOffersTable = "CREATE TABLE IF NOT EXISTS Usual_Week_
 
 std::optional<int> minutesOf(const QVariant &raw)
 {
-    if (raw.isNull())
-        return std::nullopt;
-    const QTime t = QTime::fromString(raw.toString().left(8), QStringLiteral("HH:mm:ss"));
-    if (!t.isValid())
-        return std::nullopt;
-    if (t == QTime(23, 59, 59))
-        return EndOfDay;
-    return t.hour() * 60 + t.minute();
-}
-
-QString storedTime(int minutes)
-{
-    if (minutes >= EndOfDay)
-        return QStringLiteral("23:59:59");
-    return QTime(minutes / 60, minutes % 60).toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString storedDate(const QDate &d)
-{
-    return d.toString(Qt::ISODate);
-}
-
-QString storedDateTime(const QDateTime &t)
-{
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-bool truthy(const QVariant &v)
-{
-    return !v.isNull() && v.toLongLong() != 0;
+    const int m = MinutesOfDay(raw);
+    return m < 0 ? std::nullopt : std::optional<int>(m);
 }
 
 } // namespace
@@ -104,7 +78,7 @@ UsualWeekInput readUsualWeekInput(Connection &db, int groupId, int personId, con
         } else {
             a.fixedDays = acts.raw(1).toLongLong() == 1 && !acts.raw(1).isNull();
             for (int d = 0; d < 7; ++d)
-                a.days[std::size_t(d)] = truthy(acts.raw(6 + d));
+                a.days[std::size_t(d)] = NullToBool(acts.raw(6 + d));
         }
         a.start = minutesOf(acts.raw(3));
         a.end = minutesOf(acts.raw(4));
@@ -124,11 +98,7 @@ UsualWeekInput readUsualWeekInput(Connection &db, int groupId, int personId, con
     if (mode.step() && !mode.raw(0).isNull())
         in.travelMode = int(mode.raw(0).toLongLong());
 
-    Statement vehicle(db, QStringLiteral("SELECT Vehicle_ID FROM Vehicles WHERE Group_ID = ? "
-                                         "ORDER BY Vehicle_ID LIMIT 1"));
-    vehicle.bind(1, groupId);
-    if (vehicle.step())
-        in.householdVehicle = qint32(vehicle.raw(0).toLongLong());
+    in.vehicles = readHouseholdVehicles(db, groupId);
 
     Statement plans(db, QStringLiteral("SELECT Day, Activity_ID, Start, \"End\", Event_Type "
                                        "FROM Schedule WHERE Group_ID = ? AND Person_ID = ? AND "
@@ -228,16 +198,18 @@ QList<qint32> storeSuggestedWeek(Connection &db, int groupId, int personId, cons
         e.insert(QStringLiteral("Type"), QStringLiteral("A"));
         e.insert(QStringLiteral("Activity_Status"), QStringLiteral("T"));
         e.insert(QStringLiteral("Event_Type"), s.eventType);
-        e.insert(QStringLiteral("Start"), storedTime(s.start));
+        e.insert(QStringLiteral("Start"), storedTime(timeOfMinutes(s.start)));
         e.insert(QStringLiteral("Travel_Required"), 0);
         e.insert(QStringLiteral("Involved_Persons"),
                  s.companions.isEmpty() ? QStringLiteral("|:") : s.companions);
         e.insert(QStringLiteral("EntryDate"), entered);
         if (s.eventType == QLatin1String("T")) {
-            // A new trip's defaults, as the Activity Information dialog
-            // starts one, with the mode, the departure and the places; its
-            // length waits for the member.
-            const QString from = placeName(db, s.originLocationId);
+            // A trip as the Activity Information dialog stores one: the
+            // activity and place a new event starts with, the mode, vehicle,
+            // departure, length and places; an origin not known is left for
+            // the member.
+            const QString from =
+                s.originLocationId > 0 ? placeName(db, s.originLocationId) : QString();
             const QString to = placeName(db, s.locationId);
             e.insert(QStringLiteral("Activity_ID"), 1001);
             e.insert(QStringLiteral("Location_ID"), UnknownLocationId);
@@ -245,11 +217,13 @@ QList<qint32> storeSuggestedWeek(Connection &db, int groupId, int personId, cons
             e.insert(QStringLiteral("Vehicle_ID"),
                      s.vehicleId > 0 ? QVariant(s.vehicleId) : QVariant());
             e.insert(QStringLiteral("End"), QVariant());
-            e.insert(QStringLiteral("Duration"), QVariant());
+            e.insert(QStringLiteral("Duration"), s.end - s.start);
             e.insert(QStringLiteral("Know_Act_Time"), 0);
             e.insert(QStringLiteral("Description"),
-                     QCoreApplication::translate("UsualWeekStore", "%1 to %2").arg(from, to));
-            e.insert(QStringLiteral("Origin"), from);
+                     from.isEmpty()
+                         ? QCoreApplication::translate("UsualWeekStore", "to %1").arg(to)
+                         : QCoreApplication::translate("UsualWeekStore", "%1 to %2").arg(from, to));
+            e.insert(QStringLiteral("Origin"), from.isEmpty() ? QVariant() : QVariant(from));
             e.insert(QStringLiteral("Destination"), to);
         } else {
             // Times known; the dialog stores the hidden length question's
@@ -258,7 +232,7 @@ QList<qint32> storeSuggestedWeek(Connection &db, int groupId, int personId, cons
             e.insert(QStringLiteral("Location_ID"), s.locationId);
             e.insert(QStringLiteral("Mode_Id"), 0);
             e.insert(QStringLiteral("Vehicle_ID"), QVariant());
-            e.insert(QStringLiteral("End"), storedTime(s.end));
+            e.insert(QStringLiteral("End"), storedTime(timeOfMinutes(s.end)));
             e.insert(QStringLiteral("Duration"), 0);
             e.insert(QStringLiteral("Know_Act_Time"), 1);
             e.insert(QStringLiteral("Description"), QVariant());

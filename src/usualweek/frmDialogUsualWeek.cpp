@@ -1,15 +1,23 @@
 #include "frmDialogUsualWeek.h"
 
+#include "UsualWeekWindowSize.h"
+
 #include "schedule/DayNames.h"
 #include "windowkit/Help.h"
 #include "windowkit/HelpKey.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vanto::usualweek {
 
@@ -62,16 +70,62 @@ frmDialogUsualWeek::frmDialogUsualWeek(QWidget *parent) : QDialog(parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Help_Button, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpUsualWeek); });
-    resize(800, 600);
+    setSizeGripEnabled(true);
+    fitToScreen();
 }
 
-void frmDialogUsualWeek::load(const QList<SuggestionLine> &lines, const QStringList &leftOut)
+namespace {
+
+QString lineText(const SuggestionLine &line)
 {
+    QStringList parts{line.time, line.what};
+    if (!line.place.isEmpty())
+        parts.append(line.place);
+    if (!line.companions.isEmpty())
+        parts.append(line.companions);
+    return parts.join(QStringLiteral("   "));
+}
+
+bool isTrip(const Suggestion &s)
+{
+    return s.eventType == QLatin1String("T");
+}
+
+} // namespace
+
+void frmDialogUsualWeek::load(const QList<Suggestion> &offered, Describe describe,
+                              const QStringList &leftOut)
+{
+    m_describe = std::move(describe);
+    m_ticks.emplace(offered);
     auto *list = static_cast<QVBoxLayout *>(m_list->layout());
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        CheckSuggested.append(nullptr);
+
+    const auto addLine = [&](int i, bool trip) {
+        auto *check = new QCheckBox(m_list);
+        check->setObjectName(QStringLiteral("CheckSuggested%1").arg(i + 1));
+        if (!trip) {
+            list->addWidget(check);
+        } else {
+            // Under its activity, set in: the two are one item.
+            auto *row = new QHBoxLayout;
+            row->setContentsMargins(check->style()->pixelMetric(QStyle::PM_IndicatorWidth) * 2, 0,
+                                    0, 0);
+            row->addWidget(check);
+            list->addLayout(row);
+        }
+        CheckSuggested[i] = check;
+        connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
+            m_ticks->setTicked(i, on);
+            showTicks();
+        });
+    };
+
     int day = 0;
-    for (const SuggestionLine &line : lines) {
-        if (line.day != day) {
-            day = line.day;
+    for (int i = 0; i < int(offered.size()); ++i) {
+        if (offered[i].day != day) {
+            day = offered[i].day;
             auto *heading = new QLabel(weekdayName(day), m_list);
             heading->setObjectName(QStringLiteral("LabelDay%1").arg(day));
             QFont bold = heading->font();
@@ -79,30 +133,59 @@ void frmDialogUsualWeek::load(const QList<SuggestionLine> &lines, const QStringL
             heading->setFont(bold);
             list->addWidget(heading);
         }
-        QString text = line.time + QStringLiteral("   ") + line.what;
-        if (!line.place.isEmpty())
-            text += QStringLiteral("   ") + line.place;
-        auto *check = new QCheckBox(text, m_list);
-        check->setObjectName(QStringLiteral("CheckSuggested%1").arg(CheckSuggested.size() + 1));
-        check->setChecked(true);
-        list->addWidget(check);
-        CheckSuggested.append(check);
+        if (isTrip(offered[i]))
+            continue; // listed under its activity, which comes next
+        addLine(i, false);
+        if (i > 0 && isTrip(offered[i - 1]))
+            addLine(i - 1, true);
     }
+    // A trip whose activity is missing still shows.
+    for (int i = 0; i < int(offered.size()); ++i)
+        if (!CheckSuggested[i])
+            addLine(i, true);
     list->addStretch(1);
+    showTicks();
     if (!leftOut.isEmpty()) {
         LabelLeftOut->setText(tr("Left out because they overlap or are planned already:") +
                               QStringLiteral("\n") + leftOut.join(QLatin1Char('\n')));
         LabelLeftOut->show();
     }
+    fitToScreen();
 }
 
-QList<int> frmDialogUsualWeek::ticked() const
+void frmDialogUsualWeek::showTicks()
 {
-    QList<int> out;
-    for (qsizetype i = 0; i < CheckSuggested.size(); ++i)
-        if (CheckSuggested[i]->isChecked())
-            out.append(int(i));
-    return out;
+    for (int i = 0; i < int(CheckSuggested.size()); ++i) {
+        QCheckBox *box = CheckSuggested[i];
+        const QSignalBlocker quiet(box);
+        box->setText(lineText(m_describe(m_ticks->settled(i))));
+        box->setChecked(m_ticks->isTicked(i));
+        box->setEnabled(m_ticks->isEnabled(i));
+    }
+}
+
+void frmDialogUsualWeek::fitToScreen()
+{
+    // Every line shown when the screen has room: the list's own height in
+    // place of the scroll area's.
+    QSize wanted = sizeHint();
+    const QSize list = m_list->sizeHint();
+    const QSize area = FrameSuggestions->sizeHint();
+    wanted.setHeight(wanted.height() - area.height() + list.height() +
+                     2 * FrameSuggestions->frameWidth());
+    wanted.setWidth(
+        std::max(wanted.width(),
+                 list.width() + FrameSuggestions->verticalScrollBar()->sizeHint().width() +
+                     2 * FrameSuggestions->frameWidth() + layout()->contentsMargins().left() +
+                     layout()->contentsMargins().right()));
+    const QScreen *shown = screen();
+    const QSize available = shown ? shown->availableGeometry().size() : QSize(1024, 768);
+    resize(usualWeekWindowSize(wanted, available));
+}
+
+QList<Suggestion> frmDialogUsualWeek::kept() const
+{
+    return m_ticks ? m_ticks->kept() : QList<Suggestion>();
 }
 
 } // namespace vanto::usualweek

@@ -76,6 +76,7 @@ TEST_P(Demo, LoginsAndSettings)
     EXPECT_FALSE(settings.value("Upload/Password").toString().isEmpty());
     EXPECT_FALSE(settings.value("Upload/ArchivePassword").toString().isEmpty());
     EXPECT_EQ(settings.value("Survey/Language").toString(), "en");
+    EXPECT_EQ(settings.value("Survey/SuggestedTripMinutes").toInt(), 15);
 }
 
 TEST_P(Demo, HouseholdReadyToPlanItsWeek)
@@ -113,6 +114,10 @@ TEST_P(Demo, HouseholdReadyToPlanItsWeek)
                     "Has_fixed_days = 1 AND Has_fixed_Time = 1 AND Typical_Start IS NOT NULL "
                     "AND Typical_End IS NOT NULL"),
               0);
+    // She sleeps, washes and eats at home, where her suggested day begins and ends.
+    EXPECT_EQ(count("SELECT * FROM User_Act_Loc WHERE Group_ID = 101 AND Person_ID = 2 AND "
+                    "Activity_ID IN (101, 161, 163) AND Location_ID = 1"),
+              3);
     // The planned events of the survey week, as the weekly calendar stores them.
     EXPECT_EQ(count("SELECT * FROM Schedule WHERE Group_ID = 101 AND NOT (Week_Beg_Date = '" +
                     week.toString(Qt::ISODate) +

@@ -17,6 +17,12 @@ TEST(EventTimes, MinutesOfDayCountsTheEndOfDayAs1440)
     EXPECT_EQ(MinutesOfDay(QVariant(QDateTime(QDate(1899, 12, 30), QTime(23, 59, 59)))), 1440)
         << "a stored date-time at the end of the day";
     EXPECT_EQ(MinutesOfDay(QVariant(QDateTime(QDate(1899, 12, 30), QTime(8, 5)))), 485);
+    EXPECT_EQ(MinutesOfDay(QVariant("07:45:00")), 465) << "as a survey file stores it";
+    // And back: the end of the day is stored as 23:59:59.
+    for (int m : {0, 465, 1435, 1440})
+        EXPECT_EQ(MinutesOfDay(QVariant(timeOfMinutes(m))), m) << m;
+    EXPECT_EQ(timeOfMinutes(1440), QTime(23, 59, 59));
+    EXPECT_FALSE(timeOfMinutes(-1).isValid());
 }
 
 TEST(EventTimes, ClockEntriesAndTheirTimes)

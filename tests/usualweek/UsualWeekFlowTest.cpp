@@ -143,14 +143,16 @@ TEST_F(UsualWeekFlowTest, AcceptedWithOneActivityUnticked)
     openCalendar();
     EXPECT_EQ(shownDialogs, QStringList({"frmDialogUsualWeek"}));
     // Sleep in two pieces each day, work Monday, Wednesday and Friday after a
-    // bus trip from home to the library, sports on Tuesday and Thursday
-    // where it keeps the time of eating at home.
+    // bus trip to the library (from where he sleeps, which he did not say),
+    // sports on Tuesday and Thursday where it keeps the time of eating at home.
     EXPECT_EQ(lines.size(), 14 + 3 * 2 + 2 + 5);
     EXPECT_TRUE(lines.contains("09:00 - 14:00   Working at the usual workplace   at Halden "
-                               "Library, 4 Quay St"))
+                               "Library, 4 Quay St   with Cy Lind"))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("09:00   Trip (Bus), length to confirm   from Home to Halden "
-                               "Library, 4 Quay St"))
+    EXPECT_TRUE(lines.contains("08:45   Trip by bus, about 15 min   to Halden Library, 4 Quay St"
+                               "   with Cy Lind"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("00:00 - 06:45   Sleeping   at an unknown place"))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(leftOut.contains("Tuesday 18:30 - 19:15   Eating at home (overlaps Sports or "
                                  "exercise)"))
@@ -161,7 +163,7 @@ TEST_F(UsualWeekFlowTest, AcceptedWithOneActivityUnticked)
     EXPECT_EQ(scalar("SELECT count(*) FROM Schedule WHERE Person_ID = 2").toInt(),
               lines.size() - 1);
     EXPECT_EQ(plans().split(' ').mid(0, 6).join(' '),
-              "1@00:00A161:101m0 1@09:00T1001:101m5 1@09:00A115:950m0 1@18:30A162:101m0 "
+              "1@00:00A161:101m0 1@08:45T1001:101m5 1@09:00A115:950m0 1@18:30A162:101m0 "
               "1@22:30A161:101m0 2@00:00A161:101m0");
     EXPECT_FALSE(plans().contains("2@18:00")) << plans().toStdString();
     EXPECT_TRUE(plans().contains("4@18:00A152:101m0")) << plans().toStdString();

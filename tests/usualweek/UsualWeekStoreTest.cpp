@@ -50,9 +50,10 @@ TEST_F(UsualWeekStoreTest, StoresOrdinaryPlansAndWhereTheyCameFrom)
          "Event_Sequence, Current) VALUES (12, 1, '2029-05-14', 1, 41, 1, 1), "
          "(13, 1, '2029-05-14', 1, 90, 1, 1)");
     const QList<Suggestion> accepted = {
-        {1, "T", 115, 240, 8 * 60, 8 * 60, "|1|:", 4, 1201, 1},
+        {1, "T", 115, 240, 7 * 60 + 45, 8 * 60, "|1|:", 4, 1201, 1},
         {1, "A", 115, 240, 8 * 60, 17 * 60, "|1|:", 0, 0, 0},
-        {7, "A", 161, 101, 22 * 60 + 30, EndOfDay, "|:", 0, 0, 0},
+        {7, "T", 161, 1, 22 * 60 + 15, 22 * 60 + 30, "|:", 5, 0, 0},
+        {7, "A", 161, 1, 22 * 60 + 30, EndOfDay, "|:", 0, 0, 0},
     };
     exec("DROP TABLE Suggested_Events; DROP TABLE Usual_Week_Offers");
     // The calendars shown learn which days were filled.
@@ -60,7 +61,8 @@ TEST_F(UsualWeekStoreTest, StoresOrdinaryPlansAndWhereTheyCameFrom)
     QList<int> daysTold;
     QObject::connect(&schedule(), &Schedule::dayChanged, &listener,
                      [&](const ScheduleDay &d) { daysTold << d.personId * 10 + d.day; });
-    EXPECT_EQ(storeSuggestedWeek(conn(), 12, 2, week, accepted, now), QList<qint32>({42, 43, 44}));
+    EXPECT_EQ(storeSuggestedWeek(conn(), 12, 2, week, accepted, now),
+              QList<qint32>({42, 43, 44, 45}));
     EXPECT_EQ(daysTold, QList<int>({21, 27}));
 
     EXPECT_EQ(scalar("SELECT group_concat(v, ' | ') FROM (SELECT Event_ID || ',' || "
@@ -73,15 +75,16 @@ TEST_F(UsualWeekStoreTest, StoresOrdinaryPlansAndWhereTheyCameFrom)
                      "ifnull(Destination, '-') || ',' || Involved_Persons || ',' || EntryDate "
                      "AS v FROM Schedule WHERE Person_ID = 2 ORDER BY Event_ID)")
                   .toString(),
-              "42,1,1,A,T,T,1,1001,101,4,1201,08:00:00,-,-,0,Home to Elmridge Business Park,"
+              "42,1,1,A,T,T,1,1001,101,4,1201,07:45:00,-,15,0,Home to Elmridge Business Park,"
               "Home,Elmridge Business Park,|1|:,2029-05-13 20:05:00 | "
               "43,1,1,A,T,A,1,115,240,0,-,08:00:00,17:00:00,0,1,-,-,-,|1|:,2029-05-13 20:05:00 | "
-              "44,1,1,A,T,A,7,161,101,0,-,22:30:00,23:59:59,0,1,-,-,-,|:,2029-05-13 20:05:00");
+              "44,1,1,A,T,T,7,1001,101,5,-,22:15:00,-,15,0,to Home,-,Home,|:,2029-05-13 20:05:00 | "
+              "45,1,1,A,T,A,7,161,1,0,-,22:30:00,23:59:59,0,1,-,-,-,|:,2029-05-13 20:05:00");
     EXPECT_EQ(scalar("SELECT group_concat(Group_ID || '/' || Person_ID || '/' || Event_ID || '>' "
                      "|| Activity_ID || '@' || Accepted_At, ' ') FROM Suggested_Events")
                   .toString(),
               "12/2/42>115@2029-05-13 20:05:00 12/2/43>115@2029-05-13 20:05:00 "
-              "12/2/44>161@2029-05-13 20:05:00");
+              "12/2/44>161@2029-05-13 20:05:00 12/2/45>161@2029-05-13 20:05:00");
     EXPECT_TRUE(wasOffered(conn(), 12, 2, week));
     EXPECT_FALSE(wasOffered(conn(), 12, 1, week));
     EXPECT_TRUE(weekHasEvents(conn(), 12, 2, week));
@@ -102,7 +105,8 @@ TEST_F(UsualWeekStoreTest, NothingStoredWhenTheIdsRunOut)
 
 TEST_F(UsualWeekStoreTest, ReadsTheInterviewsAnswers)
 {
-    exec("INSERT INTO Vehicles (Vehicle_ID, Group_ID) VALUES (1202, 12), (1201, 12), (1301, 13)");
+    exec("INSERT INTO Vehicles (Vehicle_ID, Group_ID, Make, Model) VALUES (1203, 12, NULL, 'Van'), "
+         "(1201, 12, NULL, NULL), (1202, 12, 'Honda', NULL), (1101, 13, 'Ford', 'Focus')");
     exec("INSERT INTO User_Modes (Group_ID, Person_ID, Mode_Id) VALUES (12, 2, 8), (12, 2, 1)");
     exec("INSERT INTO User_Activities (Group_ID, Person_ID, Activity_ID, Has_fixed_days, "
          "Has_fixed_Time, Typical_Start, Typical_End, Typical_Involved_Persons, "
@@ -137,7 +141,12 @@ TEST_F(UsualWeekStoreTest, ReadsTheInterviewsAnswers)
     EXPECT_EQ(sleep.days, (std::array<bool, 7>{true, true, true, true, true, true, true}));
     EXPECT_EQ(sleep.companions, "|:");
     EXPECT_EQ(in.travelMode, 8);
-    EXPECT_EQ(in.householdVehicle, 1201);
+    // As the vehicle list shows them: one without a make or model is not listed.
+    EXPECT_EQ(in.vehicles.count, 3);
+    ASSERT_EQ(in.vehicles.listed.size(), 2);
+    EXPECT_EQ(in.vehicles.listed[0].id, 1202);
+    EXPECT_EQ(in.vehicles.listed[0].caption, "Honda- ");
+    EXPECT_EQ(in.vehicles.listed[1].caption, " -Van");
     ASSERT_EQ(in.planned.size(), 1);
     EXPECT_EQ(in.planned[0].activityId, 152);
     EXPECT_EQ(in.openDays, (std::array<bool, 7>{false, true, false, true, true, true, true}));

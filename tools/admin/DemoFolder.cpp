@@ -27,6 +27,7 @@ bool writeSettings(const QString &path, const QString &language)
     QSettings s(path, QSettings::IniFormat);
     s.setValue(QStringLiteral("Survey/Language"), language);
     s.setValue(QStringLiteral("Survey/SuggestUsualWeek"), true);
+    s.setValue(QStringLiteral("Survey/SuggestedTripMinutes"), 15);
     s.setValue(QStringLiteral("GpsServer/Host"), QStringLiteral("127.0.0.1"));
     writeDemoUploadSettings(s);
     s.sync();

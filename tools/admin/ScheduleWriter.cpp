@@ -1,13 +1,10 @@
 #include "ScheduleWriter.h"
 
+#include "schedule/HouseholdVehicles.h"
+
 namespace vanto::admin {
 
 namespace {
-
-bool usesVehicle(int mode)
-{
-    return mode == 2 || mode == 4 || mode == 8;
-}
 
 QVariant text(const char *s)
 {
@@ -74,8 +71,8 @@ void ScheduleWriter::write(int eventId, int sequence, bool current, const EventP
         .bind(10, trip ? 1001 : step.activity)
         .bind(11, trip ? 101 : step.place)
         .bind(12, step.mode)
-        .bind(13, trip && usesVehicle(step.mode) && where.vehicle ? QVariant(where.vehicle)
-                                                                  : QVariant())
+        .bind(13, trip && asksForVehicle(step.mode) && where.vehicle ? QVariant(where.vehicle)
+                                                                     : QVariant())
         .bind(14, start.isValid() ? QVariant(start) : QVariant())
         .bind(15, timeKnown ? QVariant(stepTime(step.end)) : QVariant())
         .bind(16, stepMinutes(step))

@@ -184,11 +184,6 @@ bool isOtherActivity(const QVariant &activityId)
     return !activityId.isNull() && isOtherActivityId(activityId.toLongLong());
 }
 
-bool asksForVehicle(int modeId)
-{
-    return modeId == 2 || modeId == HouseholdVehicleMode || modeId == 8;
-}
-
 bool isNoQuestionActivity(const QVariant &activityId)
 {
     return activityId.isNull() ||

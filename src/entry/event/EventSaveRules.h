@@ -2,6 +2,7 @@
 
 #include "EventValues.h"
 #include "schedule/CatalogueIds.h"
+#include "schedule/HouseholdVehicles.h"
 #include "util/Notice.h"
 
 #include <QList>
@@ -15,9 +16,8 @@ constexpr int HouseholdVehicleMode = 4;
 constexpr int UndisclosedMode = 0;
 
 bool isOtherActivity(const QVariant &activityId);
-// The travel modes for which the dialog asks which vehicle: household car
-// as driver, as passenger, and household vehicle.
-bool asksForVehicle(int modeId);
+// The dialog asks which vehicle for the modes the schedule's rule names.
+using vanto::asksForVehicle;
 // Activities about which no decision question is asked; Null counts as one.
 bool isNoQuestionActivity(const QVariant &activityId);
 

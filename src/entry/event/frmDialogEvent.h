@@ -2,6 +2,7 @@
 
 #include "TravelPrefill.h"
 
+#include "schedule/HouseholdVehicles.h"
 #include "schedule/Schedule.h"
 
 #include <QDialog>
@@ -156,7 +157,7 @@ private:
     std::optional<EventChange> m_change;
     int m_oldBookmark = -1;
     bool m_firstActivation = true;
-    int m_vehicleRows = 0;
+    HouseholdVehicles m_vehicles;
     // The questions of the description box and the day box, one pair per
     // layout: the two boxes move to the layout of the event's type.
     QLabel *m_askDescription[2] = {};

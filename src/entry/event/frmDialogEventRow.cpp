@@ -34,9 +34,6 @@ QVariant boxValue(const QLineEdit *box)
     return box->text().isEmpty() ? QVariant() : QVariant(box->text());
 }
 
-constexpr int WalkMode = 1;
-constexpr int CarDriverMode = 2;
-
 void selectByData(QComboBox *c, int data)
 {
     c->setCurrentIndex(c->findData(data));
@@ -71,14 +68,12 @@ bool frmDialogEvent::Activate()
     FrameActivityInfo->setVisible(!trip);
     FrameTravelInfo->setVisible(trip);
     showRow();
-    // The catalogue's modes by id, whatever their words: 1 walk, 2 car driver.
+    // The same start as a trip suggested from the member's usual week.
     if (trip && IsNew) {
-        if (ComboVehicle->count() < 2) {
-            selectByData(DataComboTravelMode, WalkMode);
-        } else {
-            selectByData(DataComboTravelMode, CarDriverMode);
-            ComboVehicle->setCurrentIndex(1);
-        }
+        const int mode = newTripMode(m_vehicles);
+        selectByData(DataComboTravelMode, mode);
+        if (const std::optional<qint32> vehicle = preselectedVehicle(mode, m_vehicles))
+            selectByData(ComboVehicle, *vehicle);
     }
     updateVehicleSelector();
     if (GpsTrip)
@@ -200,25 +195,15 @@ void frmDialogEvent::fillVehicleList()
 {
     ComboVehicle->clear();
     ComboVehicle->addItem(tr("(Other)"), 0);
-    auto vehicles = DEVanto::instance().OpenQuery(
-        QStringLiteral("Select * from Vehicles where Group_ID = ") +
-        QString::number(household().CurrentGroupId) + QStringLiteral(" order by Vehicle_ID"));
-    m_vehicleRows = 0;
-    for (; !vehicles->isEOF(); vehicles->moveNext()) {
-        ++m_vehicleRows;
-        const QVariant make = vehicles->value(QStringLiteral("Make"));
-        const QVariant model = vehicles->value(QStringLiteral("Model"));
-        if (make.isNull() && model.isNull())
-            continue;
-        ComboVehicle->addItem(NullToStr(make, QStringLiteral(" ")) + QLatin1Char('-') +
-                                  NullToStr(model, QStringLiteral(" ")),
-                              int(NullToLong(vehicles->value(QStringLiteral("Vehicle_ID")), 0)));
-    }
+    m_vehicles =
+        readHouseholdVehicles(DEVanto::instance().ConnectionVanto(), household().CurrentGroupId);
+    for (const HouseholdVehicles::Listed &v : m_vehicles.listed)
+        ComboVehicle->addItem(v.caption, int(v.id));
 }
 
 bool frmDialogEvent::householdHasVehicles() const
 {
-    return m_vehicleRows > 0;
+    return m_vehicles.count > 0;
 }
 
 int frmDialogEvent::selectedMode() const

@@ -92,7 +92,7 @@ TEST_P(StoreTest, AuditCountsOneMembersWeek)
     const QString table = formatAuditTable(audit);
     EXPECT_TRUE(table.contains(QStringLiteral("Audit Person"))) << table.toStdString();
     EXPECT_TRUE(auditCsv(audit).contains(
-        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2,0,0,0,0\r\n")))
+        QStringLiteral("101,9,Audit Person,2026-12-07,2,1,4,2,1,7,11,2,4,1,4,2,0,0,0,0,0\r\n")))
         << auditCsv(audit).toStdString();
 }
 
@@ -126,8 +126,8 @@ TEST_P(StoreTest, AuditMeasuresATripByItsDuration)
 }
 
 // Plans accepted from the usual week: kept as suggested, changed, split or
-// cancelled; a typed plan is not counted. A file made before the suggestions
-// were kept is collected too, with none.
+// cancelled, and the trips kept as suggested; a typed plan is not counted. A file made before the
+// suggestions were kept is collected too, with none.
 TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
 {
     auto store = newStore();
@@ -147,11 +147,15 @@ TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
                (101, 9, '2026-12-07', 4, 4, 1, 0, 'A', 'T', 'A', '09:00:00', '17:00:00'),
                (101, 9, '2026-12-07', 4, 5, 1, 1, 'S', 'T', 'A', '09:00:00', '12:00:00'),
                (101, 9, '2026-12-07', 5, 6, 1, 1, 'A', 'F', 'A', '09:00:00', '17:00:00'),
-               (101, 8, '2026-12-07', 1, 7, 1, 1, 'A', 'T', 'A', '09:00:00', '17:00:00');
+               (101, 8, '2026-12-07', 1, 7, 1, 1, 'A', 'T', 'A', '09:00:00', '17:00:00'),
+               (101, 9, '2026-12-07', 6, 10, 1, 1, 'A', 'T', 'T', '08:45:00', NULL),
+               (101, 9, '2026-12-07', 6, 11, 1, 0, 'A', 'T', 'T', '16:45:00', NULL),
+               (101, 9, '2026-12-07', 6, 11, 2, 1, 'M', 'T', 'T', '16:30:00', NULL);
         INSERT INTO Suggested_Events VALUES
             (101, 9, 1, 115, '2026-12-06 20:00:00'), (101, 9, 2, 115, '2026-12-06 20:00:00'),
             (101, 9, 3, 115, '2026-12-06 20:00:00'), (101, 9, 4, 115, '2026-12-06 20:00:00'),
-            (101, 9, 6, 115, '2026-12-06 20:00:00');
+            (101, 9, 6, 115, '2026-12-06 20:00:00'), (101, 9, 10, 115, '2026-12-06 20:00:00'),
+            (101, 9, 11, 162, '2026-12-06 20:00:00');
         INSERT INTO Usual_Week_Offers VALUES (101, 9, '2026-12-07', '2026-12-06 20:00:00', 1);
     )"));
     const QString older = householdFile(102);
@@ -167,7 +171,7 @@ TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
                                               archive(older, QStringLiteral("Grp_102_1.zip"))},
                                              ArchivePassword, *store);
     ASSERT_EQ(s.count(CollectResult::Kind::Loaded), 2) << formatSummary(s).toStdString();
-    EXPECT_EQ(store->readTable(storeTable(QStringLiteral("Suggested_Events"))).size(), 5);
+    EXPECT_EQ(store->readTable(storeTable(QStringLiteral("Suggested_Events"))).size(), 7);
     EXPECT_EQ(store->readTable(storeTable(QStringLiteral("Usual_Week_Offers"))).size(), 1);
 
     const QList<MemberAudit> audit = auditStore(*store);
@@ -179,10 +183,11 @@ TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
         return it == audit.end() ? MemberAudit() : *it;
     };
     const MemberAudit usual = member(101, 9);
-    EXPECT_EQ(usual.suggested, 5);
-    EXPECT_EQ(usual.suggestedUnchanged, 2); // 1, and 6 taken into the final schedule
-    EXPECT_EQ(usual.suggestedChanged, 2);   // 2 modified, 4 split
-    EXPECT_EQ(usual.suggestedCancelled, 1); // 3
+    EXPECT_EQ(usual.suggested, 7);
+    EXPECT_EQ(usual.suggestedUnchanged, 3);      // 1, 6 taken into the final schedule, trip 10
+    EXPECT_EQ(usual.suggestedChanged, 3);        // 2 modified, 4 split, trip 11 modified
+    EXPECT_EQ(usual.suggestedCancelled, 1);      // 3
+    EXPECT_EQ(usual.suggestedTripsUnchanged, 1); // 10
     const MemberAudit typed = member(101, 8);
     EXPECT_EQ(typed.suggested, 0);
     EXPECT_EQ(member(102, 1).suggested, 0);
@@ -190,11 +195,11 @@ TEST_P(StoreTest, AuditCountsWhatBecameOfSuggestedPlans)
         "Household_ID,Person_ID,Name,Week,Days_Complete,Days_Incomplete,Days_Not_Finalized,"
         "Gaps_Over_10_Min,Overlaps,Events,Versions,Changed_Events,Max_Versions,Cancellations,"
         "Questions_Asked,Questions_Answered,Suggested,Suggested_Unchanged,Suggested_Changed,"
-        "Suggested_Cancelled\r\n")))
+        "Suggested_Cancelled,Suggested_Trips_Unchanged\r\n")))
         << auditCsv(audit).toStdString();
-    EXPECT_TRUE(auditCsv(audit).contains(QStringLiteral(",5,2,2,1\r\n")))
+    EXPECT_TRUE(auditCsv(audit).contains(QStringLiteral(",7,3,3,1,1\r\n")))
         << auditCsv(audit).toStdString();
-    EXPECT_TRUE(
-        formatAuditTable(audit).contains(QStringLiteral("Suggested  Kept  Altered  Dropped")))
+    EXPECT_TRUE(formatAuditTable(audit).contains(
+        QStringLiteral("Suggested  Kept  Altered  Dropped  TripsKept")))
         << formatAuditTable(audit).toStdString();
 }

@@ -131,6 +131,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         QMap<int, QSet<int>> versions; // event -> sequences
         QSet<int> cancelled;           // events with a "D" version
         QSet<int> current;             // events with a current version
+        QSet<int> trips;
         int cancellations = 0;
         QMap<int, QList<DaySpan>> finalSpans; // day -> spans
     };
@@ -145,6 +146,8 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         }
         if (r[c("Current")].toString() == QLatin1String("1"))
             me.current.insert(toInt(r[c("Event_ID")]));
+        if (r[c("Event_Type")].toString() == QLatin1String("T"))
+            me.trips.insert(toInt(r[c("Event_ID")]));
         const QDate week = weeks.value(key.first);
         if (r[c("Current")].toString() != QLatin1String("1") ||
             r[c("Activity_Status")].toString() != QLatin1String("F") ||
@@ -205,8 +208,11 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
                 ++m.suggestedCancelled;
             else if (me.versions.value(event).size() > 1 || !me.current.contains(event))
                 ++m.suggestedChanged;
-            else
+            else {
                 ++m.suggestedUnchanged;
+                if (me.trips.contains(event))
+                    ++m.suggestedTripsUnchanged;
+            }
         }
         out.append(m);
     }
@@ -245,7 +251,8 @@ QStringList header()
             QStringLiteral("Suggested"),
             QStringLiteral("Suggested_Unchanged"),
             QStringLiteral("Suggested_Changed"),
-            QStringLiteral("Suggested_Cancelled")};
+            QStringLiteral("Suggested_Cancelled"),
+            QStringLiteral("Suggested_Trips_Unchanged")};
 }
 
 QStringList cells(const MemberAudit &m)
@@ -255,7 +262,7 @@ QStringList cells(const MemberAudit &m)
     for (int n : {m.daysComplete, m.daysIncomplete, m.daysNotFinalized, m.gaps, m.overlaps,
                   m.events, m.versions, m.changedEvents, m.maxVersions, m.cancellations,
                   m.questionsAsked, m.questionsAnswered, m.suggested, m.suggestedUnchanged,
-                  m.suggestedChanged, m.suggestedCancelled})
+                  m.suggestedChanged, m.suggestedCancelled, m.suggestedTripsUnchanged})
         c.append(QString::number(n));
     return c;
 }
@@ -271,7 +278,7 @@ QString formatAuditTable(const QList<MemberAudit> &rows)
         QStringLiteral("Events"),    QStringLiteral("Versions"),  QStringLiteral("Changed"),
         QStringLiteral("Max"),       QStringLiteral("Cancelled"), QStringLiteral("Asked"),
         QStringLiteral("Answered"),  QStringLiteral("Suggested"), QStringLiteral("Kept"),
-        QStringLiteral("Altered"),   QStringLiteral("Dropped")};
+        QStringLiteral("Altered"),   QStringLiteral("Dropped"),   QStringLiteral("TripsKept")};
     QList<QStringList> table{titles};
     for (const MemberAudit &m : rows) {
         QStringList c = cells(m);

@@ -28,11 +28,14 @@ struct MemberAudit
     int questionsAsked = 0; // versions that a later version replaced
     int questionsAnswered = 0;
     // Plans accepted from "your usual week", and what became of them: still
-    // their first version, changed (or split), or cancelled.
+    // their first version, changed (or split), or cancelled; and the trips
+    // among them the member never changed, whose suggested length and
+    // origin stood.
     int suggested = 0;
     int suggestedUnchanged = 0;
     int suggestedChanged = 0;
     int suggestedCancelled = 0;
+    int suggestedTripsUnchanged = 0;
 };
 
 inline constexpr int AuditGapMinutes = 10;
