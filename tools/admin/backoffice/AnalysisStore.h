@@ -14,17 +14,18 @@ class AnalysisStore
 public:
     enum class Outcome
     {
-        Loaded,   // a new household
-        Replaced, // a household sent again: its earlier rows are gone
-        Unchanged // the same contents as stored: nothing was written
+        Loaded,    // a new household
+        Replaced,  // a household sent again: its earlier rows are gone
+        Unchanged, // the same contents as stored: nothing was written
+        Older      // an older sending than the one stored: nothing was written
     };
 
     virtual ~AnalysisStore() = default;
 
     // Stores the household's rows in place of any earlier ones, in one
-    // transaction. Throws ArchiveRejected when the store refuses a value of
-    // the household's (nothing of it is then stored) and AdminError when the
-    // store itself fails.
+    // transaction, unless the stored sending is newer (isOlderSending). Throws ArchiveRejected when
+    // the store refuses a value of the household's (nothing of it is then stored) and AdminError
+    // when the store itself fails.
     virtual Outcome putHousehold(const HouseholdData &household) = 0;
     // The households in the store, in id order.
     virtual QList<int> households() = 0;

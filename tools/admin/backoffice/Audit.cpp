@@ -1,6 +1,7 @@
 #include "Audit.h"
 
 #include "Csv.h"
+#include "TerminalText.h"
 
 #include <QHash>
 #include <QMap>
@@ -275,8 +276,9 @@ QString formatAuditTable(const QList<MemberAudit> &rows)
     QList<QStringList> table{titles};
     for (const MemberAudit &m : rows) {
         QStringList c = cells(m);
-        // One line per member: line breaks in a name would break the table.
-        c[2] = c[2].simplified();
+        // One line per member: line breaks in a name would break the table,
+        // and a name's control characters would reach the terminal.
+        c[2] = printable(c[2].simplified());
         if (c[2].size() > 24)
             c[2] = c[2].left(23) + QChar(0x2026);
         table.append(c);
