@@ -1,11 +1,13 @@
 #include "HouseholdData.h"
 
+#include "SchemaSize.h"
 #include "SurveyArchive.h"
 #include "SurveySchemaCheck.h"
 #include "TerminalText.h"
 #include "database/Sqlite.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <algorithm>
 #include <limits>
 #include <sqlite3.h>
@@ -261,6 +263,15 @@ HouseholdData readOpened(Connection &db, bool keepRows)
     }
 }
 
+// Before SQLite reads the file's definitions: their number and size bound
+// what parsing them takes.
+void checkSchemaSize(QByteArrayView file)
+{
+    const QString refusal = schemaSizeRefusal(schemaSizeOf(file));
+    if (!refusal.isEmpty())
+        throw ArchiveRejected(refusal);
+}
+
 } // namespace
 
 qsizetype HouseholdData::rowCount() const
@@ -294,6 +305,16 @@ void HouseholdData::forEachRow(qsizetype table,
 
 HouseholdData readHousehold(const QString &databasePath)
 {
+    {
+        QFile file(databasePath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const uchar *bytes = file.map(0, file.size());
+            if (bytes)
+                checkSchemaSize(QByteArrayView(bytes, file.size()));
+            else
+                checkSchemaSize(file.readAll());
+        }
+    }
     Connection db;
     try {
         db.open(databasePath, Connection::Mode::ReadOnly);
@@ -306,6 +327,7 @@ HouseholdData readHousehold(const QString &databasePath)
 
 HouseholdData readHouseholdImage(QByteArray image)
 {
+    checkSchemaSize(image);
     const bool keepRows = image.size() < RowsInMemoryBelow;
     HouseholdData data;
     {
