@@ -3,6 +3,7 @@
 #include "HouseholdData.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace vanto::admin {
@@ -34,6 +35,12 @@ public:
     virtual QList<StoreRow> readTable(const StoreTable &table, int household) = 0;
     // Every row of a store table, household by household.
     QList<StoreRow> readTable(const StoreTable &table);
+    // Hands one household's rows of a store table to `row` as they are read,
+    // so that a household's rows are never all in memory: Household_ID first,
+    // ordered by every column in turn, Null first, numbers as numbers and
+    // texts by their characters' code points (the same in both stores).
+    virtual void forEachRow(const StoreTable &table, int household,
+                            const std::function<void(const StoreRow &)> &row) = 0;
 };
 
 // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://...").

@@ -193,6 +193,28 @@ QList<int> SqliteStore::households()
     return ids;
 }
 
+void SqliteStore::forEachRow(const StoreTable &table, int household,
+                             const std::function<void(const StoreRow &)> &row)
+{
+    QStringList cols{HouseholdColumn};
+    for (const StoreColumn &c : table.columns)
+        cols.append(quoted(c.name));
+    // SQLite puts Nulls first and compares texts byte by byte, which in
+    // UTF-8 is by code point.
+    Statement st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE Household_ID = ? ORDER BY %3")
+                           .arg(cols.join(QLatin1Char(',')), quoted(table.name),
+                                cols.mid(1).join(QLatin1Char(','))));
+    st.bind(1, household);
+    StoreRow values;
+    while (st.step()) {
+        values.clear();
+        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
+        for (qsizetype i = 0; i < table.columns.size(); ++i)
+            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
+        row(values);
+    }
+}
+
 QList<StoreRow> SqliteStore::readTable(const StoreTable &table, int household)
 {
     QStringList cols{HouseholdColumn};
