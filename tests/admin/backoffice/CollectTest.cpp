@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <pqxx/pqxx>
 #include <zip.h>
 
 using namespace vanto::admin;
@@ -452,6 +453,32 @@ TEST_P(StoreTest, NewestSendingWinsWhateverTheOrder)
         EXPECT_EQ(folder.count(Kind::Replaced), 1);
         EXPECT_EQ(storedRows(*second, 103), newest);
     }
+}
+
+// A store made before sendings were told apart by age gets its columns on
+// opening, and its households are replaced by any later sending.
+TEST_P(StoreTest, AnOlderStoreLearnsSendingAges)
+{
+    ASSERT_TRUE(newStore());
+    const QString drop = QStringLiteral("ALTER TABLE Store_Households DROP COLUMN Latest_Entry;"
+                                        "ALTER TABLE Store_Households DROP COLUMN Finalized;"
+                                        "ALTER TABLE Store_Households DROP COLUMN Sent_Day;"
+                                        "INSERT INTO Store_Households (Household_ID, Fingerprint, "
+                                        "Archive) VALUES (103, 'before', 'Grp_103_20.zip');");
+    if (GetParam() == StoreKindParam::Sqlite) {
+        execOn(storeUrl.mid(7), drop);
+    } else {
+        pqxx::connection conn(storeUrl.toStdString());
+        pqxx::work w(conn);
+        w.exec(drop.toStdString());
+        w.commit();
+    }
+    auto store = openStore(storeUrl);
+    const CollectSummary s = collectArchives(
+        {archive(householdFile(103), QStringLiteral("Grp_103_9.zip"))}, ArchivePassword, *store);
+    ASSERT_EQ(s.results.size(), 1);
+    EXPECT_EQ(s.results[0].kind, Kind::Replaced) << s.results[0].reason.toStdString();
+    EXPECT_EQ(storedRows(*store, 103), readHousehold(householdFile(103)).tables);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,

@@ -93,10 +93,12 @@ QString tableDifference(Connection &db, const QString &table, const TableDefinit
         Statement kind(db, QStringLiteral("SELECT wr, strict FROM pragma_table_list "
                                           "WHERE schema = 'main' AND name = ?"));
         kind.bind(1, table);
-        if (kind.step() && kind.raw(0).toInt() != 0)
-            return QStringLiteral("unexpected schema (%1 is a WITHOUT ROWID table)").arg(table);
-        if (kind.raw(1).toInt() != 0)
-            return QStringLiteral("unexpected schema (%1 is a STRICT table)").arg(table);
+        if (kind.step()) {
+            if (kind.raw(0).toInt() != 0)
+                return QStringLiteral("unexpected schema (%1 is a WITHOUT ROWID table)").arg(table);
+            if (kind.raw(1).toInt() != 0)
+                return QStringLiteral("unexpected schema (%1 is a STRICT table)").arg(table);
+        }
     }
     const QList<Column> file = columnsOf(db, table);
     QHash<QString, Column> byName;
