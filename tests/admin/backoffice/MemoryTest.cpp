@@ -104,10 +104,9 @@ TEST_F(BackOfficeFixture, LargeHouseholdsStayWithinTheMemoryBound)
     // Audit and export read the stored household row by row: beside the
     // program, at most twice the household's file.
     const QString store = QStringLiteral("sqlite:") + incoming + QStringLiteral("/survey.sqlite");
-    const qint64 audit =
-        peakMemoryOf({QStringLiteral("audit"), QStringLiteral("--store"), store,
-                      QStringLiteral("--csv"), path(QStringLiteral("audit.csv"))},
-                     0);
+    const qint64 audit = peakMemoryOf({QStringLiteral("audit"), QStringLiteral("--store"), store,
+                                       QStringLiteral("--csv"), path(QStringLiteral("audit.csv"))},
+                                      0);
     const qint64 exported =
         peakMemoryOf({QStringLiteral("export"), QStringLiteral("--store"), store,
                       QStringLiteral("--out"), path(QStringLiteral("export"))},
