@@ -84,6 +84,7 @@ public:
     QVariant raw(int i) const;
     // The value converted by the column's declared type.
     QVariant value(int i) const;
+    sqlite3_stmt *handle() const { return m_stmt; }
 
 private:
     Connection &m_conn;

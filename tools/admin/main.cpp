@@ -12,6 +12,7 @@
 #include "backoffice/Export.h"
 #include "backoffice/HouseholdBox.h"
 #include "backoffice/SurveyPack.h"
+#include "backoffice/TerminalText.h"
 #include "util/Clock.h"
 #include "util/OwnerOnly.h"
 #include "util/SurveyLanguage.h"
@@ -413,10 +414,10 @@ int main(int argc, char **argv)
         err << "vanto-admin: " << e.message << "\n\n" << Usage;
         return UsageExit;
     } catch (const AdminError &e) {
-        err << "vanto-admin: " << e.message() << "\n";
+        err << "vanto-admin: " << printable(e.message()) << "\n";
         return FailureExit;
     } catch (const std::exception &e) {
-        err << "vanto-admin: " << e.what() << "\n";
+        err << "vanto-admin: " << printable(QString::fromUtf8(e.what())) << "\n";
         return FailureExit;
     }
 }

@@ -123,6 +123,15 @@ TEST_F(BackOfficeFixture, ToolCollectsAuditsAndExportsIntoBothStores)
     const ToolRun noPw = runTool({QStringLiteral("collect"), archives});
     EXPECT_EQ(noPw.exitCode, 2);
     EXPECT_TRUE(noPw.err.contains(QStringLiteral("--archive-password-file is needed")));
+
+    // A name that would retitle the terminal is shown escaped.
+    const ToolRun hostileName =
+        runTool({QStringLiteral("collect"), QStringLiteral("--archive-password-file"), pwFile,
+                 path(QStringLiteral("Grp_101_1\x1b]0;owned\x07.zip"))});
+    EXPECT_EQ(hostileName.exitCode, 1);
+    EXPECT_TRUE(hostileName.err.contains(QStringLiteral("Grp_101_1\\x1b]0;owned\\x07.zip")))
+        << hostileName.err.toStdString();
+    EXPECT_FALSE(hostileName.err.contains(QChar(0x1b)));
 }
 
 // The staff prepare one household's box with its own archive password from

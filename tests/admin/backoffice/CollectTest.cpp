@@ -1,13 +1,18 @@
 #include "BackOfficeFixture.h"
 #include "CsvReader.h"
 
+#include "admin/backoffice/Audit.h"
 #include "admin/backoffice/Collect.h"
 #include "admin/backoffice/Export.h"
 #include "admin/backoffice/HouseholdData.h"
 #include "admin/backoffice/SurveyArchive.h"
 #include "database/Sqlite.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <pqxx/pqxx>
 #include <zip.h>
 
 using namespace vanto::admin;
@@ -175,6 +180,18 @@ TEST_P(StoreTest, HostileArchivesAreSkippedByName)
         {"Grp_101_20.zip", "Users.First_Name holds a NUL character"},
         {"Grp_101_21.zip", "Locations.Latitude holds an infinite number"},
         {"Grp_101_22.zip", "Locations.Longitude holds not a number (NaN)"},
+        // Values a store would change.
+        {"Grp_101_25.zip", "Users.First_Name holds invalid UTF-8"},
+        {"Grp_101_26.zip", "Schedule.Duration holds a BLOB"},
+        {"Grp_101_27.zip", "Schedule.Know_Act_Time holds a Boolean other than 0 or 1"},
+        {"Grp_254_1.zip", "Groups.Group_ID holds 4294967550, not a household number"},
+        // Definitions that differ in one way, named.
+        {"Grp_101_28.zip", "unexpected schema (table Users is named users)"},
+        {"Grp_101_29.zip", "unexpected schema (Finalize_Status is a WITHOUT ROWID table)"},
+        {"Grp_101_30.zip", "unexpected schema (Users.Last_Name is NOT NULL)"},
+        // GPS points name no household: their trip must be one of the sender's.
+        {"Grp_101_24.zip",
+         "GPS points of trips not the household's own inside (table GPS_Tracking_Data)"},
         // Who sends what.
         {"Grp_150_16.zip", "holds household 101, not 150 as its name says"},
         {"household101.zip", "not named Grp_<group>_<day>.zip"},
@@ -251,6 +268,37 @@ TEST_P(StoreTest, HostileArchivesAreSkippedByName)
         QStringLiteral("Grp_101_21.zip"));
     archive(edited(QStringLiteral("nan"), place.arg(QStringLiteral("0"), QStringLiteral("'nan'"))),
             QStringLiteral("Grp_101_22.zip"));
+    archive(edited(QStringLiteral("foreignpoints"),
+                   QStringLiteral("INSERT INTO GPS_Tracking_Data (Trip_ID, GPS_Time, Latitude, "
+                                  "Longitude, Speed) VALUES (10301001, '2026-12-14 08:00:00', "
+                                  "40.4, -3.7, 12)")),
+            QStringLiteral("Grp_101_24.zip"));
+    archive(edited(QStringLiteral("utf8"),
+                   QStringLiteral("UPDATE Users SET First_Name = CAST(X'416EFF6E61' AS TEXT)")),
+            QStringLiteral("Grp_101_25.zip"));
+    archive(edited(QStringLiteral("blob"),
+                   QStringLiteral("UPDATE Schedule SET Duration = X'3130' WHERE rowid = "
+                                  "(SELECT MIN(rowid) FROM Schedule)")),
+            QStringLiteral("Grp_101_26.zip"));
+    archive(edited(QStringLiteral("boolean"),
+                   QStringLiteral("UPDATE Schedule SET Know_Act_Time = 7 WHERE rowid = "
+                                  "(SELECT MIN(rowid) FROM Schedule)")),
+            QStringLiteral("Grp_101_27.zip"));
+    archive(
+        edited(QStringLiteral("wideid"), QStringLiteral("UPDATE Groups SET Group_ID = 4294967550")),
+        QStringLiteral("Grp_254_1.zip"));
+    archive(redefined(QStringLiteral("lowername"), QStringLiteral("Users"),
+                      QStringLiteral("CREATE TABLE Users"),
+                      QStringLiteral("CREATE TABLE \"users\"")),
+            QStringLiteral("Grp_101_28.zip"));
+    archive(redefined(QStringLiteral("norowid"), QStringLiteral("Finalize_Status"),
+                      QStringLiteral("Day_Finalize_Date)\n)"),
+                      QStringLiteral("Day_Finalize_Date)\n) WITHOUT ROWID")),
+            QStringLiteral("Grp_101_29.zip"));
+    archive(redefined(QStringLiteral("notnull"), QStringLiteral("Users"),
+                      QStringLiteral("Last_Name            TEXT"),
+                      QStringLiteral("Last_Name            TEXT NOT NULL")),
+            QStringLiteral("Grp_101_30.zip"));
     archive(good101, QStringLiteral("Grp_150_16.zip"));
     archive(good101, QStringLiteral("household101.zip"));
     ASSERT_FALSE(
@@ -265,7 +313,11 @@ TEST_P(StoreTest, HostileArchivesAreSkippedByName)
            QStringLiteral(
                "CREATE TABLE Notes (n TEXT CHECK (length(printf('%.*c', 300000000, 'x')) > 0),"
                " g TEXT AS (printf('%.*c', 300000000, 'x')));"
-               "CREATE INDEX Notes_Big ON Notes (printf('%.*c', 300000000, n));"));
+               "CREATE INDEX Notes_Big ON Notes (printf('%.*c', 300000000, n));"
+               // Not GPS_Tracking_Data: SQLite folds ASCII letters alone.
+               "CREATE TABLE \"GPS_Trac\u212Aing_Data\" (Trip_ID TEXT, Note BLOB);"
+               "CREATE TRIGGER Kelvin_Touch AFTER INSERT ON \"GPS_Trac\u212Aing_Data\" "
+               "BEGIN DELETE FROM Notes; END;"));
     QStringList paths{archive(good101, QStringLiteral("Grp_101_1.zip"))};
     for (const auto &c : cases)
         paths.append(path(QString::fromLatin1(c.archive)));
@@ -296,7 +348,7 @@ TEST_P(StoreTest, AwkwardTextSurvivesStoreAndCsv)
 {
     auto store = newStore();
     ASSERT_TRUE(store);
-    const QString first = QStringLiteral("Anne \"Nan\", Jr.");
+    const QString first = QStringLiteral("Anne \"Nan\", Jr.\x1b]0;owned\x07");
     const QString last = QStringLiteral("O'Neil\nof Cork,\r\nIreland\t\\N \\ Ærø ünïcødé");
     const QString survey = householdFile(101);
     {
@@ -332,6 +384,101 @@ TEST_P(StoreTest, AwkwardTextSurvivesStoreAndCsv)
     EXPECT_EQ(csv[1][columnIndex(users, QStringLiteral("Last_Name"))].toString(), last);
     EXPECT_FALSE(csv[1][columnIndex(users, QStringLiteral("School_Name"))].isNull());
     EXPECT_TRUE(csv[1][columnIndex(users, QStringLiteral("School_City"))].isNull());
+
+    // The audit's table shows the terminal's control characters escaped; its
+    // CSV keeps the name exact.
+    const QList<MemberAudit> audit = auditStore(*store);
+    EXPECT_TRUE(formatAuditTable(audit).contains(QStringLiteral("Jr.\\x1b]")))
+        << formatAuditTable(audit).toStdString();
+    EXPECT_FALSE(formatAuditTable(audit).contains(QChar(0x1b)));
+    EXPECT_TRUE(auditCsv(audit).contains(QStringLiteral("Jr.\x1b]0;owned\x07")));
+}
+
+// A household's newest sending stays whichever order its sendings are given
+// in: by its latest entry, else by its finalized days, else by the day in
+// its name. An older one is skipped with its reason and changes nothing.
+TEST_P(StoreTest, NewestSendingWinsWhateverTheOrder)
+{
+    const struct
+    {
+        const char *name;
+        const char *change; // what the household did between day 9 and day 10
+    } cases[] = {
+        {"a later entry",
+         "UPDATE Schedule SET EntryDate = datetime((SELECT MAX(EntryDate) FROM Schedule), "
+         "'+1 hour') WHERE rowid = (SELECT MIN(rowid) FROM Schedule)"},
+        {"a day more finalized",
+         "INSERT INTO Finalize_Status (Group_ID, Person_ID, Day_Finalize_Date, "
+         "Day_Finalize_Status) VALUES (103, 1, '2026-12-31', 'F')"},
+        {"the later day alone",
+         "INSERT INTO Answer (Group_Id, person_id, Event_Id, Event_Sequence, Question_Grp_ID, "
+         "Descriptive_response) VALUES (103, 1, 1, 1, 1, 'later')"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = path(QStringLiteral("case%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString day9 = householdFile(103, QStringLiteral("day9_%1.mdb").arg(n));
+        const QString day10 = householdFile(103, QStringLiteral("day10_%1.mdb").arg(n));
+        execOn(day10, QString::fromLatin1(c.change));
+        const QString older = archive(day9, QStringLiteral("case%1/Grp_103_9.zip").arg(n));
+        const QString newer = archive(day10, QStringLiteral("case%1/Grp_103_10.zip").arg(n));
+        const auto newest = readHousehold(day10).tables;
+        ASSERT_NE(newest, readHousehold(day9).tables);
+
+        auto store = newStore();
+        ASSERT_TRUE(store);
+        const CollectSummary newerFirst = collectArchives({newer, older}, ArchivePassword, *store);
+        ASSERT_EQ(newerFirst.results.size(), 2);
+        EXPECT_EQ(newerFirst.results[0].kind, Kind::Loaded);
+        EXPECT_EQ(newerFirst.results[1].kind, Kind::Skipped);
+        EXPECT_EQ(newerFirst.results[1].reason,
+                  QStringLiteral("older than the stored sending, kept the stored one"));
+        EXPECT_EQ(storedRows(*store, 103), newest);
+
+        // A folder whose files have the same times (a copy), where the
+        // newer one's name comes first: the days in the names decide.
+        auto second = newStore();
+        ASSERT_TRUE(second);
+        const QDateTime when = QFileInfo(older).lastModified();
+        for (const QString &a : {older, newer}) {
+            QFile f(a);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        const CollectSummary folder =
+            collectArchives(collectArchivePaths({dir}), ArchivePassword, *second);
+        EXPECT_EQ(folder.count(Kind::Loaded), 1) << formatSummary(folder).toStdString();
+        EXPECT_EQ(folder.count(Kind::Replaced), 1);
+        EXPECT_EQ(storedRows(*second, 103), newest);
+    }
+}
+
+// A store made before sendings were told apart by age gets its columns on
+// opening, and its households are replaced by any later sending.
+TEST_P(StoreTest, AnOlderStoreLearnsSendingAges)
+{
+    ASSERT_TRUE(newStore());
+    const QString drop = QStringLiteral("ALTER TABLE Store_Households DROP COLUMN Latest_Entry;"
+                                        "ALTER TABLE Store_Households DROP COLUMN Finalized;"
+                                        "ALTER TABLE Store_Households DROP COLUMN Sent_Day;"
+                                        "INSERT INTO Store_Households (Household_ID, Fingerprint, "
+                                        "Archive) VALUES (103, 'before', 'Grp_103_20.zip');");
+    if (GetParam() == StoreKindParam::Sqlite) {
+        execOn(storeUrl.mid(7), drop);
+    } else {
+        pqxx::connection conn(storeUrl.toStdString());
+        pqxx::work w(conn);
+        w.exec(drop.toStdString());
+        w.commit();
+    }
+    auto store = openStore(storeUrl);
+    const CollectSummary s = collectArchives(
+        {archive(householdFile(103), QStringLiteral("Grp_103_9.zip"))}, ArchivePassword, *store);
+    ASSERT_EQ(s.results.size(), 1);
+    EXPECT_EQ(s.results[0].kind, Kind::Replaced) << s.results[0].reason.toStdString();
+    EXPECT_EQ(storedRows(*store, 103), readHousehold(householdFile(103)).tables);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,

@@ -3,6 +3,7 @@
 #include "admin/backoffice/Collect.h"
 #include "admin/backoffice/Csv.h"
 #include "admin/backoffice/StoreTables.h"
+#include "admin/backoffice/TerminalText.h"
 
 #include <QFile>
 
@@ -84,7 +85,11 @@ TEST(BackOfficeFormats, CanonicalValues)
         {QStringLiteral("x"), StoreKind::Integer, {}, true},
         {0.1 + 0.2, StoreKind::Real, QStringLiteral("0.30000000000000004")},
         {qint64(-122), StoreKind::Real, QStringLiteral("-122")},
-        {qint64(2), StoreKind::Boolean, QStringLiteral("1")},
+        // A Boolean is 0 or 1: a store would keep 2 as 1.
+        {qint64(2), StoreKind::Boolean, {}, true},
+        {qint64(1), StoreKind::Boolean, QStringLiteral("1")},
+        {QByteArray("12"), StoreKind::Integer, {}, true},
+        {QByteArray("text"), StoreKind::Text, {}, true},
         {QStringLiteral("False"), StoreKind::Boolean, QStringLiteral("0")},
         {QStringLiteral("2026-12-07"), StoreKind::Date, QStringLiteral("2026-12-07")},
         {QStringLiteral("2026-12-07 00:00:00"), StoreKind::Date, QStringLiteral("2026-12-07")},
@@ -110,6 +115,37 @@ TEST(BackOfficeFormats, CanonicalValues)
         EXPECT_EQ(v.isNull(), c.canonical.isNull());
         EXPECT_EQ(v.toString(), c.canonical.toString());
     }
+}
+
+// What a sender put in a name or a file name reaches the terminal escaped.
+TEST(BackOfficeFormats, TerminalTextIsEscaped)
+{
+    const struct
+    {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Grp_101_1.zip"), QStringLiteral("Grp_101_1.zip")},
+        {QStringLiteral("Ærø \\ \"x\""), QStringLiteral("Ærø \\ \"x\"")},
+        {QStringLiteral("a\x1b[2Jb"), QStringLiteral("a\\x1b[2Jb")},
+        {QStringLiteral("\x1b]0;owned\x07"), QStringLiteral("\\x1b]0;owned\\x07")},
+        {QStringLiteral("two\nlines\r"), QStringLiteral("two\\x0alines\\x0d")},
+        {QStringLiteral("del\x7f c1\x9b"), QStringLiteral("del\\x7f c1\\x9b")},
+        {QStringLiteral("abc\u202Egpj.exe"), QStringLiteral("abc\\u{202e}gpj.exe")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(printable(c.text), c.shown) << c.shown.toStdString();
+
+    // A reason quoting a name from the file cannot fake a line of the summary.
+    CollectSummary s;
+    s.results.append({QStringLiteral("Grp_101_\x1b[1A.zip"), CollectResult::Kind::Skipped, 0,
+                      QStringLiteral("index X\n  loaded    Grp_9_1.zip on Users")});
+    EXPECT_EQ(formatSummary(s),
+              QStringLiteral("Loaded 0, replaced 0, unchanged 0, skipped 1.\n"
+                             "  skipped   Grp_101_\\x1b[1A.zip: index X\\x0a  loaded    "
+                             "Grp_9_1.zip on Users\n"));
+    EXPECT_EQ(progressBar(1, 2, QStringLiteral("\x1b]2;t\x07"), 2),
+              QStringLiteral("[#.] 1/2 \\x1b]2;t\\x07"));
 }
 
 TEST(BackOfficeFormats, PasswordFileAndProgress)

@@ -100,4 +100,21 @@ TEST_F(BackOfficeFixture, LargeHouseholdsStayWithinTheMemoryBound)
     std::cout << "[ memory   ] file " << fileBytes / 1e6 << " MB, program " << program / 1e6
               << " MB, peak with three sendings " << peak / 1e6 << " MB, bound " << bound / 1e6
               << " MB\n";
+
+    // Audit and export read the stored household row by row: beside the
+    // program, at most twice the household's file.
+    const QString store = QStringLiteral("sqlite:") + incoming + QStringLiteral("/survey.sqlite");
+    const qint64 audit = peakMemoryOf({QStringLiteral("audit"), QStringLiteral("--store"), store,
+                                       QStringLiteral("--csv"), path(QStringLiteral("audit.csv"))},
+                                      0);
+    const qint64 exported =
+        peakMemoryOf({QStringLiteral("export"), QStringLiteral("--store"), store,
+                      QStringLiteral("--out"), path(QStringLiteral("export"))},
+                     0);
+    ASSERT_GT(audit, 0);
+    ASSERT_GT(exported, 0);
+    EXPECT_LT(audit, program + 2 * fileBytes);
+    EXPECT_LT(exported, program + 2 * fileBytes);
+    std::cout << "[ memory   ] audit " << audit / 1e6 << " MB, export " << exported / 1e6
+              << " MB\n";
 }

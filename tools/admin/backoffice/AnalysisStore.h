@@ -3,6 +3,7 @@
 #include "HouseholdData.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace vanto::admin {
@@ -14,17 +15,18 @@ class AnalysisStore
 public:
     enum class Outcome
     {
-        Loaded,   // a new household
-        Replaced, // a household sent again: its earlier rows are gone
-        Unchanged // the same contents as stored: nothing was written
+        Loaded,    // a new household
+        Replaced,  // a household sent again: its earlier rows are gone
+        Unchanged, // the same contents as stored: nothing was written
+        Older      // an older sending than the one stored: nothing was written
     };
 
     virtual ~AnalysisStore() = default;
 
     // Stores the household's rows in place of any earlier ones, in one
-    // transaction. Throws ArchiveRejected when the store refuses a value of
-    // the household's (nothing of it is then stored) and AdminError when the
-    // store itself fails.
+    // transaction, unless the stored sending is newer (isOlderSending). Throws ArchiveRejected when
+    // the store refuses a value of the household's (nothing of it is then stored) and AdminError
+    // when the store itself fails.
     virtual Outcome putHousehold(const HouseholdData &household) = 0;
     // The households in the store, in id order.
     virtual QList<int> households() = 0;
@@ -33,6 +35,12 @@ public:
     virtual QList<StoreRow> readTable(const StoreTable &table, int household) = 0;
     // Every row of a store table, household by household.
     QList<StoreRow> readTable(const StoreTable &table);
+    // Hands one household's rows of a store table to `row` as they are read,
+    // so that a household's rows are never all in memory: Household_ID first,
+    // ordered by every column in turn, Null first, numbers as numbers and
+    // texts by their characters' code points (the same in both stores).
+    virtual void forEachRow(const StoreTable &table, int household,
+                            const std::function<void(const StoreRow &)> &row) = 0;
 };
 
 // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://...").

@@ -1,6 +1,7 @@
 #include "Audit.h"
 
 #include "Csv.h"
+#include "TerminalText.h"
 
 #include <QHash>
 #include <QMap>
@@ -84,14 +85,15 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
     QHash<int, QDate> weeks;
     {
         const Columns c(QStringLiteral("Groups"));
-        for (const StoreRow &r : store.readTable(c.table, household))
+        store.forEachRow(c.table, household, [&](const StoreRow &r) {
             weeks.insert(toInt(r[0]),
                          QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate));
+        });
     }
     QMap<Key, MemberAudit> members;
     {
         const Columns c(QStringLiteral("Users"));
-        for (const StoreRow &r : store.readTable(c.table, household)) {
+        store.forEachRow(c.table, household, [&](const StoreRow &r) {
             MemberAudit m;
             m.household = toInt(r[0]);
             m.person = toInt(r[c("Person_ID")]);
@@ -100,29 +102,32 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
                     .trimmed();
             m.week = weeks.value(m.household);
             members.insert({m.household, m.person}, m);
-        }
+        });
     }
     // Day statuses by member and date.
     QHash<Key, QHash<QDate, QString>> statuses;
     {
         const Columns c(QStringLiteral("Finalize_Status"));
-        for (const StoreRow &r : store.readTable(c.table, household))
+        store.forEachRow(c.table, household, [&](const StoreRow &r) {
             statuses[{toInt(r[0]), toInt(r[c("Person_ID")])}].insert(
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
+        });
     }
     QHash<Key, QList<int>> suggested; // member -> events
     {
         const Columns c(QStringLiteral("Suggested_Events"));
-        for (const StoreRow &r : store.readTable(c.table, household))
+        store.forEachRow(c.table, household, [&](const StoreRow &r) {
             suggested[{toInt(r[0]), toInt(r[c("Person_ID")])}].append(toInt(r[c("Event_ID")]));
+        });
     }
     QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
     {
         const Columns c(QStringLiteral("Answer"));
-        for (const StoreRow &r : store.readTable(c.table, household))
+        store.forEachRow(c.table, household, [&](const StoreRow &r) {
             answered.insert({{toInt(r[0]), toInt(r[c("person_id")])},
                              {toInt(r[c("Event_Id")], -1), toInt(r[c("Event_Sequence")], -1)}});
+        });
     }
 
     const Columns c(QStringLiteral("Schedule"));
@@ -136,7 +141,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         QMap<int, QList<DaySpan>> finalSpans; // day -> spans
     };
     QHash<Key, MemberEvents> schedule;
-    for (const StoreRow &r : store.readTable(c.table, household)) {
+    store.forEachRow(c.table, household, [&](const StoreRow &r) {
         const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
         MemberEvents &me = schedule[key];
         me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
@@ -152,10 +157,10 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         if (r[c("Current")].toString() != QLatin1String("1") ||
             r[c("Activity_Status")].toString() != QLatin1String("F") ||
             (week.isValid() && r[c("Week_Beg_Date")].toString() != week.toString(Qt::ISODate)))
-            continue;
+            return;
         const int begin = minutesOf(r[c("Start")].toString());
         if (begin < 0)
-            continue; // an event with no time cannot be placed on the day
+            return; // an event with no time cannot be placed on the day
         // As the program places an event: a trip is its start plus its
         // duration, whatever End holds; an activity ends at its End.
         int end = r[c("End")].isNull() || r[c("Event_Type")].toString() == QLatin1String("T")
@@ -164,7 +169,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         if (end < 0)
             end = begin + toInt(r[c("Duration")]);
         me.finalSpans[toInt(r[c("Day")])].append({begin, end});
-    }
+    });
 
     for (auto it = members.begin(); it != members.end(); ++it) {
         MemberAudit m = it.value();
@@ -282,8 +287,9 @@ QString formatAuditTable(const QList<MemberAudit> &rows)
     QList<QStringList> table{titles};
     for (const MemberAudit &m : rows) {
         QStringList c = cells(m);
-        // One line per member: line breaks in a name would break the table.
-        c[2] = c[2].simplified();
+        // One line per member: line breaks in a name would break the table,
+        // and a name's control characters would reach the terminal.
+        c[2] = printable(c[2].simplified());
         if (c[2].size() > 24)
             c[2] = c[2].left(23) + QChar(0x2026);
         table.append(c);

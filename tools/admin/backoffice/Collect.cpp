@@ -2,7 +2,9 @@
 
 #include "HouseholdData.h"
 #include "ReadAhead.h"
+#include "SendingOrder.h"
 #include "SurveyArchive.h"
+#include "TerminalText.h"
 #include "admin/SurveyFile.h"
 
 #include <QDir>
@@ -39,7 +41,7 @@ QStringList collectArchivePaths(const QStringList &names)
             throw AdminError(QStringLiteral("There is no archive or folder %1.").arg(name));
         }
     }
-    return paths;
+    return inSendingOrder(paths);
 }
 
 QString readPasswordFile(const QString &path)
@@ -64,6 +66,8 @@ CollectResult::Kind kindOf(AnalysisStore::Outcome outcome)
         return CollectResult::Kind::Loaded;
     case AnalysisStore::Outcome::Replaced:
         return CollectResult::Kind::Replaced;
+    case AnalysisStore::Outcome::Older:
+        return CollectResult::Kind::Skipped;
     case AnalysisStore::Outcome::Unchanged:
         break;
     }
@@ -98,7 +102,11 @@ CollectSummary collectArchives(const QStringList &archives, const ArchivePasswor
         } else {
             result.groupId = current.household->groupId;
             try {
-                result.kind = kindOf(store.putHousehold(*current.household));
+                const AnalysisStore::Outcome outcome = store.putHousehold(*current.household);
+                result.kind = kindOf(outcome);
+                if (outcome == AnalysisStore::Outcome::Older)
+                    result.reason = QStringLiteral("older than the stored sending, kept the "
+                                                   "stored one");
             } catch (const ArchiveRejected &e) {
                 result.kind = CollectResult::Kind::Skipped;
                 result.reason = e.reason();
@@ -124,19 +132,21 @@ QString formatSummary(const CollectSummary &summary)
                       .arg(summary.count(K::Replaced))
                       .arg(summary.count(K::Unchanged))
                       .arg(summary.count(K::Skipped));
+    // File names and reasons quote what a sender chose: shown escaped.
     for (const CollectResult &r : summary.results) {
+        const QString archive = printable(r.archive);
         switch (r.kind) {
         case K::Loaded:
-            out += QStringLiteral("  loaded    %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            out += QStringLiteral("  loaded    %1 (household %2)\n").arg(archive).arg(r.groupId);
             break;
         case K::Replaced:
-            out += QStringLiteral("  replaced  %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            out += QStringLiteral("  replaced  %1 (household %2)\n").arg(archive).arg(r.groupId);
             break;
         case K::Unchanged:
-            out += QStringLiteral("  unchanged %1 (household %2)\n").arg(r.archive).arg(r.groupId);
+            out += QStringLiteral("  unchanged %1 (household %2)\n").arg(archive).arg(r.groupId);
             break;
         case K::Skipped:
-            out += QStringLiteral("  skipped   %1: %2\n").arg(r.archive, r.reason);
+            out += QStringLiteral("  skipped   %1: %2\n").arg(archive, printable(r.reason));
             break;
         }
     }
@@ -149,7 +159,8 @@ QString formatShortSummary(const CollectSummary &summary)
     QString out = all.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     for (const CollectResult &r : summary.results)
         if (r.kind == CollectResult::Kind::Skipped)
-            out += QStringLiteral("  skipped   %1: %2\n").arg(r.archive, r.reason);
+            out += QStringLiteral("  skipped   %1: %2\n")
+                       .arg(printable(r.archive), printable(r.reason));
     return out;
 }
 
@@ -160,7 +171,7 @@ QString progressBar(int done, int total, const QString &name, int width)
         .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('.')))
         .arg(done, QString::number(total).size())
         .arg(total)
-        .arg(name);
+        .arg(printable(name));
 }
 
 } // namespace vanto::admin

@@ -29,9 +29,10 @@ struct CollectSummary
     int count(CollectResult::Kind kind) const;
 };
 
-// The archives named: files as they are, folders by their *.zip files, oldest
-// first so that the newest sending of a household wins. Throws AdminError for
-// a name that does not exist.
+// The archives named: files as they are, folders by their *.zip files, each
+// household's sendings by the days in their names (the store keeps the newest
+// by what they hold whatever the order). Throws AdminError for a name that
+// does not exist.
 QStringList collectArchivePaths(const QStringList &names);
 
 // Reads the archive password: the file's first line, without its line end.

@@ -54,10 +54,16 @@ public:
     }
     void add(const QJsonObject &feature)
     {
-        if (m_count++ > 0)
-            m_out.write(",\n");
+        begin();
         m_out.write(QJsonDocument(feature).toJson(QJsonDocument::Compact));
     }
+    // A feature written in pieces with write(), as QJsonDocument would.
+    void begin()
+    {
+        if (m_count++ > 0)
+            m_out.write(",\n");
+    }
+    void write(const QByteArray &piece) { m_out.write(piece); }
     void finish()
     {
         m_out.write("\n]\n}\n");
@@ -114,9 +120,9 @@ void writeLocations(AnalysisStore &store, const QList<int> &households, const QS
     const int lon = columnIndex(t, QStringLiteral("Longitude"));
     FeatureWriter out(path);
     for (int h : households)
-        for (const StoreRow &r : store.readTable(t, h)) {
+        store.forEachRow(t, h, [&](const StoreRow &r) {
             if (r[lat].isNull() || r[lon].isNull())
-                continue;
+                return;
             out.add(feature(
                 QJsonObject{{QStringLiteral("type"), QStringLiteral("Point")},
                             {QStringLiteral("coordinates"), position(r[lon], r[lat])}},
@@ -126,61 +132,106 @@ void writeLocations(AnalysisStore &store, const QList<int> &households, const QS
                             QStringLiteral("Shorthand_Loc_Desc"),
                             QStringLiteral("Location_Type_Id"), QStringLiteral("Location_Street"),
                             QStringLiteral("Location_City")})));
-        }
+        });
     out.finish();
 }
+
+// One trip's line, written as its points come: a household's points are
+// never all in memory, not even one trip's. The text is QJsonDocument's
+// compact form of the feature (keys in order: geometry with coordinates and
+// type, properties, type), so that the type, Point or LineString, follows the
+// points.
+class TrackWriter
+{
+public:
+    TrackWriter(FeatureWriter &out, const StoreTable &trips) : m_out(out), m_trips(trips) {}
+    void point(qint64 key, const QJsonArray &position)
+    {
+        if (key != m_key)
+            finish();
+        m_key = key;
+        const QByteArray text = QJsonDocument(position).toJson(QJsonDocument::Compact);
+        if (m_points == 0) {
+            m_first = text;
+        } else if (m_points == 1) {
+            m_out.begin();
+            m_out.write("{\"geometry\":{\"coordinates\":[" + m_first + ',' + text);
+        } else {
+            m_out.write(',' + text);
+        }
+        ++m_points;
+    }
+    // Ends the trip being written; the next point begins another.
+    void finish()
+    {
+        if (m_points == 0)
+            return;
+        QJsonObject props{{HouseholdColumn, m_household}, {QStringLiteral("Track_Key"), m_key}};
+        const auto trip = m_tripByKey.constFind(m_key);
+        if (trip != m_tripByKey.constEnd()) {
+            const QJsonObject more =
+                properties(m_trips, *trip,
+                           {QStringLiteral("Vehicle_ID"), QStringLiteral("Trip_ID"),
+                            QStringLiteral("Trace_ID"), QStringLiteral("Start_Time"),
+                            QStringLiteral("End_Time")});
+            for (auto m = more.begin(); m != more.end(); ++m)
+                props.insert(m.key(), m.value());
+        }
+        if (m_points == 1) {
+            m_out.begin();
+            m_out.write("{\"geometry\":{\"coordinates\":" + m_first + ",\"type\":\"Point\"}");
+        } else {
+            m_out.write("],\"type\":\"LineString\"}");
+        }
+        m_out.write(",\"properties\":" + QJsonDocument(props).toJson(QJsonDocument::Compact) +
+                    ",\"type\":\"Feature\"}");
+        m_points = 0;
+    }
+    void startHousehold(int household, QHash<qint64, StoreRow> tripByKey)
+    {
+        finish();
+        m_household = household;
+        m_tripByKey = std::move(tripByKey);
+    }
+
+private:
+    FeatureWriter &m_out;
+    const StoreTable &m_trips;
+    QHash<qint64, StoreRow> m_tripByKey;
+    int m_household = 0;
+    qint64 m_key = 0;
+    qint64 m_points = 0;
+    QByteArray m_first; // held until a second point makes the trip a line
+};
 
 void writeTracks(AnalysisStore &store, const QList<int> &households, const QString &path)
 {
     // A trip's points carry its track key: 1000 x vehicle + trip number.
     const StoreTable &trips = storeTable(QStringLiteral("GPS_Trips"));
     const StoreTable &t = storeTable(QStringLiteral("GPS_Tracking_Data"));
-    const int time = columnIndex(t, QStringLiteral("GPS_Time"));
     const int lat = columnIndex(t, QStringLiteral("Latitude"));
     const int lon = columnIndex(t, QStringLiteral("Longitude"));
     const int track = columnIndex(t, QStringLiteral("Trip_ID"));
     FeatureWriter out(path);
+    TrackWriter tracks(out, trips);
     for (int h : households) {
         QHash<qint64, StoreRow> tripByKey;
-        for (const StoreRow &r : store.readTable(trips, h)) {
+        store.forEachRow(trips, h, [&](const StoreRow &r) {
             const qint64 key =
                 r[columnIndex(trips, QStringLiteral("Vehicle_ID"))].toString().toLongLong() * 1000 +
                 r[columnIndex(trips, QStringLiteral("Trip_ID"))].toString().toLongLong();
             tripByKey.insert(key, r);
-        }
-        // Track key, then time: the points of each trip in the order recorded.
-        QMap<qint64, QMap<QString, QJsonArray>> tracks;
-        for (const StoreRow &r : store.readTable(t, h)) {
+        });
+        tracks.startHousehold(h, std::move(tripByKey));
+        // The points come by track key, then time: each trip's in the order
+        // recorded.
+        store.forEachRow(t, h, [&](const StoreRow &r) {
             if (r[lat].isNull() || r[lon].isNull())
-                continue;
-            tracks[r[track].toString().toLongLong()][r[time].toString()].append(
-                position(r[lon], r[lat]));
-        }
-        for (auto it = tracks.begin(); it != tracks.end(); ++it) {
-            QJsonArray line;
-            for (const QJsonArray &same : it.value())
-                for (const QJsonValue &p : same)
-                    line.append(p);
-            QJsonObject props{{HouseholdColumn, h}, {QStringLiteral("Track_Key"), it.key()}};
-            const auto trip = tripByKey.constFind(it.key());
-            if (trip != tripByKey.constEnd()) {
-                const QJsonObject more =
-                    properties(trips, *trip,
-                               {QStringLiteral("Vehicle_ID"), QStringLiteral("Trip_ID"),
-                                QStringLiteral("Trace_ID"), QStringLiteral("Start_Time"),
-                                QStringLiteral("End_Time")});
-                for (auto m = more.begin(); m != more.end(); ++m)
-                    props.insert(m.key(), m.value());
-            }
-            const QJsonObject geometry =
-                line.size() == 1
-                    ? QJsonObject{{QStringLiteral("type"), QStringLiteral("Point")},
-                                  {QStringLiteral("coordinates"), line.first()}}
-                    : QJsonObject{{QStringLiteral("type"), QStringLiteral("LineString")},
-                                  {QStringLiteral("coordinates"), line}};
-            out.add(feature(geometry, props));
-        }
+                return;
+            tracks.point(r[track].toString().toLongLong(), position(r[lon], r[lat]));
+        });
     }
+    tracks.finish();
     out.finish();
 }
 
@@ -206,16 +257,22 @@ QStringList exportStore(AnalysisStore &store, const QString &dir)
         const QString path = QDir(dir).filePath(t.name + QStringLiteral(".csv"));
         Output out(path);
         out.write(csvLine(names).toUtf8());
+        // Written in pieces of about a megabyte as the rows come.
+        QString text;
+        QList<QVariant> fields;
         for (int h : households) {
-            QString text;
-            for (const StoreRow &r : store.readTable(t, h)) {
-                QList<QVariant> fields{r[0]};
+            store.forEachRow(t, h, [&](const StoreRow &r) {
+                fields = {r[0]};
                 for (qsizetype i = 0; i < t.columns.size(); ++i)
                     fields.append(exportValue(r[i + 1], t.columns[i].kind));
                 text += csvLine(fields);
-            }
-            out.write(text.toUtf8());
+                if (text.size() > (1 << 19)) {
+                    out.write(text.toUtf8());
+                    text.clear();
+                }
+            });
         }
+        out.write(text.toUtf8());
         out.commit();
         written.append(path);
     }

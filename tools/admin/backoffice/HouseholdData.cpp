@@ -1,10 +1,15 @@
 #include "HouseholdData.h"
 
+#include "SchemaSize.h"
 #include "SurveyArchive.h"
 #include "SurveySchemaCheck.h"
+#include "TerminalText.h"
 #include "database/Sqlite.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <algorithm>
+#include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -54,7 +59,10 @@ const QList<TableReader> &tableReaders()
                 cols.append(quoted(c.name));
             }
             if (t.groupColumn.isEmpty()) {
-                cols.append(QStringLiteral("1"));
+                // A GPS point is the household's when its trip is one of the
+                // household's own trips (Trip_ID is 1000 x vehicle + trip).
+                cols.append(QStringLiteral("Trip_ID IN (SELECT Vehicle_ID * 1000 + Trip_ID "
+                                           "FROM GPS_Trips WHERE Group_ID IS ?1)"));
                 r.sql = QStringLiteral("SELECT %1 FROM %2")
                             .arg(cols.join(QLatin1Char(',')), quoted(t.name));
             } else {
@@ -82,14 +90,33 @@ void checkSchema(Connection &db)
 int theHousehold(Connection &db)
 {
     Statement groups(db, QStringLiteral("SELECT Group_ID FROM Groups"));
-    QList<qint64> ids;
+    QList<QVariant> ids;
     while (groups.step())
-        ids.append(groups.raw(0).toLongLong());
+        ids.append(groups.raw(0));
     if (ids.isEmpty())
         throw ArchiveRejected(QStringLiteral("no household inside"));
     if (ids.size() > 1)
         throw ArchiveRejected(QStringLiteral("more than one household inside"));
-    return int(ids.first());
+    // Cut to an int, 2^32 + 254 would pass for household 254.
+    const QVariant id = ids.first();
+    const bool whole = id.typeId() == QMetaType::Int || id.typeId() == QMetaType::LongLong;
+    if (!whole || id.toLongLong() < 1 || id.toLongLong() > std::numeric_limits<int>::max())
+        throw ArchiveRejected(QStringLiteral("Groups.Group_ID holds %1, not a household number")
+                                  .arg(printable(id.toString().left(40))));
+    return id.toInt();
+}
+
+// A text's bytes as they are in the file: SQLite hands them on unchecked, and
+// decoding would put U+FFFD in place of bytes that are no UTF-8, a change the
+// stores would keep. Only a text holding U+FFFD is looked at again.
+bool isExactText(const Statement &st, int column, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString ||
+        !value.toString().contains(QChar::ReplacementCharacter))
+        return true;
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(st.handle(), column));
+    const int size = sqlite3_column_bytes(st.handle(), column);
+    return value.toString().toUtf8() == QByteArrayView(bytes, size);
 }
 
 // Reads a table's rows of household g in one pass that also finds rows of
@@ -104,15 +131,18 @@ void readRows(Connection &db, qsizetype ti, int g, QString &wrongKind,
     if (t.optional && !db.hasTable(t.name))
         return;
     Statement st(db, tableReaders()[ti].sql);
-    if (!t.groupColumn.isEmpty())
-        st.bind(1, g);
+    st.bind(1, g);
     const int mine = int(t.columns.size());
     const QString household = QString::number(g);
     StoreRow values;
     while (st.step()) {
         if (st.raw(mine).toLongLong() != 1)
             throw ArchiveRejected(
-                QStringLiteral("rows of another household inside (table %1)").arg(t.name));
+                t.groupColumn.isEmpty()
+                    ? QStringLiteral("GPS points of trips not the household's own inside "
+                                     "(table %1)")
+                          .arg(t.name)
+                    : QStringLiteral("rows of another household inside (table %1)").arg(t.name));
         if (!wrongKind.isEmpty())
             continue;
         values.clear();
@@ -120,7 +150,10 @@ void readRows(Connection &db, qsizetype ti, int g, QString &wrongKind,
         values.append(household);
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             try {
-                values.append(canonicalValue(st.raw(int(i)), t.columns[i].kind));
+                const QVariant raw = st.raw(int(i));
+                if (!isExactText(st, int(i), raw))
+                    throw RefusedValue("invalid UTF-8");
+                values.append(canonicalValue(raw, t.columns[i].kind));
             } catch (const RefusedValue &e) {
                 wrongKind = QStringLiteral("%1.%2 holds %3")
                                 .arg(t.name, t.columns[i].name, QString::fromUtf8(e.what()));
@@ -156,6 +189,22 @@ void openImage(Connection &db, const QByteArray &image)
         throw ArchiveRejected(QStringLiteral("not a survey database"));
 }
 
+qsizetype tableIndex(const QString &name)
+{
+    const QList<StoreTable> &tables = storeTables();
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        if (tables[i].name == name)
+            return i;
+    throw std::logic_error("no store table " + name.toStdString());
+}
+
+// A day finalized complete counts more than one begun.
+int finalizeWeight(const QVariant &status)
+{
+    const QString s = status.toString().trimmed().toUpper();
+    return s == QLatin1String("F") ? 2 : s == QLatin1String("I") ? 1 : 0;
+}
+
 ArchiveRejected readFailure(const SqliteError &e)
 {
     if (e.code() == SQLITE_NOTADB)
@@ -181,6 +230,10 @@ HouseholdData readOpened(Connection &db, bool keepRows)
         QString wrongKind;
         QCryptographicHash hash(QCryptographicHash::Sha256);
         const QList<StoreTable> &tables = storeTables();
+        const qsizetype schedule = tableIndex(QStringLiteral("Schedule"));
+        const qsizetype finalize = tableIndex(QStringLiteral("Finalize_Status"));
+        const int entryDate = columnIndex(tables[schedule], QStringLiteral("EntryDate"));
+        const int dayStatus = columnIndex(tables[finalize], QStringLiteral("Day_Finalize_Status"));
         for (qsizetype ti = 0; ti < tables.size(); ++ti) {
             hash.addData(tables[ti].name.toUtf8());
             QList<StoreRow> rows;
@@ -188,6 +241,11 @@ HouseholdData readOpened(Connection &db, bool keepRows)
             readRows(db, ti, data.groupId, wrongKind, [&](const StoreRow &row) {
                 addToFingerprint(hash, row);
                 ++count;
+                if (ti == schedule)
+                    data.sending.latestEntry =
+                        std::max(data.sending.latestEntry, row[entryDate].toString());
+                else if (ti == finalize)
+                    data.sending.finalized += finalizeWeight(row[dayStatus]);
                 if (keepRows)
                     rows.append(row);
             });
@@ -203,6 +261,15 @@ HouseholdData readOpened(Connection &db, bool keepRows)
     } catch (const SqliteError &e) {
         throw readFailure(e);
     }
+}
+
+// Before SQLite reads the file's definitions: their number and size bound
+// what parsing them takes.
+void checkSchemaSize(QByteArrayView file)
+{
+    const QString refusal = schemaSizeRefusal(schemaSizeOf(file));
+    if (!refusal.isEmpty())
+        throw ArchiveRejected(refusal);
 }
 
 } // namespace
@@ -238,6 +305,16 @@ void HouseholdData::forEachRow(qsizetype table,
 
 HouseholdData readHousehold(const QString &databasePath)
 {
+    {
+        QFile file(databasePath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const uchar *bytes = file.map(0, file.size());
+            if (bytes)
+                checkSchemaSize(QByteArrayView(bytes, file.size()));
+            else
+                checkSchemaSize(file.readAll());
+        }
+    }
     Connection db;
     try {
         db.open(databasePath, Connection::Mode::ReadOnly);
@@ -250,6 +327,7 @@ HouseholdData readHousehold(const QString &databasePath)
 
 HouseholdData readHouseholdImage(QByteArray image)
 {
+    checkSchemaSize(image);
     const bool keepRows = image.size() < RowsInMemoryBelow;
     HouseholdData data;
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SendingOrder.h"
 #include "StoreTables.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ struct HouseholdData
     QByteArray image;           // the file's bytes when its rows were not kept
     QList<qsizetype> tableRows; // rows per table
     QString fingerprint;        // of every row: equal contents, equal text
+    Sending sending;            // how recent it is; the day is the archive's
     qsizetype rowCount() const;
     // Hands each row of a table to `row`, from memory or read from the file's
     // bytes. Throws ArchiveRejected (never for a file that was read whole).

@@ -150,7 +150,13 @@ QString postgresStoreSchema()
     QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS store_households (\n"
                                  "    household_id bigint PRIMARY KEY,\n"
                                  "    fingerprint  text NOT NULL,\n"
-                                 "    archive      text\n);\n");
+                                 "    archive      text\n);\n"
+                                 // Also for a store made before sendings were
+                                 // told apart by age.
+                                 "ALTER TABLE store_households\n"
+                                 "    ADD COLUMN IF NOT EXISTS latest_entry text,\n"
+                                 "    ADD COLUMN IF NOT EXISTS finalized    integer,\n"
+                                 "    ADD COLUMN IF NOT EXISTS sent_day     integer;\n");
     for (const StoreTable &t : storeTables()) {
         QStringList cols{QStringLiteral("    household_id bigint NOT NULL")};
         for (const StoreColumn &c : t.columns)
@@ -189,12 +195,18 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
         pqxx::work w(m_session->conn);
         // Two collectors loading the same household take turns.
         w.exec_params("SELECT pg_advisory_xact_lock($1)", household.groupId);
-        const pqxx::result known = w.exec_params(
-            "SELECT fingerprint FROM store_households WHERE household_id = $1 FOR UPDATE",
-            household.groupId);
+        const pqxx::result known =
+            w.exec_params("SELECT fingerprint, coalesce(latest_entry, ''), "
+                          "coalesce(finalized, 0), coalesce(sent_day, 0) "
+                          "FROM store_households WHERE household_id = $1 FOR UPDATE",
+                          household.groupId);
         const bool existed = !known.empty();
         if (existed && known[0][0].c_str() == utf8(household.fingerprint))
             return Outcome::Unchanged;
+        if (existed &&
+            isOlderSending(household.sending, {QString::fromUtf8(known[0][1].c_str()),
+                                               known[0][2].as<int>(), known[0][3].as<int>()}))
+            return Outcome::Older;
 
         const QList<StoreTable> &tables = storeTables();
         for (qsizetype ti = 0; ti < tables.size(); ++ti) {
@@ -214,10 +226,15 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
             household.forEachRow(ti, [&](const StoreRow &row) { copy.write(row); });
             copy.complete();
         }
-        w.exec_params("INSERT INTO store_households (household_id, fingerprint, archive) "
-                      "VALUES ($1, $2, $3) ON CONFLICT (household_id) DO UPDATE "
-                      "SET fingerprint = EXCLUDED.fingerprint, archive = EXCLUDED.archive",
-                      household.groupId, utf8(household.fingerprint), utf8(household.archiveName));
+        w.exec_params("INSERT INTO store_households (household_id, fingerprint, archive, "
+                      "latest_entry, finalized, sent_day) VALUES ($1, $2, $3, $4, $5, $6) "
+                      "ON CONFLICT (household_id) DO UPDATE "
+                      "SET fingerprint = EXCLUDED.fingerprint, archive = EXCLUDED.archive, "
+                      "latest_entry = EXCLUDED.latest_entry, finalized = EXCLUDED.finalized, "
+                      "sent_day = EXCLUDED.sent_day",
+                      household.groupId, utf8(household.fingerprint), utf8(household.archiveName),
+                      utf8(household.sending.latestEntry), household.sending.finalized,
+                      household.sending.day);
         w.commit();
         return existed ? Outcome::Replaced : Outcome::Loaded;
     } catch (const pqxx::broken_connection &e) {
@@ -251,6 +268,51 @@ QList<int> PostgresStore::households()
                              .arg(m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
     }
     return ids;
+}
+
+void PostgresStore::forEachRow(const StoreTable &table, int household,
+                               const std::function<void(const StoreRow &)> &row)
+{
+    QStringList cols{QStringLiteral("household_id")};
+    QStringList order;
+    for (const StoreColumn &c : table.columns) {
+        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
+                                                 : pgName(c.name));
+        // "C" compares texts byte by byte, by code point in UTF-8, as SQLite does.
+        order.append(pgName(c.name) +
+                     (c.kind == StoreKind::Text ? QStringLiteral(" COLLATE \"C\"") : QString()) +
+                     QStringLiteral(" NULLS FIRST"));
+    }
+    try {
+        // A cursor: the server hands the rows on a few thousand at a time.
+        pqxx::read_transaction r(m_session->conn);
+        r.exec(utf8(QStringLiteral("DECLARE household_rows NO SCROLL CURSOR FOR "
+                                   "SELECT %1 FROM %2 WHERE household_id = %3 ORDER BY %4")
+                        .arg(cols.join(QLatin1Char(',')), pgName(table.name))
+                        .arg(household)
+                        .arg(order.join(QLatin1Char(',')))));
+        StoreRow values;
+        for (;;) {
+            const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");
+            if (res.empty())
+                break;
+            for (const pqxx::row &dbRow : res) {
+                values.clear();
+                for (int i = 0; i < cols.size(); ++i) {
+                    const pqxx::field f = dbRow[i];
+                    const StoreKind kind = i == 0 ? StoreKind::Integer : table.columns[i - 1].kind;
+                    values.append(
+                        f.is_null()
+                            ? QVariant()
+                            : canonicalValue(QString::fromUtf8(f.c_str(), int(f.size())), kind));
+                }
+                row(values);
+            }
+        }
+    } catch (const pqxx::failure &e) {
+        throw AdminError(QStringLiteral("Could not read %1 from the store %2: %3")
+                             .arg(table.name, m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
+    }
 }
 
 QList<StoreRow> PostgresStore::readTable(const StoreTable &table, int household)

@@ -25,6 +25,7 @@ PreparedArchive prepareArchive(const QString &archive, const ArchivePasswords &p
                                       .arg(household.groupId)
                                       .arg(named));
         household.archiveName = name;
+        household.sending.day = dayInArchiveName(name);
         p.household = std::move(household);
     } catch (const ArchiveRejected &e) {
         p.reason = e.reason();

@@ -59,7 +59,10 @@ QString sqliteStoreSchema()
     QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS Store_Households (\n"
                                  "    Household_ID INTEGER PRIMARY KEY,\n"
                                  "    Fingerprint  TEXT NOT NULL,\n"
-                                 "    Archive      TEXT\n);\n");
+                                 "    Archive      TEXT,\n"
+                                 "    Latest_Entry TEXT,\n"
+                                 "    Finalized    INTEGER,\n"
+                                 "    Sent_Day     INTEGER\n);\n");
     for (const StoreTable &t : storeTables()) {
         QStringList cols{QStringLiteral("    Household_ID INTEGER NOT NULL")};
         for (const StoreColumn &c : t.columns)
@@ -79,6 +82,17 @@ SqliteStore::SqliteStore(const QString &path)
         m_db.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
         Transaction tx(m_db);
         m_db.exec(sqliteStoreSchema());
+        // A store made before sendings were told apart by age gets the columns.
+        for (const char *column : {"Latest_Entry TEXT", "Finalized INTEGER", "Sent_Day INTEGER"}) {
+            const QString name = QString::fromLatin1(column).section(QLatin1Char(' '), 0, 0);
+            Statement has(m_db,
+                          QStringLiteral("SELECT 1 FROM pragma_table_info('Store_Households') "
+                                         "WHERE name = ?"));
+            has.bind(1, name);
+            if (!has.step())
+                m_db.exec(QStringLiteral("ALTER TABLE Store_Households ADD COLUMN %1")
+                              .arg(QString::fromLatin1(column)));
+        }
         tx.commit();
     } catch (const SqliteError &e) {
         throw AdminError(QStringLiteral("Could not open the store %1: %2").arg(path, e.message()));
@@ -125,12 +139,15 @@ AnalysisStore::Outcome SqliteStore::putHousehold(const HouseholdData &household)
 AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
 {
     Transaction tx(m_db);
-    Statement known(m_db, QStringLiteral("SELECT Fingerprint FROM Store_Households "
-                                         "WHERE Household_ID = ?"));
+    Statement known(m_db, QStringLiteral("SELECT Fingerprint, Latest_Entry, Finalized, Sent_Day "
+                                         "FROM Store_Households WHERE Household_ID = ?"));
     known.bind(1, household.groupId);
     const bool existed = known.step();
     if (existed && known.raw(0).toString() == household.fingerprint)
         return Outcome::Unchanged;
+    if (existed && isOlderSending(household.sending, {known.raw(1).toString(), known.raw(2).toInt(),
+                                                      known.raw(3).toInt()}))
+        return Outcome::Older;
 
     const QList<StoreTable> &tables = storeTables();
     for (qsizetype ti = 0; ti < tables.size(); ++ti) {
@@ -153,10 +170,14 @@ AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
         });
     }
     Statement meta(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Households "
-                                        "(Household_ID, Fingerprint, Archive) VALUES (?, ?, ?)"));
+                                        "(Household_ID, Fingerprint, Archive, Latest_Entry, "
+                                        "Finalized, Sent_Day) VALUES (?, ?, ?, ?, ?, ?)"));
     meta.bind(1, household.groupId);
     meta.bind(2, household.fingerprint);
     meta.bind(3, household.archiveName);
+    meta.bind(4, household.sending.latestEntry);
+    meta.bind(5, household.sending.finalized);
+    meta.bind(6, household.sending.day);
     meta.run();
     tx.commit();
     return existed ? Outcome::Replaced : Outcome::Loaded;
@@ -170,6 +191,28 @@ QList<int> SqliteStore::households()
     while (st.step())
         ids.append(st.raw(0).toInt());
     return ids;
+}
+
+void SqliteStore::forEachRow(const StoreTable &table, int household,
+                             const std::function<void(const StoreRow &)> &row)
+{
+    QStringList cols{HouseholdColumn};
+    for (const StoreColumn &c : table.columns)
+        cols.append(quoted(c.name));
+    // SQLite puts Nulls first and compares texts byte by byte, which in
+    // UTF-8 is by code point.
+    Statement st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE Household_ID = ? ORDER BY %3")
+                           .arg(cols.join(QLatin1Char(',')), quoted(table.name),
+                                cols.mid(1).join(QLatin1Char(','))));
+    st.bind(1, household);
+    StoreRow values;
+    while (st.step()) {
+        values.clear();
+        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
+        for (qsizetype i = 0; i < table.columns.size(); ++i)
+            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
+        row(values);
+    }
 }
 
 QList<StoreRow> SqliteStore::readTable(const StoreTable &table, int household)

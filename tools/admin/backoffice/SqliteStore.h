@@ -17,6 +17,8 @@ public:
     QList<int> households() override;
     QList<StoreRow> readTable(const StoreTable &table, int household) override;
     using AnalysisStore::readTable;
+    void forEachRow(const StoreTable &table, int household,
+                    const std::function<void(const StoreRow &)> &row) override;
 
     Connection &connection() { return m_db; }
 

@@ -203,6 +203,9 @@ QVariant canonicalValue(const QVariant &raw, StoreKind kind)
 {
     if (raw.isNull())
         return QVariant();
+    // Bytes would come back from a store as text or a number: not the same.
+    if (raw.typeId() == QMetaType::QByteArray)
+        throw RefusedValue("a BLOB");
     if (kind == StoreKind::Text) {
         if (raw.typeId() == QMetaType::Double) {
             checkFinite(raw.toDouble());
@@ -228,7 +231,16 @@ QVariant canonicalValue(const QVariant &raw, StoreKind kind)
             if (t == QLatin1String("false"))
                 return QStringLiteral("0");
         }
-        return QString::fromLatin1(parsedInteger(raw).toString() == QLatin1String("0") ? "0" : "1");
+        // Another number would be read back as 1: not what the file holds.
+        QVariant n;
+        try {
+            n = parsedInteger(raw);
+        } catch (const RefusedValue &) {
+            throw RefusedValue("a Boolean other than 0 or 1");
+        }
+        if (n.toString() != QLatin1String("0") && n.toString() != QLatin1String("1"))
+            throw RefusedValue("a Boolean other than 0 or 1");
+        return n;
     }
     default:
         if (raw.typeId() != QMetaType::QString)

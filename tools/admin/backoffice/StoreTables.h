@@ -54,7 +54,8 @@ const StoreTable &storeTable(const QString &name);
 int columnIndex(const StoreTable &table, const QString &column); // counts Household_ID as 0
 
 // Why a value cannot be stored, as the words after "holds": "a value of the
-// wrong kind", "a NUL character", "an infinite number", "not a number".
+// wrong kind", "a BLOB", "a Boolean other than 0 or 1", "a NUL character",
+// "an infinite number", "not a number (NaN)", "invalid UTF-8".
 class RefusedValue : public std::invalid_argument
 {
 public:
@@ -65,7 +66,8 @@ public:
 // Null for Null and for an empty text in a typed column. Throws RefusedValue
 // when the value does not fit the kind, and for what one of the stores could
 // not keep or give back alike: a text holding NUL (PostgreSQL's text cannot),
-// an infinite number or NaN (they read back differently from each store).
+// an infinite number or NaN (they read back differently from each store), a
+// BLOB, a Boolean other than 0 or 1.
 QVariant canonicalValue(const QVariant &raw, StoreKind kind);
 
 // Orders rows by their values, numbers as numbers, so that both stores list a

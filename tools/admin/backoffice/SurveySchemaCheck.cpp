@@ -17,6 +17,9 @@ struct Column
     QString name;
     QString type;
     int hidden = 0; // 2 and 3: generated
+    bool notNull = false;
+    QVariant defaultValue;
+    int primaryKey = 0; // its place in the primary key, 0 when not in it
 };
 
 // One table as the program defines it.
@@ -27,18 +30,26 @@ struct TableDefinition
     QSet<QString> indexSql;
 };
 
+// SQLite folds the case of ASCII letters alone: a Kelvin sign is no K to it,
+// and a table so named is another table.
 QString key(const QString &name)
 {
-    return name.toLower();
+    QString k = name;
+    for (QChar &c : k)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return k;
 }
 
 QList<Column> columnsOf(Connection &db, const QString &table)
 {
     QList<Column> columns;
-    Statement info(db, QStringLiteral("SELECT name, type, hidden FROM pragma_table_xinfo(?)"));
+    Statement info(db, QStringLiteral("SELECT name, type, hidden, \"notnull\", dflt_value, pk "
+                                      "FROM pragma_table_xinfo(?)"));
     info.bind(1, table);
     while (info.step())
-        columns.append({info.raw(0).toString(), info.raw(1).toString(), info.raw(2).toInt()});
+        columns.append({info.raw(0).toString(), info.raw(1).toString(), info.raw(2).toInt(),
+                        info.raw(3).toInt() != 0, info.raw(4), info.raw(5).toInt()});
     return columns;
 }
 
@@ -71,10 +82,24 @@ const QHash<QString, TableDefinition> &ownDefinitions()
 
 // Why a table whose text differs from ours differs, in the staff's words.
 QString tableDifference(Connection &db, const QString &table, const TableDefinition &own,
-                        const QString &fileSql)
+                        const QString &fileName, const QString &fileSql)
 {
     if (fileSql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
         return QStringLiteral("unexpected schema (%1 is a virtual table)").arg(table);
+    if (fileName != table)
+        return QStringLiteral("unexpected schema (table %1 is named %2)")
+            .arg(table, fileName.left(40));
+    {
+        Statement kind(db, QStringLiteral("SELECT wr, strict FROM pragma_table_list "
+                                          "WHERE schema = 'main' AND name = ?"));
+        kind.bind(1, table);
+        if (kind.step()) {
+            if (kind.raw(0).toInt() != 0)
+                return QStringLiteral("unexpected schema (%1 is a WITHOUT ROWID table)").arg(table);
+            if (kind.raw(1).toInt() != 0)
+                return QStringLiteral("unexpected schema (%1 is a STRICT table)").arg(table);
+        }
+    }
     const QList<Column> file = columnsOf(db, table);
     QHash<QString, Column> byName;
     for (const Column &c : file)
@@ -89,6 +114,15 @@ QString tableDifference(Connection &db, const QString &table, const TableDefinit
         if (it->type.compare(c.type, Qt::CaseInsensitive) != 0)
             return QStringLiteral("unexpected schema (%1.%2 is declared %3, not %4)")
                 .arg(table, c.name, it->type.left(40), c.type);
+        if (it->notNull != c.notNull)
+            return QStringLiteral("unexpected schema (%1.%2 is %3)")
+                .arg(table, c.name,
+                     it->notNull ? QStringLiteral("NOT NULL") : QStringLiteral("not NOT NULL"));
+        if (it->defaultValue != c.defaultValue)
+            return QStringLiteral("unexpected schema (%1.%2 has a default of its own)")
+                .arg(table, c.name);
+        if (it->primaryKey != c.primaryKey)
+            return QStringLiteral("unexpected schema (%1 has a primary key of its own)").arg(table);
     }
     QSet<QString> ours;
     for (const Column &c : own.columns)
@@ -121,7 +155,7 @@ void defendAgainstFile(Connection &db)
 SchemaCheck compareSchema(Connection &db)
 {
     const QHash<QString, TableDefinition> &own = ownDefinitions();
-    QHash<QString, QString> fileTables; // lower-case name -> its text
+    QHash<QString, std::pair<QString, QString>> fileTables; // lower-case name -> name, text
     Statement rows(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema"));
     while (rows.step()) {
         const QString type = rows.raw(0).toString();
@@ -132,7 +166,7 @@ SchemaCheck compareSchema(Connection &db)
             continue; // a table the tool does not read
         const QVariant sql = rows.raw(3);
         if (type == QLatin1String("table")) {
-            fileTables.insert(key(table), sql.toString());
+            fileTables.insert(key(table), {name, sql.toString()});
         } else if (type == QLatin1String("index")) {
             // Indexes SQLite makes for the table's own keys have no text.
             if (!sql.isNull() && !it->indexSql.contains(sql.toString()))
@@ -150,8 +184,8 @@ SchemaCheck compareSchema(Connection &db)
         if (file == fileTables.constEnd())
             return {QStringLiteral("not a survey database (no table %1)").arg(t.name)};
         const TableDefinition &d = own[key(t.name)];
-        if (*file != d.sql)
-            return {tableDifference(db, t.name, d, *file)};
+        if (file->second != d.sql)
+            return {tableDifference(db, t.name, d, file->first, file->second)};
     }
     return {};
 }
