@@ -18,6 +18,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
            "the data folder."),
         tr("FILE"));
     parser.addOption(database);
+    const QCommandLineOption remind(
+        QStringLiteral("remind"),
+        tr("Show a desktop notification when a day of the survey week is waiting to be "
+           "finalized, then end (run by the evening reminder's timer)."));
+    parser.addOption(remind);
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -35,6 +40,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.text = tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
     } else {
         line.database = parser.value(database);
+        if (parser.isSet(remind))
+            line.action = Action::Remind;
     }
     return line;
 }
@@ -45,6 +52,15 @@ bool CommandLine::asksForText(int argc, char **argv)
         const QByteArray a(argv[i]);
         if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
             a == "--version")
+            return true;
+    }
+    return false;
+}
+
+bool CommandLine::asksToRemind(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--remind")
             return true;
     }
     return false;
@@ -62,6 +78,7 @@ int CommandLine::finish() const
                      qPrintable(tr("Try --help for the options.")));
         return 2;
     case Action::Run:
+    case Action::Remind:
         break;
     }
     return 0;

@@ -6,8 +6,8 @@
 
 namespace vanto {
 
-// The program's options: --database FILE, --help and --version. Everything
-// else a household needs it finds by itself.
+// The program's options: --database FILE, --remind, --help and --version.
+// Everything else a household needs it finds by itself.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -15,6 +15,7 @@ public:
     enum class Action
     {
         Run,
+        Remind, // tell of a day waiting to be finalized, without a window
         ShowHelp,
         ShowVersion,
         Fail
@@ -31,6 +32,8 @@ public:
     // Whether argv asks only for text (help or version), which needs no
     // screen: the program then answers before it opens a window.
     static bool asksForText(int argc, char **argv);
+    // Whether argv asks for the reminder, which needs no screen either.
+    static bool asksToRemind(int argc, char **argv);
     // Prints the text where it belongs and gives the exit status.
     int finish() const;
 };
