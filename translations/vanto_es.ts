@@ -138,12 +138,17 @@
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>Show a desktop notification when a day of the survey week is waiting to be finalized, then end (run by the evening reminder&apos;s timer).</source>
+        <translation>Muestra un aviso en el escritorio cuando un día de la semana de la encuesta está pendiente de finalizar y termina (lo ejecuta el temporizador del recordatorio de la tarde).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+38"/>
         <source>Try --help for the options.</source>
         <translation>Consulte --help para ver las opciones.</translation>
     </message>
@@ -647,7 +652,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>OpenSurveyFile</name>
     <message>
-        <location filename="../src/backup/OpenSurveyFile.cpp" line="+37"/>
+        <location filename="../src/backup/OpenSurveyFile.cpp" line="+38"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
         <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
     </message>
@@ -728,6 +733,25 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="+37"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
         <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+    </message>
+</context>
+<context>
+    <name>Reminder</name>
+    <message>
+        <location filename="../src/remind/Reminder.cpp" line="+48"/>
+        <source>Vanto: %1 is waiting to be finalized</source>
+        <extracomment>%1 is the name of the day, as &quot;Tuesday&quot;.</extracomment>
+        <translation>Vanto: el %1 está pendiente de finalizar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Vanto to record what really happened that day.</source>
+        <translation>Abra Vanto para anotar lo que realmente ocurrió ese día.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Vanto</source>
+        <translation>Abrir Vanto</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1061,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>UsualWeekStore</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+267"/>
+        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+251"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -1485,7 +1509,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::ActivitiesPage</name>
     <message>
-        <location filename="../src/interview/ActivitiesPage.cpp" line="+78"/>
+        <location filename="../src/interview/ActivitiesPage.cpp" line="+72"/>
         <source>Select Activities</source>
         <translation>Seleccionar actividades</translation>
     </message>
@@ -2211,8 +2235,8 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::HelpWindow</name>
     <message>
-        <location filename="../src/windowkit/HelpWindow.cpp" line="+39"/>
-        <location line="+25"/>
+        <location filename="../src/windowkit/HelpWindow.cpp" line="+38"/>
+        <location line="+24"/>
         <source>VANTO! Help</source>
         <translation>Ayuda de VANTO!</translation>
     </message>
@@ -4870,7 +4894,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Inicio de sesión - VANTO! versión %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Group Id:</source>
         <translation>ID de &amp;grupo:</translation>
     </message>
@@ -4939,7 +4963,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
 <context>
     <name>vanto::frmMain</name>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+56"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+57"/>
         <source>Please select an activity...</source>
         <translation>Por favor, seleccione una actividad...</translation>
     </message>
@@ -5075,6 +5099,12 @@ agenda</translation>
         <translation>Temas de ayuda</translation>
     </message>
     <message>
+        <location line="+118"/>
+        <source>to finalize</source>
+        <extracomment>Beside the day in a column&apos;s heading; read after the day too.</extracomment>
+        <translation>por finalizar</translation>
+    </message>
+    <message>
         <location filename="../src/weekly/WeeklyNotices.cpp" line="+20"/>
         <source>Please enter what activities have happened on %1<byte value="xd"/>
 If the day has completely passed, please update the Final Schedule till midnight.<byte value="xd"/>
@@ -5097,7 +5127,7 @@ Otherwise, please update it to the current time.</source>
         <translation>Demasiado pronto</translation>
     </message>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+230"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+119"/>
         <source>activity</source>
         <translation>esta actividad</translation>
     </message>
@@ -5197,7 +5227,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>VANTO!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>  Welcome To The VANTO! Initial Interview</source>
         <translation>  Bienvenido a la entrevista inicial</translation>
     </message>

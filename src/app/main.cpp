@@ -58,9 +58,9 @@ int main(int argc, char **argv)
             vanto::SurveyFileSearch::find(vanto::SurveyFileSearch::here(options.database));
         vanto::setSurveyFileForLanguage(found.path);
         vanto::installProgramTranslations(vanto::surveyLanguage());
-        return vanto::remind::Reminder::run(
-            found.path, found.from != vanto::SurveyFileSearch::From::Nowhere &&
-                            QFileInfo(found.path).isFile());
+        return vanto::remind::Reminder::run(found.path,
+                                            found.from != vanto::SurveyFileSearch::From::Nowhere &&
+                                                QFileInfo(found.path).isFile());
     }
     // Started first, so it runs beside Qt's own start.
     vanto::StartupAhead ahead;

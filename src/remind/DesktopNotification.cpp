@@ -31,8 +31,8 @@ bool DesktopNotification::show(const Message &message)
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(closed(uint, uint)));
 
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     // "default" is a click on the notification itself; the second is the
     // button the services that show buttons show.
     const QStringList actions = {QStringLiteral("default"), message.actionLabel,

@@ -29,12 +29,11 @@ bool startVanto(const QString &surveyFile)
     const QStringList options = {QStringLiteral("--database"), surveyFile};
     const QString run = QStandardPaths::findExecutable(QStringLiteral("systemd-run"));
     if (!qEnvironmentVariableIsEmpty("INVOCATION_ID") && !run.isEmpty()) {
-        return QProcess::startDetached(run, QStringList{QStringLiteral("--user"),
-                                                        QStringLiteral("--collect"),
-                                                        QStringLiteral("--quiet"),
-                                                        QStringLiteral("--no-block"),
-                                                        QStringLiteral("--")}
-                                                << program << options);
+        return QProcess::startDetached(
+            run, QStringList{QStringLiteral("--user"), QStringLiteral("--collect"),
+                             QStringLiteral("--quiet"), QStringLiteral("--no-block"),
+                             QStringLiteral("--")}
+                     << program << options);
     }
     return QProcess::startDetached(program, options);
 }

@@ -20,9 +20,9 @@ struct HouseholdWeek
 // Everything the decision needs, read beforehand.
 struct ReminderFacts
 {
-    bool enabled = true;            // [Survey] Reminders
-    QTime reminderTime{19, 0};      // [Survey] ReminderTime
-    QDateTime lastReminder;         // invalid when none was shown
+    bool enabled = true;       // [Survey] Reminders
+    QTime reminderTime{19, 0}; // [Survey] ReminderTime
+    QDateTime lastReminder;    // invalid when none was shown
     QList<HouseholdWeek> households;
 };
 

@@ -64,7 +64,7 @@ SurveyWeeks SurveyWeeks::read(const QString &surveyFile)
     } catch (const SqliteError &e) {
         weeks.households.clear();
         weeks.status = (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED) ? Status::InUse
-                                                                             : Status::Unreadable;
+                                                                              : Status::Unreadable;
     }
     return weeks;
 }

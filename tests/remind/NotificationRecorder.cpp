@@ -22,8 +22,7 @@ public:
 
 public slots:
     uint Notify(const QString &app, uint, const QString &, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &,
-                int)
+                const QString &body, const QStringList &actions, const QVariantMap &, int)
     {
         const uint id = ++m_last;
         QFile f(m_record);

@@ -17,7 +17,8 @@ public:
         ASSERT_TRUE(m_dir.isValid());
         // The session bus's own configuration, listening in the test's folder.
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--address=unix:dir=") + m_dir.path(),
+                       {QStringLiteral("--session"),
+                        QStringLiteral("--address=unix:dir=") + m_dir.path(),
                         QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         ASSERT_TRUE(m_daemon.waitForStarted(10000)) << "dbus-daemon did not start";
         ASSERT_TRUE(m_daemon.waitForReadyRead(10000)) << "dbus-daemon gave no address";

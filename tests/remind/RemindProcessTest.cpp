@@ -74,12 +74,16 @@ protected:
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(elsewhere.path());
+        // Files, not pipes: a Vanto the reminder starts keeps writing to them
+        // after the reminder has ended.
         program.setStandardOutputFile(elsewhere.filePath(QStringLiteral("out.txt")));
-        program.start(QStringLiteral(VANTO_PROGRAM), QStringList{QStringLiteral("--remind")}
-                                                          << options);
+        program.setStandardErrorFile(elsewhere.filePath(QStringLiteral("errors.txt")));
+        program.start(QStringLiteral(VANTO_PROGRAM),
+                      QStringList{QStringLiteral("--remind")} << options);
         if (!program.waitForFinished(60000))
             return -1;
-        lastErrors = QString::fromUtf8(program.readAllStandardError());
+        QFile errors(elsewhere.filePath(QStringLiteral("errors.txt")));
+        lastErrors = errors.open(QIODevice::ReadOnly) ? QString::fromUtf8(errors.readAll()) : "";
         return program.exitCode();
     }
 
@@ -88,9 +92,9 @@ protected:
     QByteArray fileBytes() const
     {
         QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(),
-                                                                      QCryptographicHash::Sha256)
-                                           : QByteArray();
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
     }
 
     QTemporaryDir dir, elsewhere, dataHome;
@@ -125,7 +129,8 @@ TEST_F(RemindProcessTest, OneNotificationNamesTheFirstDayWaiting)
     EXPECT_EQ(bus.notifications().size(), 1);
     ASSERT_EQ(remind("2026-12-17 19:00:00"), 0);
     ASSERT_EQ(bus.notifications().size(), 2);
-    EXPECT_TRUE(bus.notifications()[1].contains("Tuesday is waiting")) << bus.notifications()[1].toStdString();
+    EXPECT_TRUE(bus.notifications()[1].contains("Tuesday is waiting"))
+        << bus.notifications()[1].toStdString();
 }
 
 TEST_F(RemindProcessTest, NothingIsShownWhenNoDayWaitsOrNoneCanBeAskedFor)
@@ -139,7 +144,8 @@ TEST_F(RemindProcessTest, NothingIsShownWhenNoDayWaitsOrNoneCanBeAskedFor)
     };
     const Case cases[] = {
         {"every day up to today finalized", {Monday, Tuesday, Wednesday}, "2026-12-16 20:00:00"},
-        {"today waits, but the reminder time has not come", {Monday, Tuesday},
+        {"today waits, but the reminder time has not come",
+         {Monday, Tuesday},
          "2026-12-16 18:59:00"},
         {"before the survey week", {}, "2026-12-13 20:00:00"},
         {"after the survey week", {}, "2026-12-21 20:00:00"},

@@ -98,7 +98,8 @@ TEST_F(SurveyWeeksTest, TheLastReminderIsKeptOwnerOnly)
     const QDateTime moment(QDate(2026, 12, 16), QTime(19, 0, 5));
     ASSERT_TRUE(memory.remember(moment));
     EXPECT_EQ(memory.last(), moment);
-    EXPECT_EQ(QFileInfo(memory.path()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(memory.path()).permissions() & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner);
     QFile f(memory.path());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("yesterday");
