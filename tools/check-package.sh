@@ -73,10 +73,8 @@ bash "$(dirname "$0")/check-units.sh" "$root/usr/lib/systemd/user" "$root/usr/bi
     problem "the reminder's units do not verify"
 scripts=$(mktemp -d)
 dpkg-deb -e "$deb" "$scripts"
-grep -q 'deb-systemd-helper --user enable vanto-reminder.timer' "$scripts/postinst" 2>/dev/null ||
-    problem "postinst does not enable the reminder's timer"
-grep -q 'deb-systemd-helper --user mask vanto-reminder.timer' "$scripts/postrm" 2>/dev/null ||
-    problem "postrm does not turn the reminder's timer off"
+bash "$(dirname "$0")/check-reminder-scripts.sh" "$scripts" "$root/usr/lib/systemd/user" ||
+    problem "the maintainer scripts do not turn the reminder's timer on and off"
 rm -rf "$scripts"
 
 lintian --fail-on error "$deb" || problem "lintian reports errors"
