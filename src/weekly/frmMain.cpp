@@ -414,6 +414,7 @@ void frmMain::ShowExampleWeek(const QDate &weekBegin)
         column->setActivityType(QStringLiteral("T"));
         column->setToggleViewButton(false);
         column->setIsTimeScaleFormat(false);
+        column->setCaptionNote(QString(), 0);
         column->setVisible(true);
         m_takesSpace[std::size_t(d)] = true;
     }
