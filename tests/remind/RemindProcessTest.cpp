@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
@@ -62,15 +63,16 @@ protected:
     // gives its exit status.
     int remind(const QString &now, const QStringList &options, QProcessEnvironment env = {})
     {
-        if (env.isEmpty())
+        if (env.isEmpty()) {
             env = QProcessEnvironment::systemEnvironment();
+            // Not a systemd unit here, whatever started the tests.
+            env.remove(QStringLiteral("INVOCATION_ID"));
+        }
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAKETIME_LIBRARY));
         env.insert(QStringLiteral("FAKETIME"), QLatin1Char('@') + now);
         env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-        // Not a systemd unit here, whatever started the tests.
-        env.remove(QStringLiteral("INVOCATION_ID"));
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(elsewhere.path());
@@ -202,6 +204,7 @@ TEST_F(RemindProcessTest, TheNotificationsActionStartsVanto)
 {
     bus.start(QStringLiteral("default"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("INVOCATION_ID"));
     // The Vanto it starts reports its login window and ends.
     env.insert(QStringLiteral("VANTO_PROBE"), QStringLiteral("login"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -218,6 +221,33 @@ TEST_F(RemindProcessTest, TheNotificationsActionStartsVanto)
         }
     }
     EXPECT_TRUE(said.contains("probe frmLogin")) << said.toStdString();
+}
+
+TEST_F(RemindProcessTest, RunAsAServiceItStartsVantoInAUnitOfItsOwn)
+{
+    bus.start(QStringLiteral("open"));
+    // A systemd-run of the test's own records what it was asked to start.
+    QDir(elsewhere.path()).mkdir(QStringLiteral("bin"));
+    const QString fake = elsewhere.filePath(QStringLiteral("bin/systemd-run"));
+    const QString asked = elsewhere.filePath(QStringLiteral("asked.txt"));
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(asked).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"),
+               elsewhere.filePath(QStringLiteral("bin")) + QLatin1Char(':') + env.value("PATH"));
+    env.insert(QStringLiteral("INVOCATION_ID"), QStringLiteral("0123456789abcdef"));
+    ASSERT_EQ(remind("2026-12-16 20:00:00", {QStringLiteral("--database"), file}, env), 0)
+        << lastErrors.toStdString();
+    QFile args(asked);
+    for (QDeadlineTimer wait(10000); !wait.hasExpired() && !args.exists(); QThread::msleep(50)) {
+    }
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"--user", "--collect", "--quiet", "--no-block", "--",
+                           QFileInfo(VANTO_PROGRAM).canonicalFilePath(), "--database", file}));
 }
 
 } // namespace
