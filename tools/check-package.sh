@@ -23,6 +23,7 @@ expected=(
     /usr/share/icons/hicolor/scalable/apps/vanto.svg
     /usr/share/man/man1/vanto.1.gz /usr/share/man/man1/vanto-admin.1.gz
     /usr/share/doc/vanto/copyright /usr/share/doc/vanto/changelog.gz
+    /usr/lib/systemd/user/vanto-reminder.service /usr/lib/systemd/user/vanto-reminder.timer
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/vanto.png")
@@ -34,6 +35,7 @@ done
 while IFS= read -r f; do
     case "$f" in
     /usr/bin/vanto | /usr/bin/vanto-admin | "$private"/* | /usr/share/*) ;;
+    /usr/lib/systemd/user/vanto-reminder.service | /usr/lib/systemd/user/vanto-reminder.timer) ;;
     *) problem "unexpected $f" ;;
     esac
 done <<<"$files"
@@ -72,6 +74,16 @@ for program in vanto vanto-admin; do
         [ -f "$root$private/$lib" ] || problem "$program needs $lib, which is not in $private"
     done
 done
+
+# The evening reminder: its units verify, and the package turns the timer
+# on for every user and off again when it goes.
+bash "$(dirname "$0")/check-units.sh" "$root/usr/lib/systemd/user" "$root/usr/bin/vanto" ||
+    problem "the reminder's units do not verify"
+scripts=$(mktemp -d)
+dpkg-deb -e "$deb" "$scripts"
+bash "$(dirname "$0")/check-reminder-scripts.sh" "$scripts" "$root/usr/lib/systemd/user" ||
+    problem "the maintainer scripts do not turn the reminder's timer on and off"
+rm -rf "$scripts"
 
 lintian --fail-on error "$deb" || problem "lintian reports errors"
 [ $fail -eq 0 ] && echo "check-package: $(basename "$deb") holds what it should"

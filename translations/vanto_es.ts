@@ -138,12 +138,17 @@
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
+        <source>Show a desktop notification when a day of the survey week is waiting to be finalized, then end (run by the evening reminder&apos;s timer).</source>
+        <translation>Muestra un aviso en el escritorio cuando un día de la semana de la encuesta está pendiente de finalizar y termina (lo ejecuta el temporizador del recordatorio de la tarde).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Vanto cannot find the survey file %1 named after --database.<byte value="xd"/>
 <byte value="xd"/>
 Please check the file&apos;s name and folder.</source>
@@ -152,7 +157,7 @@ Please check the file&apos;s name and folder.</source>
 Por favor, compruebe el nombre y la carpeta del archivo.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Try --help for the options.</source>
         <translation>Consulte --help para ver las opciones.</translation>
     </message>
@@ -742,6 +747,25 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="+38"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
         <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+    </message>
+</context>
+<context>
+    <name>Reminder</name>
+    <message>
+        <location filename="../src/remind/Reminder.cpp" line="+47"/>
+        <source>Vanto: %1 is waiting to be finalized</source>
+        <extracomment>%1 is the name of the day, as &quot;Tuesday&quot;.</extracomment>
+        <translation>Vanto: el %1 está pendiente de finalizar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Vanto to record what really happened that day.</source>
+        <translation>Abra Vanto para anotar lo que realmente ocurrió ese día.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Vanto</source>
+        <translation>Abrir Vanto</translation>
     </message>
 </context>
 <context>
@@ -5029,7 +5053,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
 <context>
     <name>vanto::frmMain</name>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+56"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+57"/>
         <source>Please select an activity...</source>
         <translation>Por favor, seleccione una actividad...</translation>
     </message>
@@ -5165,6 +5189,12 @@ agenda</translation>
         <translation>Temas de ayuda</translation>
     </message>
     <message>
+        <location line="+118"/>
+        <source>to finalize</source>
+        <extracomment>Beside the day in a column&apos;s heading; read after the day too.</extracomment>
+        <translation>por finalizar</translation>
+    </message>
+    <message>
         <location filename="../src/weekly/WeeklyNotices.cpp" line="+20"/>
         <source>Please enter what activities have happened on %1<byte value="xd"/>
 If the day has completely passed, please update the Final Schedule till midnight.<byte value="xd"/>
@@ -5187,7 +5217,7 @@ Otherwise, please update it to the current time.</source>
         <translation>Demasiado pronto</translation>
     </message>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+230"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+120"/>
         <source>activity</source>
         <translation>esta actividad</translation>
     </message>

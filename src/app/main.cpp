@@ -12,6 +12,7 @@
 #include "finalize/frmDialogFinalize.h"
 #include "interview/InterviewRunner.h"
 #include "questions/AskDecisionQuestion.h"
+#include "remind/Reminder.h"
 #include "schedule/Schedule.h"
 #include "setup/CommandLine.h"
 #include "setup/SurveyFileSearch.h"
@@ -48,6 +49,22 @@ int main(int argc, char **argv)
         QCoreApplication text(argc, argv);
         vanto::VantoApplication::nameProgram();
         return vanto::CommandLine::parse(text.arguments()).finish();
+    }
+    // The reminder's timer runs this for every user, often: no screen, no
+    // window, and the survey file only read.
+    if (vanto::CommandLine::asksToRemind(argc, argv)) {
+        QCoreApplication quiet(argc, argv);
+        vanto::VantoApplication::nameProgram();
+        const vanto::CommandLine options = vanto::CommandLine::parse(quiet.arguments());
+        if (options.action != vanto::CommandLine::Action::Remind)
+            return options.finish();
+        const auto found =
+            vanto::SurveyFileSearch::find(vanto::SurveyFileSearch::here(options.database));
+        vanto::setSurveyFileForLanguage(found.path);
+        vanto::installProgramTranslations(vanto::surveyLanguage());
+        return vanto::remind::Reminder::run(found.path,
+                                            found.from != vanto::SurveyFileSearch::From::Nowhere &&
+                                                QFileInfo(found.path).isFile());
     }
     // Started first, so it runs beside Qt's own start.
     vanto::StartupAhead ahead;

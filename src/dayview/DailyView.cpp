@@ -238,6 +238,8 @@ void DailyView::setActivityDate(const QDate &date)
     d->activityDate = date;
     d->frame->setCaption(dayCaption(date));
     d->spokenDay = spokenDayName(date);
+    if (!d->captionNote.isEmpty())
+        d->frame->setNote(d->captionNote, dayShortName(date), d->noteColour);
     updateAccessibleNames();
     changed("ActivityDate");
 }
@@ -445,4 +447,22 @@ QRect DailyView::eventGeometry(int index) const
 QString DailyView::frameCaption() const
 {
     return d->frame->caption();
+}
+QString DailyView::shownCaption() const
+{
+    return d->frame->shownCaption();
+}
+
+void DailyView::setCaptionNote(const QString &note, quint32 colour)
+{
+    if (note == d->captionNote && colour == d->noteColour)
+        return;
+    d->captionNote = note;
+    d->noteColour = colour;
+    d->frame->setNote(note, dayShortName(d->activityDate), colour);
+    updateAccessibleNames();
+}
+QString DailyView::captionNote() const
+{
+    return d->captionNote;
 }

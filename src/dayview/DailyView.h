@@ -86,6 +86,10 @@ public:
     void setActivityType(const QString &type);
     bool ToggleViewButton() const;
     void setToggleViewButton(bool shown);
+    // A note in the column's heading, after the day, on a band of the given
+    // colour, and read with the day by a screen reader; empty for none.
+    void setCaptionNote(const QString &note, quint32 colour);
+    QString captionNote() const;
 
     // Adds one block; false when the day already holds MaxEvents events, or
     // when the span overlaps an event of the view and ignoreConflict is false.
@@ -137,6 +141,8 @@ public:
     int loadedCount() const;
     QRect eventGeometry(int index) const;
     QString frameCaption() const;
+    // What the heading shows at the column's width, its note included.
+    QString shownCaption() const;
 
     // Saved state: the keys in their order; values equal to their default
     // are left out when saving and taken for missing keys when loading.

@@ -106,9 +106,12 @@ void DailyView::updateAccessibleNames()
 {
     const int n = int(d->blocks.size()) - 1;
     const QString description = n == 1 ? tr("1 event") : tr("%1 events").arg(n);
+    const QString name = d->captionNote.isEmpty()
+                             ? d->spokenDay
+                             : d->spokenDay + QStringLiteral(", ") + d->captionNote;
     // Qt tells a listening screen reader of each change.
-    if (d->spokenDay != accessibleName())
-        setAccessibleName(d->spokenDay);
+    if (name != accessibleName())
+        setAccessibleName(name);
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

@@ -33,6 +33,8 @@ struct DailyView::Private
     // How a screen reader names the day; formatted when the date is set,
     // not at every event added.
     QString spokenDay;
+    QString captionNote;
+    quint32 noteColour = 0;
     quint32 foreColor = qva::OleColor::SysButtonText;
     int borderStyle = 0;
     int backStyle = 1;

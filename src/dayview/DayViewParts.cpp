@@ -20,6 +20,28 @@ void CalendarFrame::setCaption(const QString &caption)
     update();
 }
 
+void CalendarFrame::setNote(const QString &note, const QString &shortCaption, quint32 colour)
+{
+    m_note = note;
+    m_shortCaption = shortCaption;
+    m_noteColour = colour;
+    update();
+}
+
+QString CalendarFrame::shownCaption() const
+{
+    const int room = width() - 8;
+    if (m_note.isEmpty())
+        return fontMetrics().elidedText(m_caption, Qt::ElideRight, room);
+    for (const QString &head : {m_caption, m_shortCaption}) {
+        const QString text = head + QStringLiteral(" \u00b7 ") + m_note;
+        if (fontMetrics().horizontalAdvance(text) <= room)
+            return text;
+    }
+    return fontMetrics().elidedText(m_shortCaption + QStringLiteral(" \u00b7 ") + m_note,
+                                    Qt::ElideRight, room);
+}
+
 void CalendarFrame::setBackColor(quint32 colour)
 {
     m_backColor = colour;
@@ -52,10 +74,17 @@ void CalendarFrame::paintEvent(QPaintEvent *)
         p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
     }
     const int band = twipsToPixels(m_captionHeight, logicalDpiY());
+    if (!m_note.isEmpty()) {
+        const QColor mark = resolveColor(m_noteColour, palette());
+        p.setPen(mark.darker(140));
+        p.setBrush(mark);
+        p.drawRoundedRect(QRectF(1.5, 1.5, width() - 3, band - 1), 3, 3);
+        p.setBrush(Qt::NoBrush);
+    }
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
     p.drawText(QRect(4, 0, width() - 8, band), Qt::AlignCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(m_caption, Qt::ElideRight, width() - 8));
+               shownCaption());
 }
 
 EventsArea::EventsArea(QWidget *parent) : QWidget(parent) {}

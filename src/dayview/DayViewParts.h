@@ -14,6 +14,11 @@ public:
     explicit CalendarFrame(QWidget *parent);
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // A note after the caption on a band of its own colour; when both do
+    // not fit, the note follows the day's short name instead.
+    void setNote(const QString &note, const QString &shortCaption, quint32 colour);
+    // The text the caption band shows at the frame's width.
+    QString shownCaption() const;
     void setBackColor(quint32 colour);
     // Height of the caption band, in twips.
     void setCaptionHeight(int twips);
@@ -25,6 +30,9 @@ protected:
 
 private:
     QString m_caption;
+    QString m_note;
+    QString m_shortCaption;
+    quint32 m_noteColour = 0;
     quint32 m_backColor;
     int m_captionHeight = 240;
     bool m_focusShown = false;

@@ -19,6 +19,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
            "the data folder."),
         tr("FILE"));
     parser.addOption(database);
+    const QCommandLineOption remind(
+        QStringLiteral("remind"),
+        tr("Show a desktop notification when a day of the survey week is waiting to be "
+           "finalized, then end (run by the evening reminder's timer)."));
+    parser.addOption(remind);
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -36,6 +41,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.text = tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
     } else {
         line.database = parser.value(database);
+        if (parser.isSet(remind))
+            line.action = Action::Remind;
     }
     return line;
 }
@@ -48,7 +55,8 @@ bool CommandLine::asksForText(int argc, char **argv)
             a == "--version")
             return true;
     }
-    return !screenReachable(argc, argv);
+    // The reminder is run by a timer, without a screen, and answers itself.
+    return !asksToRemind(argc, argv) && !screenReachable(argc, argv);
 }
 
 QString CommandLine::missingDatabaseText(const QString &path)
@@ -71,6 +79,15 @@ bool CommandLine::screenReachable(int argc, char **argv)
     return false;
 }
 
+bool CommandLine::asksToRemind(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--remind")
+            return true;
+    }
+    return false;
+}
+
 int CommandLine::finish() const
 {
     switch (action) {
@@ -86,6 +103,8 @@ int CommandLine::finish() const
         std::fprintf(stderr, "%s\n",
                      qPrintable(tr("Vanto needs a screen: it was started without a display.")));
         return 1;
+    case Action::Remind:
+        break;
     }
     return 0;
 }

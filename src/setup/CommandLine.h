@@ -6,8 +6,8 @@
 
 namespace vanto {
 
-// The program's options: --database FILE, --help and --version. Everything
-// else a household needs it finds by itself.
+// The program's options: --database FILE, --remind, --help and --version.
+// Everything else a household needs it finds by itself.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -15,6 +15,7 @@ public:
     enum class Action
     {
         Run,
+        Remind, // tell of a day waiting to be finalized, without a window
         ShowHelp,
         ShowVersion,
         Fail
@@ -33,6 +34,8 @@ public:
     // one, so a wrong option gets its message and status 2 instead of the
     // windowing system's abort.
     static bool asksForText(int argc, char **argv);
+    // Whether argv asks for the reminder, which needs no screen either.
+    static bool asksToRemind(int argc, char **argv);
     // Whether a window could be shown: a display, or a platform named by
     // the environment or by Qt's -platform option.
     static bool screenReachable(int argc, char **argv);

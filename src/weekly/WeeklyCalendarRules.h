@@ -23,6 +23,10 @@ struct ColumnPlan
     bool takesSpace = true; // whether the next column moves right
 };
 
+// The heading band of a day waiting to be finalized: a light orange (an
+// OLE colour, 0x00BBGGRR) under the window text.
+inline constexpr quint32 WaitingMarkColour = 0x0078C8FF;
+
 // status: "" not begun, "I" begun, "F" finalized.
 ColumnPlan columnPlan(const QString &status);
 

@@ -10,6 +10,7 @@
 
 #include "database/DEVanto.h"
 #include "schedule/DayNames.h"
+#include "schedule/FinalizeDays.h"
 #include "schedule/HouseholdContext.h"
 #include "schedule/views/DayViewLoading.h"
 #include "schedule/views/EventDialog.h"
@@ -374,9 +375,13 @@ void frmMain::PositionDailyViews()
     const QDate week = household().WeekBeginDate;
     std::array<weekly::ColumnPlan, 8> plans;
     std::array<bool, 8> takesSpace{};
+    std::array<bool, 8> waiting{};
+    const QDateTime now = Clock::now();
     for (int d = 1; d <= 7; ++d) {
-        plans[std::size_t(d)] = weekly::columnPlan(DayFinalizeStatus(week.addDays(d - 1)));
+        const QString status = DayFinalizeStatus(week.addDays(d - 1));
+        plans[std::size_t(d)] = weekly::columnPlan(status);
         takesSpace[std::size_t(d)] = plans[std::size_t(d)].takesSpace;
+        waiting[std::size_t(d)] = dayIsWaiting(week.addDays(d - 1), status, now);
     }
     m_takesSpace = takesSpace;
     for (int d = 1; d <= 7; ++d) {
@@ -391,6 +396,9 @@ void frmMain::PositionDailyViews()
         if (plan.timeScale)
             column->setIsTimeScaleFormat(true);
         column->setVisible(plan.visible);
+        //: Beside the day in a column's heading; read after the day too.
+        column->setCaptionNote(waiting[std::size_t(d)] ? tr("to finalize") : QString(),
+                               weekly::WaitingMarkColour);
     }
     placeColumns();
 }
@@ -406,6 +414,7 @@ void frmMain::ShowExampleWeek(const QDate &weekBegin)
         column->setActivityType(QStringLiteral("T"));
         column->setToggleViewButton(false);
         column->setIsTimeScaleFormat(false);
+        column->setCaptionNote(QString(), 0);
         column->setVisible(true);
         m_takesSpace[std::size_t(d)] = true;
     }

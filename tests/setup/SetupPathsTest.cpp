@@ -97,6 +97,10 @@ TEST(CommandLine, TakesTheDatabaseAndAnswersHelpAndVersion)
         {{"--database=a.mdb"}, Action::Run, "a.mdb", {}},
         {{"--help"}, Action::ShowHelp, {}, "--database <FILE>"},
         {{"-h"}, Action::ShowHelp, {}, "--version"},
+        {{"--help"}, Action::ShowHelp, {}, "--remind"},
+        {{"--remind"}, Action::Remind, QString(), {}},
+        {{"--remind", "--database", "a.mdb"}, Action::Remind, "a.mdb", {}},
+        {{"--remind", "vanto.mdb"}, Action::Fail, {}, "vanto.mdb"},
         {{"--version"}, Action::ShowVersion, {}, "Vanto 1.2.3"},
         {{"--database"}, Action::Fail, {}, "database"},
         {{"--frobnicate"}, Action::Fail, {}, "frobnicate"},
@@ -114,6 +118,9 @@ TEST(CommandLine, TakesTheDatabaseAndAnswersHelpAndVersion)
     const char *run[] = {"vanto", "--database", "--version.mdb"};
     EXPECT_TRUE(CommandLine::asksForText(4, const_cast<char **>(help)));
     EXPECT_FALSE(CommandLine::asksForText(3, const_cast<char **>(run)));
+    const char *remind[] = {"vanto", "--database", "x", "--remind"};
+    EXPECT_TRUE(CommandLine::asksToRemind(4, const_cast<char **>(remind)));
+    EXPECT_FALSE(CommandLine::asksToRemind(3, const_cast<char **>(run)));
 }
 
 } // namespace

@@ -153,6 +153,42 @@ TEST_F(FrmMainTest, OpeningMidWeekSendsTheMemberToTheFirstOpenDay)
     EXPECT_EQ(scalar("select One_page_reminder from Users where Person_ID = 1"), QVariant(1));
 }
 
+TEST_F(FrmMainTest, DaysWaitingToBeFinalizedAreMarkedInTheirHeadings)
+{
+    exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F')");
+    db->LoadGroupData(12, 1);
+    // Wednesday afternoon: Tuesday and today wait, Thursday does not yet.
+    frmMain &w = open(QDateTime(QDate(2029, 5, 16), QTime(15, 0)));
+    EXPECT_EQ(dailyCalendars, QList<int>({2, 3}));
+    struct Case
+    {
+        int day;
+        const char *shown;
+        const char *spoken;
+        bool marked;
+    };
+    const Case cases[] = {
+        {2, "Tue 5/15/29 \u00b7 to finalize", "Tuesday 5/15/29, to finalize", true},
+        {3, "Wed 5/16/29 \u00b7 to finalize", "Wednesday 5/16/29, to finalize", true},
+        {4, "Thu 5/17/29", "Thursday 5/17/29", false},
+        {8, "Any Day", "Any Day", false},
+    };
+    for (const Case &c : cases) {
+        DailyView *column = w.DailyViews(c.day);
+        column->resize(200, column->height()); // room for the whole heading
+        EXPECT_EQ(column->shownCaption(), QString::fromUtf8(c.shown)) << c.day;
+        EXPECT_EQ(column->accessibleName(), QString::fromUtf8(c.spoken)) << c.day;
+        // The heading's band, left of its centred text.
+        const QImage picture = column->grab().toImage();
+        const QColor band = picture.pixelColor(8, picture.height() > 0 ? 6 : 0);
+        EXPECT_EQ(band == QColor(0xFF, 0xC8, 0x78), c.marked)
+            << c.day << ": " << band.name().toStdString();
+    }
+    // A narrow column keeps the note beside the day's short name.
+    w.DailyViews(2)->resize(110, w.DailyViews(2)->height());
+    EXPECT_EQ(w.DailyViews(2)->shownCaption(), QString::fromUtf8("Tue \u00b7 to finalize"));
+}
+
 TEST_F(FrmMainTest, TooEarlyEndsTheProgram)
 {
     exec("INSERT INTO Finalize_Status VALUES (12, 1, '2029-05-14', 'F'), (12, 1, '2029-05-15', "

@@ -41,6 +41,7 @@ LAYERS = {
     "maps/gdal": ["maps"],
     "interview": ["entry", "shell"],
     "usualweek": ["entry/event"],
+    "remind": ["schedule"],
     "app": ["*"],
 }
 

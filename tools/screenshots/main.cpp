@@ -15,6 +15,7 @@
 #include "weekly/frmMain.h"
 #include "windowkit/Help.h"
 #include "windowkit/HelpWindow.h"
+#include "windowkit/ModalRunner.h"
 #include "windowkit/ShellArt.h"
 
 #include <DailyView.h>
@@ -189,6 +190,22 @@ int main(int argc, char **argv)
         QTest::qWait(300);
         ok &= save(daily, out, QStringLiteral("daily-calendar-half.png"));
         daily.hide();
+    }
+    // The same household's weekly calendar: the days it still has to
+    // finalize are marked in their headings. The notices on opening are
+    // answered at once.
+    setModalRunner([](QDialog &) { return 0; });
+    {
+        frmMain waiting;
+        waiting.Load();
+        waiting.setWindowTitle(QCoreApplication::translate("Startup", "Weekly Activities for %1")
+                                   .arg(h.CurrentPersonName));
+        waiting.setWindowState(Qt::WindowNoState);
+        waiting.resize(1024, 768);
+        waiting.show();
+        QTest::qWait(50);
+        ok &= save(waiting, out, QStringLiteral("weekly-calendar-waiting.png"));
+        waiting.hide();
     }
     DEVanto::setInstance(nullptr);
     return ok ? 0 : 1;

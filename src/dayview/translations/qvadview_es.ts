@@ -48,11 +48,12 @@
     <name>qva::DayCaption</name>
     <message>
         <location filename="../layout/DayCaption.cpp" line="+20"/>
+        <location line="+14"/>
         <source>Any Day</source>
         <translation>Cualquier día</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-10"/>
         <source>Mon</source>
         <translation>Lun</translation>
     </message>
@@ -87,7 +88,7 @@
         <translation>Dom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>%1 %2</source>
         <extracomment>The day&apos;s short name, then the date.</extracomment>
         <translation>%1 %2</translation>
