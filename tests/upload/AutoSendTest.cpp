@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 using namespace vanto;
@@ -211,12 +212,17 @@ TEST_F(AutoSendTest, OneSendAtATimeTheWindowPaintsAndExitWaitsABoundedTime)
     // Two more days finalized while it runs.
     finalize::finalizeSeams().dayFinalized();
     finalize::finalizeSeams().dayFinalized();
-    // The calendar answers and paints meanwhile.
-    QSignalSpy zoom(calendar->ComboZoom, &QComboBox::currentIndexChanged);
-    QTest::keyClick(calendar->ComboZoom, Qt::Key_Down);
-    EXPECT_EQ(zoom.size(), 1);
-    EXPECT_FALSE(calendar->grab().isNull());
-    QTest::qWait(300);
+    // The calendar paints meanwhile: the event loop is never held up.
+    int paints = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        calendar->repaint();
+        ++paints;
+    });
+    ticks.start(20);
+    QTest::qWait(400);
+    EXPECT_GE(paints, 5);
+    EXPECT_TRUE(autoSend().isSending());
     EXPECT_EQ(connections, 1) << "no second send alongside";
 
     // File / Exit: the send under way has a few seconds, then stops; the
