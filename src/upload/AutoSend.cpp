@@ -88,6 +88,7 @@ void AutoSend::stop()
     m_job = nullptr;
     m_snapshot.reset();
     m_plan = upload::AutoSendPlan(true);
+    tell({}); // "Sending ..." no longer holds
 }
 
 void AutoSend::trigger(AutoSendTrigger trigger)

@@ -236,6 +236,7 @@ TEST_F(AutoSendTest, OneSendAtATimeTheWindowPaintsAndExitWaitsABoundedTime)
     EXPECT_GE(waited, AutoSend::ExitWait.count() - 100);
     EXPECT_LT(waited, AutoSend::ExitWait.count() + 5000);
     EXPECT_FALSE(autoSend().isSending());
+    EXPECT_TRUE(statusLine().isEmpty()) << "no longer sending";
     EXPECT_EQ(connections, 1);
     EXPECT_TRUE(unsentMarker());
     EXPECT_TRUE(logText().contains("Not sent: stopped by the household"));
