@@ -2051,6 +2051,54 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     </message>
 </context>
 <context>
+    <name>vanto::AutoSend</name>
+    <message>
+        <location filename="../src/upload/AutoSendPlan.cpp" line="+52"/>
+        <source>Sending to the survey office ...</source>
+        <translation>Enviando a la oficina de la encuesta ...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to the survey office at %1</source>
+        <translation>Enviado a la oficina de la encuesta a las %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not sent: the server&apos;s certificate could not be checked; Vanto will try again</source>
+        <translation>No enviado: no se pudo comprobar el certificado del servidor; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not sent: the server refused the account; Vanto will try again</source>
+        <translation>No enviado: el servidor rechazó la cuenta; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not sent: the server could not be reached; Vanto will try again</source>
+        <translation>No enviado: no se pudo llegar al servidor; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not sent: the transfer was cut off; Vanto will try again</source>
+        <translation>No enviado: la transferencia se interrumpió; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not sent: the server kept a different size; Vanto will try again</source>
+        <translation>No enviado: el servidor guardó un tamaño distinto; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not sent: the data could not be packed; Vanto will try again</source>
+        <translation>No enviado: no se pudieron empaquetar los datos; Vanto lo intentará de nuevo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not sent: the setting %1 in vanto.ini is missing or not valid; Vanto will try again</source>
+        <translation>No enviado: falta el ajuste %1 en vanto.ini o no es válido; Vanto lo intentará de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>vanto::CommonLocationsPage</name>
     <message>
         <location filename="../src/interview/HouseholdPages.cpp" line="+146"/>
@@ -3757,7 +3805,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Calendario diario de </translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Please select an activity first.</source>
         <translation>Por favor, seleccione primero una actividad.</translation>
     </message>
@@ -5063,7 +5111,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Calendario semanal</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>Click an activity to see it here.</source>
         <translation>Haga clic en una actividad para verla aquí.</translation>
     </message>
@@ -5281,7 +5329,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>¿Usó Seleccionar miembro del hogar y Enviar datos?</translation>
     </message>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+83"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+91"/>
         <source>Daily View</source>
         <translation>Vista diaria</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "VantoApplication.h"
 
+#include "AutoSendWiring.h"
 #include "MapWiring.h"
 #include "ProgramWiring.h"
 #include "StartupAhead.h"
@@ -125,8 +126,11 @@ int main(int argc, char **argv)
 
     // The calendar is built, then loaded: its load may open the daily
     // calendar or end the program before it is shown.
-    vanto::setWeeklyCalendarFactory([] {
+    // Sending without asking, when the staff have set it.
+    vanto::AutoSendWiring autoSend;
+    vanto::setWeeklyCalendarFactory([&autoSend] {
         auto *calendar = new vanto::frmMain;
+        autoSend.showIn(*calendar);
         calendar->Load();
         return calendar;
     });
@@ -134,7 +138,10 @@ int main(int argc, char **argv)
     calendar.showDailyCalendar = vanto::finalize::ShowDailyCalendar;
     calendar.showRepeatDialog = vanto::entry::ShowRepeatDialog;
     calendar.showSplitDialog = vanto::entry::ShowSplitDialog;
-    calendar.showSendData = [](QWidget *owner) { vanto::ShowSendData(owner); };
+    calendar.showSendData = [&autoSend](QWidget *owner) {
+        autoSend.autoSend().stop();
+        vanto::ShowSendData(owner);
+    };
     calendar.offerUsualWeek = [](QWidget *owner, bool onOpening) {
         return onOpening ? vanto::usualweek::OfferUsualWeekOnOpening(owner)
                          : vanto::usualweek::OfferUsualWeekFromMenu(owner);
@@ -154,7 +161,10 @@ int main(int argc, char **argv)
     }
     // Copies of the file in backups/ beside it, after each login and at the end.
     vanto::SurveyCopies copies(db.ConnectionVanto(), db.databasePath());
-    vanto::setLoginHandler([&copies] { copies.startCopy(); });
+    vanto::setLoginHandler([&copies, &autoSend] {
+        copies.startCopy();
+        autoSend.householdLoggedIn();
+    });
 
     vanto::installStartupProbe();
     login->show();

@@ -24,6 +24,8 @@ struct FinalizeSeams
     // "Change EDCU Info" once the member has said Yes: the GPS unit dialog,
     // modal.
     std::function<void(QWidget *owner)> showEdcuInfo;
+    // A day was stored as finalized for the member.
+    std::function<void()> dayFinalized;
 };
 
 Seam<FinalizeSeams> &finalizeSeam();

@@ -446,6 +446,8 @@ void frmDialogFinalize::SetFinalizeStatus(const QString &status)
     }
     rows.setValue(QStringLiteral("Day_Finalize_Status"), status);
     rows.update();
+    if (status == QLatin1String("F") && finalize::finalizeSeams().dayFinalized)
+        finalize::finalizeSeams().dayFinalized();
 }
 
 void frmDialogFinalize::MoveFromTentative()

@@ -52,6 +52,7 @@ UploadSettings UploadSettings::load(const QString &iniPath)
     u.archivePassword = readText(s, QStringLiteral("Upload/ArchivePassword"));
     u.passive = readFlag(s, QStringLiteral("Upload/Passive"), false);
     u.tls = readFlag(s, QStringLiteral("Upload/Tls"), false);
+    u.autoSend = readFlag(s, QStringLiteral("Upload/AutoSend"), false);
     const QString caFile = readText(s, QStringLiteral("Upload/CaFile")).trimmed();
     if (!caFile.isEmpty())
         u.caFile = QDir::cleanPath(QFileInfo(iniPath).absoluteDir().absoluteFilePath(caFile));

@@ -19,6 +19,9 @@ struct UploadSettings
     // Upload/CaFile: certificates to trust besides the system's (PEM); a
     // relative path is taken from vanto.ini's folder.
     QString caFile;
+    // Upload/AutoSend: the household's snapshot is sent without asking after
+    // each finalized day and at File / Exit; off unless the staff set it.
+    bool autoSend = false;
 
     // The settings file that belongs to a database file.
     static QString settingsPathFor(const QString &databasePath);

@@ -22,6 +22,9 @@ struct CalendarSeams
     std::function<void(QWidget *owner)> showSendData;
     // Logs out of the GPS data server when a login succeeded; errors ignored.
     std::function<void()> gpsLogout;
+    // At File / Exit, with the windows hidden: the send without asking,
+    // which waits a few seconds at most.
+    std::function<void()> sendAtExit;
     // "Your usual week", offered as the calendar opens (onOpening) or asked
     // for from the Edit menu; true when plans were stored.
     std::function<bool(QWidget *owner, bool onOpening)> offerUsualWeek;

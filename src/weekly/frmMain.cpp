@@ -39,6 +39,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,6 +80,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_area->installEventFilter(this);
     layout->addWidget(m_area, 1);
     setCentralWidget(central);
+    // Shown only once there is a line to tell, so the calendar keeps its
+    // height for households that do not send without asking.
+    LabelSendStatus = new QLabel(statusBar());
+    LabelSendStatus->setObjectName(QStringLiteral("LabelSendStatus"));
+    statusBar()->addWidget(LabelSendStatus, 1);
+    statusBar()->hide();
 
     Picture1 = new QFrame(m_area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -664,6 +671,12 @@ void frmMain::FinalizeSelectedDay()
     weekly::rememberReminderShown(household().CurrentGroupId, household().CurrentPersonId);
 }
 
+void frmMain::ShowSendStatus(const QString &line)
+{
+    LabelSendStatus->setText(line);
+    statusBar()->setVisible(!line.isEmpty());
+}
+
 bool frmMain::Exit()
 {
     if (showNotice(weekly::exitQuestion()) != MsgAnswer::Yes)
@@ -673,6 +686,8 @@ bool frmMain::Exit()
     // server that does not answer) runs with no window on the screen.
     for (QWindow *w : QGuiApplication::topLevelWindows())
         w->hide();
+    if (weekly::calendarSeams().sendAtExit)
+        weekly::calendarSeams().sendAtExit();
     if (weekly::calendarSeams().gpsLogout)
         weekly::calendarSeams().gpsLogout();
     EndProgram(0);

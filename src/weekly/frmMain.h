@@ -69,6 +69,8 @@ public:
     void OfferUsualWeek();
     // File / Exit: asks first; true when the program is ending.
     bool Exit();
+    // The status bar's line about sending without asking; empty hides it.
+    void ShowSendStatus(const QString &line);
 
     QWidget *PictureTop;
     QPlainTextEdit *TextSelEventDesc;
@@ -83,6 +85,7 @@ public:
     QWidget *Picture2;
     QScrollBar *HScroll1;
     QScrollBar *VScroll1;
+    QLabel *LabelSendStatus;
 
     QMenu *MenuFile;
     QMenu *MenuEdit;

@@ -75,6 +75,7 @@ TEST_P(Demo, LoginsAndSettings)
     EXPECT_EQ(settings.value("Upload/Port").toInt(), 2121) << "the demo's local FTP server";
     EXPECT_FALSE(settings.value("Upload/Password").toString().isEmpty());
     EXPECT_FALSE(settings.value("Upload/ArchivePassword").toString().isEmpty());
+    EXPECT_TRUE(settings.value("Upload/AutoSend").toBool()) << "finalized days go unasked";
     EXPECT_EQ(settings.value("Survey/Language").toString(), "en");
     EXPECT_EQ(settings.value("Survey/SuggestedTripMinutes").toInt(), 15);
 }

@@ -185,6 +185,8 @@ TEST_F(FinalizeChecksTest, AcceptAndCloseChecks)
         for (int k = 0; k < c.anyDay; ++k)
             addActivity(id++, 1, 8, "T", "", "");
         frmDialogFinalize &w = open(c.day);
+        int finalized = 0;
+        finalize::finalizeSeams().dayFinalized = [&finalized] { ++finalized; };
         prompts.clear();
         for (MsgAnswer a : c.answers)
             prompts.answer(a);
@@ -197,6 +199,7 @@ TEST_F(FinalizeChecksTest, AcceptAndCloseChecks)
         }
         const QString date = QDate(2029, 5, 13 + c.day).toString(Qt::ISODate);
         EXPECT_EQ(statusOn(date), c.status);
+        EXPECT_EQ(finalized, c.status == "F" ? 1 : 0) << "a finalized day is told, once";
         EXPECT_EQ(w.isVisible(), c.status.isEmpty()) << "the window closes only when stored";
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Schedule WHERE Current = 1").toInt(),
                   c.finalEvents.size() + c.tentative + c.anyDay)

@@ -35,17 +35,20 @@ TEST(UploadSettings, DefaultsWhenOnlyHostAndPasswordsAreGiven)
     EXPECT_FALSE(s.passive) << "active FTP unless the installation asks";
     EXPECT_FALSE(s.tls);
     EXPECT_TRUE(s.caFile.isEmpty()) << "the system's certificates only";
+    EXPECT_FALSE(s.autoSend) << "sending unasked is the staff's choice";
     EXPECT_TRUE(s.problem().isEmpty());
 }
 
 TEST(UploadSettings, GivenValuesAreRead)
 {
     QTemporaryDir dir;
-    const UploadSettings s = loadFrom(dir, Complete + "Port=2121\nUser=hh\nPassive=true\nTls=1\n");
+    const UploadSettings s =
+        loadFrom(dir, Complete + "Port=2121\nUser=hh\nPassive=true\nTls=1\nAutoSend=true\n");
     EXPECT_EQ(s.port, 2121);
     EXPECT_EQ(s.user, "hh");
     EXPECT_TRUE(s.passive);
     EXPECT_TRUE(s.tls);
+    EXPECT_TRUE(s.autoSend);
 }
 
 TEST(UploadSettings, TheCaFileIsTakenFromTheSettingsFolderUnlessAbsolute)

@@ -13,6 +13,8 @@ void writeDemoUploadSettings(QSettings &s)
     s.setValue(QStringLiteral("Upload/ArchivePassword"), QStringLiteral("demo-archive"));
     s.setValue(QStringLiteral("Upload/Passive"), false);
     s.setValue(QStringLiteral("Upload/Tls"), false);
+    // The demo shows a finalized day arriving at its FTP server unasked.
+    s.setValue(QStringLiteral("Upload/AutoSend"), true);
 }
 
 } // namespace vanto::admin
