@@ -5101,7 +5101,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
 <context>
     <name>vanto::frmMain</name>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+57"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+58"/>
         <source>Please select an activity...</source>
         <translation>Por favor, seleccione una actividad...</translation>
     </message>
