@@ -5,6 +5,7 @@
 #include "util/Prompter.h"
 #include "windowkit/WidgetNames.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,8 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
     grid->setVerticalSpacing(6);
     int row = 0;
     for (const questions::TimingAnswer &a : questions::timingAnswers()) {
-        auto *o = new QRadioButton(tr(a.caption));
+        // Filed with the decision phrases, under the window's unqualified name.
+        auto *o = new QRadioButton(QCoreApplication::translate("frmDialogTimmingQ", a.caption));
         o->setObjectName(QLatin1String(a.control));
         o->setProperty("timing", a.number);
         Options.append(o);
