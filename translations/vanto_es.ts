@@ -291,7 +291,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>desconectar el aparato al llegar a cada destino.</translation>
     </message>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="+172"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="+175"/>
         <source>Are you sure you want to view or change EDCU information?</source>
         <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
     </message>
@@ -442,7 +442,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+13"/>
         <source>Please note, if you are going to enter an activity that will last through the next day, for example, night shift work from 9PM to 5AM of the next day, you should enter two separate work activities. One begins at 9PM and ends at 12AM (midnight), one begins at 12AM to 5AM of the next day.</source>
-        <translation>Tenga en cuenta que, si va a introducir una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9PM a 5AM del día siguiente, debe introducir dos actividades de trabajo separadas. Una empieza a las 9PM y termina a las 12AM (medianoche), y la otra va de las 12AM a las 5AM del día siguiente.</translation>
+        <translation>Tenga en cuenta que, si va a introducir una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe introducir dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -647,7 +647,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>OpenSurveyFile</name>
     <message>
-        <location filename="../src/backup/OpenSurveyFile.cpp" line="+37"/>
+        <location filename="../src/backup/OpenSurveyFile.cpp" line="+38"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
         <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
     </message>
@@ -916,85 +916,85 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>TripColumns</name>
     <message>
-        <location filename="../src/gps/TripColumns.cpp" line="+15"/>
-        <source>Group_ID</source>
-        <translation>ID_Grupo</translation>
+        <location filename="../src/gps/TripColumns.cpp" line="+16"/>
+        <source>Household</source>
+        <translation>Hogar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vehicle_ID</source>
-        <translation>ID_Vehículo</translation>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Trip_ID</source>
-        <translation>ID_Viaje</translation>
+        <source>Trip</source>
+        <translation>Viaje</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Time</source>
-        <translation>Hora_Inicio</translation>
+        <source>Start time</source>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Time</source>
-        <translation>Hora_Fin</translation>
+        <source>End time</source>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Trace_ID</source>
-        <translation>ID_Trazado</translation>
+        <source>Trace</source>
+        <translation>Recorrido</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Lon</source>
-        <translation>Lon_Inicio</translation>
+        <source>Start longitude</source>
+        <translation>Longitud inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Lon</source>
-        <translation>Lon_Fin</translation>
+        <source>End longitude</source>
+        <translation>Longitud final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Lat</source>
-        <translation>Lat_Inicio</translation>
+        <source>Start latitude</source>
+        <translation>Latitud inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Lat</source>
-        <translation>Lat_Fin</translation>
+        <source>End latitude</source>
+        <translation>Latitud final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Speed</source>
-        <translation>Velocidad_Inicio</translation>
+        <source>Start speed</source>
+        <translation>Velocidad inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Speed</source>
-        <translation>Velocidad_Fin</translation>
+        <source>End speed</source>
+        <translation>Velocidad final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vehicle Make</source>
-        <translation>Marca del vehículo</translation>
+        <source>Make</source>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>model</source>
-        <translation>modelo</translation>
+        <source>Model</source>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Year </source>
-        <translation>Año </translation>
+        <source>Year</source>
+        <translation>Año</translation>
     </message>
 </context>
 <context>
     <name>UsualWeekOffer</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+96"/>
+        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+97"/>
         <source>Trip (%1), length to confirm</source>
         <translation>Viaje (%1), duración por confirmar</translation>
     </message>
@@ -1037,7 +1037,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>UsualWeekStore</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+267"/>
+        <location filename="../src/usualweek/UsualWeekStore.cpp" line="+251"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -1485,7 +1485,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::ActivitiesPage</name>
     <message>
-        <location filename="../src/interview/ActivitiesPage.cpp" line="+78"/>
+        <location filename="../src/interview/ActivitiesPage.cpp" line="+72"/>
         <source>Select Activities</source>
         <translation>Seleccionar actividades</translation>
     </message>
@@ -2212,7 +2212,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <name>vanto::HelpWindow</name>
     <message>
         <location filename="../src/windowkit/HelpWindow.cpp" line="+39"/>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>VANTO! Help</source>
         <translation>Ayuda de VANTO!</translation>
     </message>
@@ -2347,7 +2347,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::MapWindow</name>
     <message>
-        <location filename="../src/maps/MapWindow.cpp" line="+46"/>
+        <location filename="../src/maps/MapWindow.cpp" line="+47"/>
         <source>Full View</source>
         <translation>Vista completa</translation>
     </message>
@@ -2401,7 +2401,7 @@ al este</translation>
         <translation>Mapa de navegación</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The map cannot be shown: %1.</source>
         <translation>No se puede mostrar el mapa: %1.</translation>
     </message>
@@ -2409,7 +2409,8 @@ al este</translation>
         <location line="+7"/>
         <source>The map cannot be shown: %1.<byte value="xd"/>
 The map files belong in the folder %2.</source>
-        <translation>No se puede mostrar el mapa: %1.</translation>
+        <translation>No se puede mostrar el mapa: %1.<byte value="xd"/>
+Los archivos del mapa deben estar en la carpeta %2.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2761,6 +2762,15 @@ No se modificó nada.</translation>
         <location line="+3"/>
         <source>Cancel Event</source>
         <translation>Cancelar evento</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::ShownTimes</name>
+    <message>
+        <location filename="../src/util/ShownTimes.cpp" line="+29"/>
+        <source>M/d/yyyy h:mm:ss AP</source>
+        <extracomment>A date and time pattern of QLocale; &quot;AP&quot; is AM or PM, &quot;ap&quot; am or pm.</extracomment>
+        <translation>d/M/yyyy h:mm:ss ap</translation>
     </message>
 </context>
 <context>
@@ -3555,12 +3565,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+12"/>
         <source>  I&apos;ve completed the entire Final Schedule (all the way till 12:00AM)</source>
-        <translation>  Completé toda la agenda final (hasta las 12:00AM)</translation>
+        <translation>  Completé toda la agenda final (hasta la medianoche)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  I&apos;ve entered what happened so far           (but it is not 12:00AM yet)</source>
-        <translation>  Introduje lo que pasó hasta ahora           (pero todavía no son las 12:00AM)</translation>
+        <translation>  Introduje lo que pasó hasta ahora           (pero todavía no es medianoche)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3638,12 +3648,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Temas de ayuda</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+66"/>
         <source>Daily Calendar for </source>
         <translation>Calendario diario de </translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+165"/>
         <source>Please select an activity first.</source>
         <translation>Por favor, seleccione primero una actividad.</translation>
     </message>
@@ -3711,13 +3721,13 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogInterview</name>
     <message>
-        <location filename="../src/interview/frmDialogInterview.cpp" line="+37"/>
-        <location line="+137"/>
+        <location filename="../src/interview/frmDialogInterview.cpp" line="+38"/>
+        <location line="+139"/>
         <source>Initial Interview </source>
         <translation>Entrevista inicial </translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-129"/>
         <source>Household Info</source>
         <translation>Datos del hogar</translation>
     </message>
@@ -3768,7 +3778,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Salir por ahora y continuar más tarde</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Congratulations!</source>
         <translation>¡Felicidades!</translation>
     </message>
@@ -4411,12 +4421,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogShowTrips</name>
     <message>
-        <location filename="../src/gps/frmDialogShowTrips.cpp" line="+27"/>
+        <location filename="../src/gps/frmDialogShowTrips.cpp" line="+28"/>
         <source>GPS Recorded Trips</source>
         <translation>Viajes registrados por el GPS</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Recorded Trips</source>
         <translation>Viajes registrados</translation>
     </message>
@@ -4467,8 +4477,8 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+3"/>
-        <source>3. The GPS recorded time may not be correct. The Start_Time and End_Time can be wrong or have errors. </source>
-        <translation>3. Puede que la hora registrada por el GPS no sea correcta. Hora_Inicio y Hora_Fin pueden estar equivocadas o tener errores. </translation>
+        <source>3. The GPS recorded time may not be correct. The start time and end time can be wrong or have errors. </source>
+        <translation>3. Puede que la hora registrada por el GPS no sea correcta: la hora de inicio y la hora de fin pueden estar equivocadas. </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4494,7 +4504,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogTimmingQ</name>
     <message>
-        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+23"/>
+        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+24"/>
         <source>Timing Question</source>
         <translation>Pregunta sobre el momento</translation>
     </message>
@@ -4509,7 +4519,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Seleccione una de las siguientes opciones</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4626,7 +4636,47 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmEDCU</name>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="-137"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="-152"/>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Household</source>
+        <translation>Hogar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicle type</source>
+        <translation>Tipo de vehículo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats</source>
+        <translation>Asientos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EDCU ID</source>
+        <translation>N.º de la EDCU</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>EDCU Info</source>
         <translation>Información del EDCU</translation>
     </message>
@@ -4745,7 +4795,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
 <context>
     <name>vanto::frmGPSTracking</name>
     <message>
-        <location filename="../src/maps/frmGPSTracking.cpp" line="+33"/>
+        <location filename="../src/maps/frmGPSTracking.cpp" line="+35"/>
         <source>Map of Halden, Marisport, and Elmridge-GPS Tracking</source>
         <translation>Mapa de Halden, Marisport y Elmridge - Seguimiento GPS</translation>
     </message>
@@ -4826,7 +4876,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
 <context>
     <name>vanto::frmLocalTimeInfo</name>
     <message>
-        <location filename="../src/util/frmLocalTimeInfo.cpp" line="+63"/>
+        <location filename="../src/util/frmLocalTimeInfo.cpp" line="+65"/>
         <source>Verify Computer System Time Information</source>
         <translation>Verificar la hora del sistema de la computadora</translation>
     </message>
@@ -4870,7 +4920,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
         <translation>Inicio de sesión - VANTO! versión %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Group Id:</source>
         <translation>ID de &amp;grupo:</translation>
     </message>
@@ -5161,7 +5211,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>¿Usó Seleccionar miembro del hogar y Enviar datos?</translation>
     </message>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+83"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+87"/>
         <source>Daily View</source>
         <translation>Vista diaria</translation>
     </message>
@@ -5197,7 +5247,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>VANTO!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>  Welcome To The VANTO! Initial Interview</source>
         <translation>  Bienvenido a la entrevista inicial</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "frmGPSTracking.h"
 
+#include "util/ShownTimes.h"
+
 #include "MapCanvas.h"
 #include "TrackingLayout.h"
 #include "util/Twips.h"
@@ -24,7 +26,7 @@ namespace {
 
 QString timeText(const QDateTime &t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString();
+    return t.isValid() ? shownDateTime(t) : QString();
 }
 
 } // namespace

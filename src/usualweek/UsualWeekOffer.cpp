@@ -10,6 +10,7 @@
 #include "schedule/HouseholdContext.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
+#include "util/ShownTimes.h"
 #include "windowkit/ModalRunner.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ QString clock(int minutes)
     const QTime t = minutes >= EndOfDay ? QTime(0, 0) : QTime(minutes / 60, minutes % 60);
     QString format = QLocale().timeFormat(QLocale::ShortFormat);
     format.remove(QStringLiteral(":ss"));
-    return QLocale().toString(t, format);
+    return QLocale().toString(t, timePattern(format, QLocale()));
 }
 
 // The Activity Information dialog's save rules, as for a new plan entered
