@@ -3,6 +3,7 @@
 #include "QuestionRules.h"
 
 #include "util/Prompter.h"
+#include "windowkit/HelpKey.h"
 #include "windowkit/WidgetNames.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDialogTimmingQ"));
     setWindowTitle(tr("Timing Question"));
+    // The questions about decisions, this one among them.
+    setHelpTopic(this, 2420);
     setModal(true);
     Timing_Desc = QStringLiteral("None");
 
