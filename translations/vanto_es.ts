@@ -278,12 +278,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>it might be that your cigarette lighter is always powered up</source>
-        <translation>es posible que el encendedor de su automóvil tenga corriente siempre</translation>
+        <translation>es posible que el encendedor de su auto tenga corriente siempre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even when the car is turned off, so you might want to manually</source>
-        <translation>incluso con el automóvil apagado, así que quizás le convenga</translation>
+        <translation>incluso con el auto apagado, así que quizás le convenga</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,7 +291,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>desconectar el aparato al llegar a cada destino.</translation>
     </message>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="+175"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="+178"/>
         <source>Are you sure you want to view or change EDCU information?</source>
         <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
     </message>
@@ -399,12 +399,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/gps/ShowGpsData.cpp" line="+54"/>
         <source>No records were found.</source>
-        <translation>No se encontraron registros.</translation>
+        <translation>No se encontró ningún viaje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No records</source>
-        <translation>Sin registros</translation>
+        <translation>Sin viajes</translation>
     </message>
 </context>
 <context>
@@ -727,7 +727,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="+37"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 036</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1381,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/interview/PageParts.cpp" line="+61"/>
         <source>If you do not want to answer some questions (or they do not apply to you), please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar algunas preguntas (o no se aplican a usted), por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar algunas preguntas (o no se aplican a usted), por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1641,13 +1641,13 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-67"/>
         <location line="+2"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -1723,12 +1723,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>If you don&apos;t want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If you do not want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location filename="../src/interview/ActivityPlaces.cpp" line="+57"/>
@@ -2060,7 +2060,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+8"/>
         <source>Error: Record not found.  Please Report Error Code 026</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 026</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 026</translation>
     </message>
 </context>
 <context>
@@ -2136,12 +2136,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventTimes.cpp" line="+78"/>
         <source>%1:%2 am</source>
-        <translation>%1:%2 a.m.</translation>
+        <translation>%1:%2 a. m.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1:%2 pm</source>
-        <translation>%1:%2 p.m.</translation>
+        <translation>%1:%2 p. m.</translation>
     </message>
 </context>
 <context>
@@ -2205,7 +2205,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+6"/>
         <source>You selected &apos;UNdisclosed/NA&apos; as the transportation.</source>
-        <translation>Seleccionó &apos;No revelado/NA&apos; como medio de transporte.</translation>
+        <translation>Seleccionó &apos;Desconocido/No aplica&apos; como medio de transporte.</translation>
     </message>
 </context>
 <context>
@@ -2326,7 +2326,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+3"/>
         <source>You have the option of not answering these questions. If you don&apos;t feel comfortable answering any of them or they do not apply to you, please select Undisclosed/NA.</source>
-        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas o no se aplican a usted, por favor, seleccione No revelado/NA.</translation>
+        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas o no se aplican a usted, por favor, seleccione (Prefiere no decir/No aplica).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2476,7 +2476,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+11"/>
         <source>Please zoom in closer until you can see the name of the streets then try INDICATE again</source>
-        <translation>Por favor, acérquese hasta que pueda ver los nombres de las calles y vuelva a intentar INDICAR</translation>
+        <translation>Por favor, amplíe el mapa hasta que pueda ver los nombres de las calles y vuelva a hacer clic en INDICAR</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2489,7 +2489,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location filename="../src/interview/MemberPages.cpp" line="+226"/>
         <source>(Undisclosed)</source>
-        <translation>(No revelado)</translation>
+        <translation>(Prefiere no decir)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2509,7 +2509,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+2"/>
         <source>Check this box if this person is licensed to drive</source>
-        <translation>Marque esta casilla si esta persona tiene licencia de conducir</translation>
+        <translation>Marque esta casilla si esta persona tiene licencia de manejar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2734,7 +2734,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+10"/>
         <source>This user has dependent records. Cannot delete this user.</source>
-        <translation>Este usuario tiene registros que dependen de él. No se puede eliminar este usuario.</translation>
+        <translation>Esta persona ya tiene datos anotados. No se puede eliminar a esta persona.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2745,7 +2745,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
 <context>
     <name>vanto::ScheduleEvents</name>
     <message>
-        <location filename="../src/schedule/ScheduleEvents.cpp" line="+124"/>
+        <location filename="../src/schedule/ScheduleEvents.cpp" line="+127"/>
         <source>at %1</source>
         <translation>en %1</translation>
     </message>
@@ -2780,7 +2780,9 @@ No se modificó nada.</translation>
         <source>Vanto could not keep a copy of your entries in the folder %1. Your entries themselves are saved as always, and you can go on.<byte value="xd"/>
 <byte value="xd"/>
 The computer&apos;s disk may be full. Please tell the survey staff when you next speak to them.</source>
-        <translation>Vanto no pudo guardar una copia de lo que introdujo en la carpeta %1. Lo que introdujo sí está guardado como siempre, y puede continuar.</translation>
+        <translation>Vanto no pudo guardar una copia de lo que anotó en la carpeta %1. Lo que anotó sí está guardado como siempre, y puede continuar.<byte value="xd"/>
+<byte value="xd"/>
+Puede que el disco de la computadora esté lleno. Por favor, avíselo al personal de la encuesta la próxima vez que hable con ellos.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2964,12 +2966,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::entry::frmDialogCopy</name>
     <message>
-        <location filename="../src/entry/repeat/frmDialogCopy.cpp" line="+24"/>
+        <location filename="../src/entry/repeat/frmDialogCopy.cpp" line="+25"/>
         <source>Repeat Activity</source>
         <translation>Repetir una actividad</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Any Day</source>
         <translation>Cualquier día</translation>
     </message>
@@ -3055,7 +3057,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+6"/>
         <source>2. If you did other activities during the above activity that you feel are important, please describe them in the box --&gt;</source>
-        <translation>2. Si durante la actividad anterior hizo otras actividades que le parecen importantes, descríbalas en el recuadro --&gt;</translation>
+        <translation>2. Si durante esta actividad hizo otras cosas que le parecen importantes, descríbalas en el recuadro --&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3092,14 +3094,14 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <location line="+2"/>
         <location line="+85"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+2"/>
         <location line="+85"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -3228,12 +3230,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Start AM</source>
-        <translation>Inicio a.m.</translation>
+        <translation>Inicio a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start PM</source>
-        <translation>Inicio p.m.</translation>
+        <translation>Inicio p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3248,12 +3250,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>End AM</source>
-        <translation>Fin a.m.</translation>
+        <translation>Fin a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End PM</source>
-        <translation>Fin p.m.</translation>
+        <translation>Fin p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3278,12 +3280,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Departure AM</source>
-        <translation>Salida a.m.</translation>
+        <translation>Salida a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Departure PM</source>
-        <translation>Salida p.m.</translation>
+        <translation>Salida p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3303,7 +3305,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+123"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 036</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -3336,12 +3338,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+14"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3916,7 +3918,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+17"/>
         <source>If you don&apos;t want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4188,12 +4190,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogScheInst</name>
     <message>
-        <location filename="../src/shell/frmDialogScheInst.cpp" line="+22"/>
+        <location filename="../src/shell/frmDialogScheInst.cpp" line="+23"/>
         <source>Please read me...</source>
         <translation>Por favor, lea esto...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Please read the following messages carefully</source>
         <translation>Por favor, lea con atención los siguientes mensajes</translation>
     </message>
@@ -4304,12 +4306,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+22"/>
         <source>No record found. Please try again.</source>
-        <translation>No se encontró ningún registro. Por favor, inténtelo de nuevo.</translation>
+        <translation>No se encontró ninguna actividad. Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search the next record?</source>
-        <translation>¿Buscar el siguiente registro?</translation>
+        <translation>¿Buscar la siguiente actividad?</translation>
     </message>
 </context>
 <context>
@@ -4327,7 +4329,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>2. If the location is home, select &quot;Home&quot;.  For activities that do not have a specific location, such as jogging or pleasure driving, select &quot;Non-specific location&quot;.</source>
-        <translation>2. Si el lugar es su casa, seleccione &quot;Casa&quot;.  Para las actividades que no tienen un lugar concreto, como correr o pasear en automóvil, seleccione &quot;Lugar no específico&quot;.</translation>
+        <translation>2. Si el lugar es su casa, seleccione &quot;Casa&quot;.  Para las actividades que no tienen un lugar concreto, como correr o pasear en auto, seleccione &quot;Lugar no específico&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4504,12 +4506,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogTimmingQ</name>
     <message>
-        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+24"/>
+        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+25"/>
         <source>Timing Question</source>
         <translation>Pregunta sobre el momento</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>When did you know (or make the decision) that you would be </source>
         <translation>¿Cuándo supo (o decidió) que iba a </translation>
     </message>
@@ -4636,12 +4638,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmEDCU</name>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="-152"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="-156"/>
         <source>Vehicle</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Household</source>
         <translation>Hogar</translation>
     </message>
@@ -4651,7 +4653,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Tipo de vehículo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Make</source>
         <translation>Marca</translation>
     </message>
@@ -4661,7 +4663,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -4671,7 +4673,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Asientos</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>EDCU ID</source>
         <translation>N.º de la EDCU</translation>
     </message>
@@ -4713,7 +4715,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>3. Please change &apos;EDCU ID&apos; in the table if you are sure it is associated with a wrong car or it is a wrong number.</source>
-        <translation>3. Por favor, cambie el &apos;ID del EDCU&apos; en la tabla si está seguro de que corresponde a otro automóvil o de que el número es incorrecto.</translation>
+        <translation>3. Por favor, cambie el &apos;ID del EDCU&apos; en la tabla si está seguro de que corresponde a otro auto o de que el número es incorrecto.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4983,7 +4985,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
     <message>
         <location line="-1"/>
         <source>Unknown user id, please try again!</source>
-        <translation>ID de usuario desconocido, ¡por favor, inténtelo de nuevo!</translation>
+        <translation>ID de grupo desconocido. Por favor, inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -5129,7 +5131,9 @@ agenda</translation>
         <source>Please enter what activities have happened on %1<byte value="xd"/>
 If the day has completely passed, please update the Final Schedule till midnight.<byte value="xd"/>
 Otherwise, please update it to the current time.</source>
-        <translation>Por favor, introduzca las actividades que tuvieron lugar el %1</translation>
+        <translation>Por favor, anote las actividades que tuvieron lugar el %1.<byte value="xd"/>
+Si el día ya terminó, complete la agenda final hasta la medianoche.<byte value="xd"/>
+Si no, complétela hasta la hora actual.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5203,7 +5207,11 @@ Otherwise, please update it to the current time.</source>
  2. If you have an Internet Connection, have you sent data to us yet?<byte value="xd"/>
 Click YES to Exit, NO to remain with the program to finish them.<byte value="xd"/>
 If you don&apos;t know what this means, click NO and go to Help and search for the topic &apos;Exit Program&apos;.</source>
-        <translation>Por favor, verifique que hizo estas dos cosas:</translation>
+        <translation>Por favor, verifique que hizo estas dos cosas:<byte value="xd"/>
+ 1. Si tiene cónyuge, ¿terminó él o ella de anotar sus actividades?<byte value="xd"/>
+ 2. Si tiene conexión a Internet, ¿ya nos envió los datos?<byte value="xd"/>
+Haga clic en SÍ para salir o en NO para seguir en el programa y terminarlas.<byte value="xd"/>
+Si no sabe qué significa esto, haga clic en NO, vaya a la Ayuda y busque el tema &apos;Salir del programa&apos;.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5264,7 +5272,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
     <message>
         <location line="+5"/>
         <source>You have the option of not answering these questions. If you don&apos;t feel comfortable answering any of them, simply select (Undisclosed/NA) or leave it blank. But, we encourage you to answer as much as you can. It is beneficial to our research purposes. </source>
-        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas, simplemente seleccione (No revelado/NA) o déjela en blanco. Pero le animamos a contestar todo lo que pueda. Es muy útil para los fines de nuestra investigación. </translation>
+        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas, simplemente seleccione (Prefiere no decir/No aplica) o déjela en blanco. Pero le animamos a contestar todo lo que pueda. Es muy útil para los fines de nuestra investigación. </translation>
     </message>
     <message>
         <location line="+5"/>

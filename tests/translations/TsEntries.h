@@ -118,6 +118,10 @@ inline QString entryFault(const TsEntry &e)
             return QStringLiteral("placeholders differ: \"%1\"").arg(form);
         if (hasAccelerator(e.source) && !hasAccelerator(form))
             return QStringLiteral("accelerator (&) lost: \"%1\"").arg(form);
+        // A translation that stops at the source's first line break loses
+        // the rest of the message.
+        if (form.count(QLatin1Char('\n')) != e.source.count(QLatin1Char('\n')))
+            return QStringLiteral("lines differ: \"%1\"").arg(form);
     }
     return {};
 }
