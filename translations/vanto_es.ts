@@ -472,7 +472,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>If an activity repeats on certain days of the week (e.g., work repeats from Monday to Friday), you don&apos;t need to enter it over and over again. You can enter this activity on the day it first appears in the week (e.g., Monday). Then, when the activity shows up in a box, click on it to highlight it, then go to Edit / Repeat Event to copy it to multiple days. </source>
-        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita introducirla una y otra vez. Puede introducir esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir evento para copiarla en varios días. </translation>
+        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita introducirla una y otra vez. Puede introducir esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir actividad para copiarla en varios días. </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -532,7 +532,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+4"/>
         <source>5. If you are going to enter an activity that repeats several times in a week, go to Edit / Repeat Event. This will save you some data entry time.</source>
-        <translation>5. Si va a introducir una actividad que se repite varias veces en la semana, vaya a Editar / Repetir evento. Así ahorrará tiempo al introducir los datos.</translation>
+        <translation>5. Si va a introducir una actividad que se repite varias veces en la semana, vaya a Editar / Repetir actividad. Así ahorrará tiempo al introducir los datos.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1280,7 +1280,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="+4"/>
         <location line="+10"/>
         <source>Please enter what happened to them using Edit Event or Cancel Event.</source>
-        <translation>Por favor, indique qué pasó con ellas usando Editar evento o Cancelar evento.</translation>
+        <translation>Por favor, indique qué pasó con ellas usando Editar actividad o Cancelar actividad.</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1363,7 +1363,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+4"/>
         <source>Please cancel them using Cancel Event and indicate reasons on the ensuring dialog box.</source>
-        <translation>Por favor, cancélelas con Cancelar evento e indique los motivos en el cuadro de diálogo que aparece a continuación.</translation>
+        <translation>Por favor, cancélelas con Cancelar actividad e indique los motivos en el cuadro de diálogo que aparece a continuación.</translation>
     </message>
     <message>
         <location filename="../src/finalize/FinalizeSeams.cpp" line="+17"/>
@@ -2761,7 +2761,7 @@ No se modificó nada.</translation>
     <message>
         <location line="+3"/>
         <source>Cancel Event</source>
-        <translation>Cancelar evento</translation>
+        <translation>Cancelar actividad</translation>
     </message>
 </context>
 <context>
@@ -3209,8 +3209,8 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     </message>
     <message>
         <location line="+1"/>
-        <source>6. Check the persons who will be/were with you in the travel</source>
-        <translation>6. Marque las personas que estarán/estuvieron con usted en el viaje</translation>
+        <source>7. Check the persons who will be/were with you in the travel</source>
+        <translation>7. Marque las personas que estarán o estuvieron con usted en el viaje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3477,17 +3477,17 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>2. If this activity is canceled or postponed to next week, use Cancel Event.</source>
-        <translation>2. Si esta actividad se canceló o se aplazó a la próxima semana, use Cancelar evento.</translation>
+        <translation>2. Si esta actividad se canceló o se aplazó a la próxima semana, use Cancelar actividad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If it is postponed to another day in this week, use Edit Event and change the day.</source>
-        <translation>Si se aplazó a otro día de esta semana, use Editar evento y cambie el día.</translation>
+        <translation>Si se aplazó a otro día de esta semana, use Editar actividad y cambie el día.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If it did occur during the day, use Edit Event and fill in all details according what actually happened.</source>
-        <translation>Si sí tuvo lugar durante el día, use Editar evento y complete todos los detalles según lo que realmente pasó.</translation>
+        <translation>Si sí tuvo lugar durante el día, use Editar actividad y complete todos los detalles según lo que realmente pasó.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3497,7 +3497,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>4. If an activity in this column actually occurred during the day, click on it. Use Edit Event and fill in all details (Leave the day as [Any Day] !!!).</source>
-        <translation>4. Si una actividad de esta columna tuvo lugar realmente durante el día, haga clic en ella. Use Editar evento y complete todos los detalles (¡¡¡deje el día como [Cualquier día]!!!).</translation>
+        <translation>4. Si una actividad de esta columna tuvo lugar realmente durante el día, haga clic en ella. Use Editar actividad y complete todos los detalles (¡¡¡deje el día como [Cualquier día]!!!).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3537,7 +3537,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Delete Selected Activity</source>
-        <translation>Eliminar la actividad seleccionada</translation>
+        <translation>Cancelar la actividad seleccionada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3572,7 +3572,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>  I&apos;ve entered what happened so far           (but it is not 12:00AM yet)</source>
-        <translation>  Introduje lo que pasó hasta ahora           (pero todavía no es medianoche)</translation>
+        <translation>  Anoté lo que pasó hasta ahora           (pero todavía no es medianoche)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3597,7 +3597,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>&amp;Edit Event</source>
-        <translation>&amp;Editar evento</translation>
+        <translation>&amp;Editar actividad</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3612,17 +3612,17 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Event</source>
-        <translation>&amp;Cancelar evento</translation>
+        <translation>&amp;Cancelar actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Repeat Event</source>
-        <translation>&amp;Repetir evento</translation>
+        <translation>&amp;Repetir actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Split Event</source>
-        <translation>&amp;Dividir evento</translation>
+        <translation>&amp;Dividir actividad</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4124,7 +4124,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+9"/>
         <source>You can check more than one from the following. But, PLEASE DO NOT FORCE YOURSELF TO COME UP WITH A REASON NOW !!!  If you don&apos;t think that you ever thought about anything at the time, feel free to choose &quot;No specific reasons&quot;. </source>
-        <translation>Puede marcar más de una de las siguientes opciones. ¡¡¡Pero, POR FAVOR, NO SE OBLIGUE A BUSCAR UN MOTIVO AHORA!!!  Si cree que en aquel momento no pensó en nada en particular, no dude en elegir &quot;Sin motivos concretos&quot;. </translation>
+        <translation>Puede marcar más de una de las siguientes opciones. ¡¡¡Pero, POR FAVOR, NO SE OBLIGUE A BUSCAR UN MOTIVO AHORA!!!  Si cree que en aquel momento no pensó en nada en particular, no dude en elegir &quot;Sin razones específicas&quot;. </translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4134,7 +4134,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+3"/>
         <source>** If you select [Other reasons], please describe briefly the reason in the following text box.</source>
-        <translation>** Si selecciona [Otros motivos], por favor, describa brevemente el motivo en el siguiente recuadro de texto.</translation>
+        <translation>** Si selecciona [Otras razones], por favor, describa brevemente el motivo en el siguiente recuadro de texto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4245,12 +4245,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+3"/>
         <source>2. Click on the category (the one with a &quot;+&quot; sign in front of it) that describes the activity you are trying to enter.</source>
-        <translation>2. Haga clic en la categoría (la que tiene un signo &quot;+&quot; delante) que describe la actividad que quiere introducir.</translation>
+        <translation>2. Haga clic en la flecha que está delante de la categoría que describe la actividad que quiere anotar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3. You should now see a list of activities pulled down under the category. If you find the name of the activity you want, click on it to highlight it. Otherwise, click on  [Other....] under this category. </source>
-        <translation>3. Ahora debería ver una lista de actividades desplegada bajo la categoría. Si encuentra el nombre de la actividad que busca, haga clic en él para resaltarlo. Si no, haga clic en  [Otra....] dentro de esa categoría. </translation>
+        <translation>3. Ahora debería ver una lista de actividades desplegada bajo la categoría. Si encuentra el nombre de la actividad que busca, haga clic en él para resaltarlo. Si no, haga clic en  [Otra.....] dentro de esa categoría. </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5021,7 +5021,7 @@ actividad</translation>
         <location line="+2"/>
         <source>Delete Selected
 Activity</source>
-        <translation>Eliminar
+        <translation>Cancelar
 actividad</translation>
     </message>
     <message>
@@ -5089,7 +5089,7 @@ agenda</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Edit Event</source>
-        <translation>&amp;Editar evento</translation>
+        <translation>&amp;Editar actividad</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5104,12 +5104,12 @@ agenda</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Event</source>
-        <translation>&amp;Cancelar evento</translation>
+        <translation>&amp;Cancelar actividad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat Event</source>
-        <translation>&amp;Repetir evento</translation>
+        <translation>&amp;Repetir actividad</translation>
     </message>
     <message>
         <location line="+4"/>

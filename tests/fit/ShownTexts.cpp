@@ -120,13 +120,13 @@ QString asRead(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<ShownText> shownTexts(const QWidget &window)
+QList<ShownText> shownTexts(const QWidget &window, bool hiddenToo)
 {
     Collector c;
     c.add(&window, "title", window.windowTitle());
     QList<const QWidget *> widgets{&window};
     for (const QWidget *w : window.findChildren<QWidget *>()) {
-        if (w->isVisibleTo(&window))
+        if (hiddenToo || w->isVisibleTo(&window))
             widgets << w;
     }
     for (const QWidget *w : widgets) {

@@ -17,8 +17,8 @@ struct ShownText
 // labels, buttons, group boxes and tabs, the entries and headings of its
 // lists, tables, trees and list boxes, menus and tool bars, tool tips, and
 // the names and descriptions a screen reader tells. Controls hidden in the
-// window are left out.
-QList<ShownText> shownTexts(const QWidget &window);
+// window are left out unless hiddenToo.
+QList<ShownText> shownTexts(const QWidget &window, bool hiddenToo = false);
 
 // The text as a person reads it: no mnemonic '&', no markup, one line per
 // line, spaces simplified.
