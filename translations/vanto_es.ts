@@ -353,7 +353,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>Please use the menu &apos;Change EDCU Info&apos; to input the required information if you want to see GPS data.</source>
-        <translation>Si desea ver los datos GPS, use el menú &apos;Cambiar información del EDCU&apos; para introducir los datos necesarios.</translation>
+        <translation>Si desea ver los datos GPS, use el menú &apos;Cambiar información del EDCU&apos; para anotar los datos necesarios.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -379,7 +379,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>Please go to the menu &apos;Change EDCU Info to input the correct information.&apos;</source>
-        <translation>Por favor, vaya al menú &apos;Cambiar información del EDCU&apos; para introducir los datos correctos.</translation>
+        <translation>Por favor, vaya al menú &apos;Cambiar información del EDCU&apos; para anotar los datos correctos.</translation>
     </message>
     <message>
         <location filename="../src/gps/GpsSeams.cpp" line="+63"/>
@@ -417,12 +417,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>On the first Sunday, please enter activities you know you will be doing on each day of the coming week (from Monday to next Sunday). These activities may include your regular activities (for example, work, school classes, regular exercise, pickup and drop off children, ...), appointments you had made, and other activities you had thought about doing before you run this program. Whatever you enter should be something that you already knew or thought about. Please do not intentionally plan and add more activities at this moment.</source>
-        <translation>El primer domingo, por favor, introduzca las actividades que ya sabe que hará cada día de la próxima semana (de lunes al domingo siguiente). Estas actividades pueden incluir sus actividades habituales (por ejemplo, el trabajo, las clases, el ejercicio regular, llevar y recoger a los niños, ...), las citas que ya tenga y otras actividades que haya pensado hacer antes de usar este programa. Todo lo que introduzca debe ser algo que ya sabía o en lo que ya había pensado. Por favor, no planifique ni añada más actividades a propósito en este momento.</translation>
+        <translation>El primer domingo, por favor, anote las actividades que ya sabe que hará cada día de la próxima semana (de lunes al domingo siguiente). Estas actividades pueden incluir sus actividades habituales (por ejemplo, el trabajo, las clases, el ejercicio regular, llevar y recoger a los niños, ...), las citas que ya tenga y otras actividades que haya pensado hacer antes de usar este programa. Todo lo que anote debe ser algo que ya sabía o en lo que ya había pensado. Por favor, no planifique ni añada más actividades a propósito en este momento.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You do NOT need to enter activities such as when you are going to eat, sleep, or shower/dress. But, if you know you will have a lunch meeting or if you are going out to dinner with friends or family, you should enter those activities.  </source>
-        <translation>NO necesita introducir actividades como cuándo va a comer, dormir o ducharse/vestirse. Pero si sabe que tendrá un almuerzo de trabajo o que saldrá a cenar con amigos o familiares, sí debe introducir esas actividades.  </translation>
+        <translation>NO necesita anotar actividades como cuándo va a comer, dormir o ducharse/vestirse. Pero si sabe que tendrá un almuerzo de trabajo o que saldrá a cenar con amigos o familiares, sí debe anotar esas actividades.  </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -437,17 +437,17 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+5"/>
         <source>For each activity, you only need to enter known details.  For example, I know I will go grocery shopping on Friday, but I have not thought about exactly when or where I will go.  In that case I would enter grocery shopping on Friday but leave location and time as [I don&apos;t know]. Moreover, if I thought about getting a haircut sometime this week, but right now I have not determined on which day it will be, I should enter this activity under the [Any Day] column.  At this moment, do NOT force yourself to come up with all the details. </source>
-        <translation>Para cada actividad, solo necesita introducir los detalles que conoce.  Por ejemplo, sé que iré a hacer las compras del supermercado el viernes, pero no he pensado exactamente cuándo ni dónde iré.  En ese caso, introduciría las compras del supermercado el viernes, pero dejaría el lugar y la hora como [No lo sé]. Además, si pensé en cortarme el pelo en algún momento de esta semana, pero todavía no he decidido qué día, debería introducir esta actividad en la columna [Cualquier día].  En este momento, NO se obligue a decidir todos los detalles. </translation>
+        <translation>Para cada actividad, solo necesita anotar los detalles que conoce.  Por ejemplo, sé que iré a hacer las compras del supermercado el viernes, pero no he pensado exactamente cuándo ni dónde iré.  En ese caso, anotaría las compras del supermercado el viernes, pero dejaría el lugar y la hora como [No lo sé]. Además, si pensé en cortarme el pelo en algún momento de esta semana, pero todavía no he decidido qué día, debería anotar esta actividad en la columna [Cualquier día].  En este momento, NO se obligue a decidir todos los detalles. </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please note, if you are going to enter an activity that will last through the next day, for example, night shift work from 9PM to 5AM of the next day, you should enter two separate work activities. One begins at 9PM and ends at 12AM (midnight), one begins at 12AM to 5AM of the next day.</source>
-        <translation>Tenga en cuenta que, si va a introducir una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe introducir dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
+        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The next page shows your Weekly Calendar, where you are going to enter known activities.</source>
-        <translation>La página siguiente muestra su calendario semanal, donde va a introducir las actividades que ya conoce.</translation>
+        <translation>La página siguiente muestra su calendario semanal, donde va a anotar las actividades que ya conoce.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -472,7 +472,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>If an activity repeats on certain days of the week (e.g., work repeats from Monday to Friday), you don&apos;t need to enter it over and over again. You can enter this activity on the day it first appears in the week (e.g., Monday). Then, when the activity shows up in a box, click on it to highlight it, then go to Edit / Repeat Event to copy it to multiple days. </source>
-        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita introducirla una y otra vez. Puede introducir esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir actividad para copiarla en varios días. </translation>
+        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita anotarla una y otra vez. Puede anotar esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir actividad para copiarla en varios días. </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -497,7 +497,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>After you send data to us, you are finished with data entry for the first Sunday. You can exit the program by clicking File / Exit. </source>
-        <translation>Después de enviarnos los datos, habrá terminado de introducir los datos del primer domingo. Puede salir del programa haciendo clic en Archivo / Salir. </translation>
+        <translation>Después de enviarnos los datos, habrá terminado de anotar los datos del primer domingo. Puede salir del programa haciendo clic en Archivo / Salir. </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -507,7 +507,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+4"/>
         <source>1. You should enter those activities that you know about now.  Do not intentionally plan and enter more activities than those you had thought about before you ran the program. </source>
-        <translation>1. Debe introducir las actividades que ya conoce ahora.  No planifique ni introduzca a propósito más actividades de las que había pensado antes de usar el programa. </translation>
+        <translation>1. Debe anotar las actividades que ya conoce ahora.  No planifique ni anote a propósito más actividades de las que había pensado antes de usar el programa. </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -517,7 +517,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+4"/>
         <source>3. If there is an activity you know you will do sometime this week but right now you are not sure on which day it will be, please do not force yourself to make a decision to do it on a certain day now. Just enter this activity under the [Any Day] Column.  </source>
-        <translation>3. Si sabe que hará una actividad en algún momento de esta semana pero ahora no está seguro de qué día será, por favor, no se obligue a decidir ahora un día concreto. Simplemente introduzca esta actividad en la columna [Cualquier día].  </translation>
+        <translation>3. Si sabe que hará una actividad en algún momento de esta semana pero ahora no está seguro de qué día será, por favor, no se obligue a decidir ahora un día concreto. Simplemente anote esta actividad en la columna [Cualquier día].  </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -527,12 +527,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+5"/>
         <source>4. You do NOT need to enter breakfast, lunch, dinner at home, shower, and night sleep in your Weekly Calendar.</source>
-        <translation>4. NO necesita introducir en su calendario semanal el desayuno, el almuerzo, la cena en casa, la ducha ni el sueño nocturno.</translation>
+        <translation>4. NO necesita anotar en su calendario semanal el desayuno, el almuerzo, la cena en casa, la ducha ni el sueño nocturno.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>5. If you are going to enter an activity that repeats several times in a week, go to Edit / Repeat Event. This will save you some data entry time.</source>
-        <translation>5. Si va a introducir una actividad que se repite varias veces en la semana, vaya a Editar / Repetir actividad. Así ahorrará tiempo al introducir los datos.</translation>
+        <translation>5. Si va a anotar una actividad que se repite varias veces en la semana, vaya a Editar / Repetir actividad. Así ahorrará tiempo al anotar los datos.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -542,7 +542,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+8"/>
         <source> Please click Finish and begin entering activities on your weekly calendar.</source>
-        <translation> Por favor, haga clic en Terminar y empiece a introducir actividades en su calendario semanal.</translation>
+        <translation> Por favor, haga clic en Terminar y empiece a anotar actividades en su calendario semanal.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -557,7 +557,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>One column for each day from Monday to Sunday and one for activities of no fixed day, each event a block in its day.</source>
-        <translation>Una columna para cada día de lunes a domingo y otra para las actividades sin día fijo; cada evento es un bloque en su día.</translation>
+        <translation>Una columna para cada día de lunes a domingo y otra para las actividades sin día fijo; cada actividad es un bloque en su día.</translation>
     </message>
 </context>
 <context>
@@ -580,17 +580,17 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+75"/>
         <source>Please at least enter the street and city names.</source>
-        <translation>Por favor, introduzca al menos el nombre de la calle y de la ciudad.</translation>
+        <translation>Por favor, anote al menos el nombre de la calle y de la ciudad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please at least enter the city name.</source>
-        <translation>Por favor, introduzca al menos el nombre de la ciudad.</translation>
+        <translation>Por favor, anote al menos el nombre de la ciudad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select the &apos;know approximate&apos; option to enter information about this location.</source>
-        <translation>Por favor, seleccione la opción &apos;sé dónde está aproximadamente&apos; para introducir información sobre este lugar.</translation>
+        <translation>Por favor, seleccione la opción &apos;sé dónde está aproximadamente&apos; para anotar información sobre este lugar.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/backup/OpenSurveyFile.cpp" line="+38"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
-        <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
+        <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo anotado.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -666,7 +666,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+6"/>
         <source>Vanto keeps copies of the file. It can go back to the latest good copy, made on %1. Whatever was entered after that is not in the copy and must be entered again.</source>
-        <translation>Vanto guarda copias del archivo. Puede volver a la última copia en buen estado, hecha el %1. Lo que se introdujo después no está en la copia y deberá introducirse de nuevo.</translation>
+        <translation>Vanto guarda copias del archivo. Puede volver a la última copia en buen estado, hecha el %1. Lo que se anotó después no está en la copia y deberá anotarse de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -856,7 +856,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/shell/Startup.cpp" line="+106"/>
         <source>You or one of your family members have not completed the initial interview.  Please press [Ok] to continue the interview.</source>
-        <translation>Usted o algún miembro de su hogar no ha completado la entrevista inicial.  Por favor, pulse [Aceptar] para continuar la entrevista.</translation>
+        <translation>Usted o algún miembro de su hogar no ha completado la entrevista inicial.  Por favor, haga clic en [Aceptar] para continuar la entrevista.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -866,7 +866,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+13"/>
         <source>Interview completed.  Please press [Ok] to exit now and remember to run the program on Sunday evening again.</source>
-        <translation>Entrevista completada.  Por favor, pulse [Aceptar] para salir ahora y recuerde volver a usar el programa el domingo por la tarde.</translation>
+        <translation>Entrevista completada.  Por favor, haga clic en [Aceptar] para salir ahora y recuerde volver a usar el programa el domingo por la tarde.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1112,12 +1112,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-108"/>
         <source>You selected &apos;Other&apos; as the vehicle for this travel. Are you sure you used a vehicle other than those in your household? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usó un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usó un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You selected &apos;Other&apos; as the vehicle for this travel. Are you sure you will use a vehicle other than those in your household? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usará un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usará un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1128,7 +1128,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-58"/>
         <source>You did not enter the name of this activity. If you don&apos;t know, please click [Cancel].</source>
-        <translation>No introdujo el nombre de esta actividad. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>No anotó el nombre de esta actividad. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1139,7 +1139,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-16"/>
         <source>Please enter the origin of this travel. If you don&apos;t know, please click [Cancel].</source>
-        <translation>Por favor, introduzca el origen de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>Por favor, anote el origen de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1150,27 +1150,27 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-16"/>
         <source>Please enter the destination of this travel. If you don&apos;t know, please click [Cancel].</source>
-        <translation>Por favor, introduzca el destino de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>Por favor, anote el destino de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the origin of this travel. If you don&apos;t know, please type &apos;NA&apos; in the box.</source>
-        <translation>Por favor, introduzca el origen de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
+        <translation>Por favor, anote el origen de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please enter the destination of this travel. If you don&apos;t know, please type &apos;NA&apos; in the box.</source>
-        <translation>Por favor, introduzca el destino de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
+        <translation>Por favor, anote el destino de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You selected &apos;Unknow/NA&apos; as the transportation for this travel. Are you sure you can not enter this information? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Desconocido/NA&apos; como medio de transporte para este viaje. ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Desconocido/NA&apos; como medio de transporte para este viaje. ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter travel duration</source>
-        <translation>Por favor, introduzca la duración del viaje</translation>
+        <translation>Por favor, anote la duración del viaje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1180,7 +1180,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Please enter the start time of travel</source>
-        <translation>Por favor, introduzca la hora de inicio del viaje</translation>
+        <translation>Por favor, anote la hora de inicio del viaje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1206,17 +1206,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+6"/>
         <source>You did not enter the name of this activity. Are you sure you </source>
-        <translation>No introdujo el nombre de esta actividad. ¿Está seguro de que </translation>
+        <translation>No anotó el nombre de esta actividad. ¿Está seguro de que </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot enter this activity or you don&apos;t remeber what happened?</source>
-        <translation>no puede introducir esta actividad o no recuerda lo que pasó?</translation>
+        <translation>no puede anotar esta actividad o no recuerda lo que pasó?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You selected &apos;I don&apos;t know&apos; for this location. Are you sure you cannot enter this information? Click Yes to confirm; click No to enter the information again</source>
-        <translation>Seleccionó &apos;No lo sé&apos; para este lugar. ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información</translation>
+        <translation>Seleccionó &apos;No lo sé&apos; para este lugar. ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información</translation>
     </message>
     <message>
         <location line="+121"/>
@@ -1244,17 +1244,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+14"/>
         <source>Internal Error 098:  Please Report the Error Immediately - Event ID </source>
-        <translation>Error interno 098:  por favor, informe del error inmediatamente - ID del evento </translation>
+        <translation>Error interno 098:  por favor, informe del error inmediatamente - ID de la actividad </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Error 096:  Please Report the Error Immediately - Event ID </source>
-        <translation>Error interno 096:  por favor, informe del error inmediatamente - ID del evento </translation>
+        <translation>Error interno 096:  por favor, informe del error inmediatamente - ID de la actividad </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please complete information on this event</source>
-        <translation>Por favor, complete la información de este evento</translation>
+        <translation>Por favor, complete la información de esta actividad</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -1269,7 +1269,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>You did not enter anything...</source>
-        <translation>No introdujo nada...</translation>
+        <translation>No anotó nada...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1317,7 +1317,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>If you had done two things at a same time, please resolve the conflict by entering the one you think is more important.</source>
-        <translation>Si hizo dos cosas al mismo tiempo, por favor, resuelva el conflicto introduciendo la que le parezca más importante.</translation>
+        <translation>Si hizo dos cosas al mismo tiempo, por favor, resuelva el conflicto anotando la que le parezca más importante.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1469,7 +1469,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Now (while I am entering data to the program)</source>
-        <translation>Ahora (mientras introduzco los datos en el programa)</translation>
+        <translation>Ahora (mientras anoto los datos en el programa)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1623,7 +1623,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-222"/>
         <location line="+88"/>
         <source>Enter typical start and end times:</source>
-        <translation>Introduzca las horas habituales de inicio y de fin:</translation>
+        <translation>Anote las horas habituales de inicio y de fin:</translation>
     </message>
     <message>
         <location line="-86"/>
@@ -1672,7 +1672,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Enter earliest start and latest end times:</source>
-        <translation>Introduzca la hora de inicio más temprana y la hora de fin más tardía:</translation>
+        <translation>Anote la hora de inicio más temprana y la hora de fin más tardía:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1713,7 +1713,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+79"/>
         <source>The number you entered is not valid.</source>
-        <translation>El número que introdujo no es válido.</translation>
+        <translation>El número que anotó no es válido.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1813,7 +1813,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+9"/>
         <source>(*If the above person is under 18 years old, this question does not need to be answered. Just press the [Next&gt;] button.)</source>
-        <translation>(*Si la persona indicada arriba es menor de 18 años, no es necesario contestar esta pregunta. Simplemente pulse el botón [Siguiente&gt;].)</translation>
+        <translation>(*Si la persona indicada arriba es menor de 18 años, no es necesario contestar esta pregunta. Simplemente haga clic en el botón [Siguiente&gt;].)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2040,17 +2040,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/views/DayViewLoading.cpp" line="+104"/>
         <source>Are you trying to enter an activity (or travel)?</source>
-        <translation>¿Quiere introducir una actividad (o un viaje)?</translation>
+        <translation>¿Quiere anotar una actividad (o un viaje)?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Press &apos;Yes&apos; to enter an activity event; &apos;No&apos; to enter a travel Event. Press cancel if you are not sure what to do.</source>
-        <translation> Pulse &apos;Sí&apos; para introducir una actividad; &apos;No&apos; para introducir un viaje. Pulse Cancelar si no está seguro de qué hacer.</translation>
+        <translation> Haga clic en &apos;Sí&apos; para anotar una actividad; &apos;No&apos; para anotar un viaje. Haga clic en Cancelar si no está seguro de qué hacer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Type</source>
-        <translation>Tipo de evento</translation>
+        <translation>Tipo de actividad</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2149,7 +2149,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventValidation.cpp" line="+24"/>
         <source> Are you sure you can not enter this Information? Click Yes to confirm; click No to enter this Information again.</source>
-        <translation> ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información.</translation>
+        <translation> ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2190,7 +2190,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+15"/>
         <source>No description of origin and destination is entered. If you can not enter this information, please type &apos;NA&apos;.</source>
-        <translation>No se introdujo la descripción del origen y del destino. Si no puede introducir esta información, por favor, escriba &apos;NA&apos;.</translation>
+        <translation>No se anotó la descripción del origen y del destino. Si no puede anotar esta información, por favor, escriba &apos;NA&apos;.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2271,7 +2271,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Please enter your home address</source>
-        <translation>Por favor, introduzca la dirección de su casa</translation>
+        <translation>Por favor, anote la dirección de su casa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2336,7 +2336,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>Please enter following information about your household:</source>
-        <translation>Por favor, introduzca la siguiente información sobre su hogar:</translation>
+        <translation>Por favor, anote la siguiente información sobre su hogar:</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2554,7 +2554,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+2"/>
         <source>Please enter information about</source>
-        <translation>Por favor, introduzca la información sobre</translation>
+        <translation>Por favor, anote la información sobre</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2664,7 +2664,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+2"/>
         <source>(Note: The first person to run this program should enter the names of all household members. )</source>
-        <translation>(Nota: la primera persona que use este programa debe introducir los nombres de todos los miembros del hogar. )</translation>
+        <translation>(Nota: la primera persona que use este programa debe anotar los nombres de todos los miembros del hogar. )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2679,7 +2679,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+1"/>
         <source>3.  Repeat steps 1 and 2 for each remaining household member (if you have           children, please enter their names as well)</source>
-        <translation>3.  Repita los pasos 1 y 2 para cada uno de los demás miembros del hogar (si tiene           hijos, introduzca también sus nombres)</translation>
+        <translation>3.  Repita los pasos 1 y 2 para cada uno de los demás miembros del hogar (si tiene           hijos, anote también sus nombres)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2694,7 +2694,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
     <message>
         <location line="+67"/>
         <source>Please press the [Add Person] button and add the household members</source>
-        <translation>Por favor, pulse el botón [Añadir persona] y añada a los miembros del hogar</translation>
+        <translation>Por favor, haga clic en el botón [Añadir persona] y añada a los miembros del hogar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2754,7 +2754,7 @@ Los archivos del mapa deben estar en la carpeta %2.</translation>
         <source>The event could not be cancelled: %1<byte value="xd"/>
 <byte value="xd"/>
 Nothing was changed.</source>
-        <translation>No se pudo cancelar el evento: %1<byte value="xd"/>
+        <translation>No se pudo cancelar la actividad: %1<byte value="xd"/>
 <byte value="xd"/>
 No se modificó nada.</translation>
     </message>
@@ -2855,7 +2855,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>2.  Click on each box to enter the required information (see example below)</source>
-        <translation>2.  Haga clic en cada recuadro para introducir la información necesaria (vea el ejemplo de abajo)</translation>
+        <translation>2.  Haga clic en cada recuadro para anotar la información necesaria (vea el ejemplo de abajo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2865,17 +2865,17 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>4.  If you entered a vehicle by mistake, click on the vehicle and click [Delete Vehicle]</source>
-        <translation>4.  Si introdujo un vehículo por error, haga clic en el vehículo y luego en [Eliminar vehículo]</translation>
+        <translation>4.  Si anotó un vehículo por error, haga clic en el vehículo y luego en [Eliminar vehículo]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5.  Please input the correct EDCU ID linked with each vehicle if EDCUs were installed in your vehicles. </source>
-        <translation>5.  Si se instalaron EDCU en sus vehículos, por favor, introduzca el ID de EDCU correcto de cada vehículo. </translation>
+        <translation>5.  Si se instalaron EDCU en sus vehículos, por favor, anote el ID de EDCU correcto de cada vehículo. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>6.  Please input the EDCU User ID and EDCU Password if EDCUs were installed.</source>
-        <translation>6.  Si se instalaron EDCU, por favor, introduzca el ID de usuario y la contraseña del EDCU.</translation>
+        <translation>6.  Si se instalaron EDCU, por favor, anote el ID de usuario y la contraseña del EDCU.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2900,12 +2900,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+65"/>
         <source>You did not enter any information about your vehicles. Are you sure that</source>
-        <translation>No introdujo ninguna información sobre sus vehículos. ¿Está seguro de que</translation>
+        <translation>No anotó ninguna información sobre sus vehículos. ¿Está seguro de que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> you do not have any vehicle or you can not enter this information? Click Yes to confirm, No to enter this </source>
-        <translation> no tiene ningún vehículo o de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir </translation>
+        <translation> no tiene ningún vehículo o de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2920,17 +2920,17 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+6"/>
         <source>You did not enter Make, Model or Manufacture_Year of the vehicle. </source>
-        <translation>No introdujo la marca, el modelo o el año de fabricación del vehículo. </translation>
+        <translation>No anotó la marca, el modelo o el año de fabricación del vehículo. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you want to enter a vehicle, please repeat steps 1 and 2</source>
-        <translation>Si desea introducir un vehículo, por favor, repita los pasos 1 y 2</translation>
+        <translation>Si desea anotar un vehículo, por favor, repita los pasos 1 y 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> again and make sure you enter all of them.</source>
-        <translation> y asegúrese de introducir todos esos datos.</translation>
+        <translation> y asegúrese de anotar todos esos datos.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3042,17 +3042,17 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+32"/>
         <source>Enter Activity</source>
-        <translation>Introducir actividad</translation>
+        <translation>Anotar actividad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter Location</source>
-        <translation>Introducir lugar</translation>
+        <translation>Anotar lugar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1. Click here to enter the name of the activity --&gt;</source>
-        <translation>1. Haga clic aquí para introducir el nombre de la actividad --&gt;</translation>
+        <translation>1. Haga clic aquí para anotar el nombre de la actividad --&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3062,7 +3062,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+4"/>
         <source>3. Click here to enter the location for the activity --&gt;</source>
-        <translation>3. Haga clic aquí para introducir el lugar de la actividad --&gt;</translation>
+        <translation>3. Haga clic aquí para anotar el lugar de la actividad --&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3087,7 +3087,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+16"/>
         <source>Enter the time of this activity</source>
-        <translation>Introduzca la hora de esta actividad</translation>
+        <translation>Anote la hora de esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3128,7 +3128,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+6"/>
         <source>Enter the duration of this activity</source>
-        <translation>Introduzca la duración de esta actividad</translation>
+        <translation>Anote la duración de esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3190,12 +3190,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+4"/>
         <source>5. Enter the departure time of travel</source>
-        <translation>5. Introduzca la hora de salida del viaje</translation>
+        <translation>5. Anote la hora de salida del viaje</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>6. Enter duration of travel</source>
-        <translation>6. Introduzca la duración del viaje</translation>
+        <translation>6. Anote la duración del viaje</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3315,7 +3315,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="-2"/>
         <source>The event could not be saved; nothing was changed.</source>
-        <translation>No se pudo guardar el evento; no se modificó nada.</translation>
+        <translation>No se pudo guardar la actividad; no se modificó nada.</translation>
     </message>
 </context>
 <context>
@@ -3373,7 +3373,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+16"/>
         <source>Please select a time between start and end times of the event.</source>
-        <translation>Por favor, seleccione una hora entre la hora de inicio y la de fin del evento.</translation>
+        <translation>Por favor, seleccione una hora entre la hora de inicio y la de fin de la actividad.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3492,7 +3492,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>3. After you fill in the details, click on it again then press the left-arrow button to move it into the Final Schedule.</source>
-        <translation>3. Después de completar los detalles, haga clic de nuevo en ella y pulse el botón de la flecha hacia la izquierda para pasarla a la agenda final.</translation>
+        <translation>3. Después de completar los detalles, haga clic de nuevo en ella y haga clic en el botón de la flecha hacia la izquierda para pasarla a la agenda final.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3502,7 +3502,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+3"/>
         <source>After editing, click on the activity again and press the right-arrow button to move the activity into the Final Schedule.</source>
-        <translation>Después de modificarla, haga clic de nuevo en la actividad y pulse el botón de la flecha hacia la derecha para pasarla a la agenda final.</translation>
+        <translation>Después de modificarla, haga clic de nuevo en la actividad y haga clic en el botón de la flecha hacia la derecha para pasarla a la agenda final.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3512,12 +3512,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>You should enter everything (including eat, sleep, wash, and traveling) that actually occurred in the day.</source>
-        <translation>Debe introducir todo lo que realmente pasó en el día (incluidos comer, dormir, asearse y los viajes).</translation>
+        <translation>Debe anotar todo lo que realmente pasó en el día (incluidos comer, dormir, asearse y los viajes).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There should not be any conflict in the schedule. If you did two activities at a time, enter the one you think is more important.</source>
-        <translation>No debe haber ningún conflicto en la agenda. Si hizo dos actividades al mismo tiempo, introduzca la que le parezca más importante.</translation>
+        <translation>No debe haber ningún conflicto en la agenda. Si hizo dos actividades al mismo tiempo, anote la que le parezca más importante.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3662,7 +3662,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Cannot Edit Event</source>
-        <translation>No se puede editar el evento</translation>
+        <translation>No se puede editar la actividad</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3677,7 +3677,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+5"/>
         <source>Any Day event should be added in Weekly Calendar (you will see it after you finish updating your Daily Calendar).</source>
-        <translation>Los eventos de cualquier día deben añadirse en el calendario semanal (lo verá cuando termine de actualizar su calendario diario).</translation>
+        <translation>Las actividades de cualquier día deben añadirse en el calendario semanal (lo verá cuando termine de actualizar su calendario diario).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3697,7 +3697,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+3"/>
         <source>Click Yes to confirm cancellation, No to edit the event.</source>
-        <translation>Haga clic en Sí para confirmar la cancelación, o en No para modificar el evento.</translation>
+        <translation>Haga clic en Sí para confirmar la cancelación, o en No para modificar la actividad.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3787,7 +3787,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+3"/>
         <source>You and your family have finished the initial interview.  Please run the program again this Sunday evening to enter your activities for next week.</source>
-        <translation>Usted y su familia han terminado la entrevista inicial.  Por favor, vuelva a usar el programa este domingo por la tarde para introducir sus actividades de la próxima semana.</translation>
+        <translation>Usted y su familia han terminado la entrevista inicial.  Por favor, vuelva a usar el programa este domingo por la tarde para anotar sus actividades de la próxima semana.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3797,7 +3797,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location filename="../src/interview/MemberTurns.cpp" line="+34"/>
         <source>The interview process was not completed last time.  Please enter rest of the household members.</source>
-        <translation>La entrevista no se completó la última vez.  Por favor, introduzca el resto de los miembros del hogar.</translation>
+        <translation>La entrevista no se completó la última vez.  Por favor, anote el resto de los miembros del hogar.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3843,7 +3843,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+9"/>
         <source> has to enter data by himself/herself.</source>
-        <translation> debe introducir los datos por sí mismo/a.</translation>
+        <translation> debe anotar los datos por sí mismo/a.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3863,12 +3863,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>&apos;s parents enter information about him/her</source>
-        <translation> que introduzca la información sobre él/ella</translation>
+        <translation> que anote la información sobre él/ella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Press [Yes] to continue, or [No] to exit interview for now.</source>
-        <translation>Pulse [Sí] para continuar, o [No] para salir de la entrevista por ahora.</translation>
+        <translation>Haga clic en [Sí] para continuar, o [No] para salir de la entrevista por ahora.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3923,7 +3923,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+8"/>
         <source>The data you have entered is saved.  You will be asked to continue this interview next time you log in.</source>
-        <translation>Los datos que introdujo están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
+        <translation>Los datos que anotó están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
     </message>
     <message>
         <location filename="../src/interview/MemberTurns.cpp" line="+14"/>
@@ -4174,7 +4174,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>Please enter a value on the box after the selected option.</source>
-        <translation>Por favor, introduzca un valor en el recuadro que sigue a la opción seleccionada.</translation>
+        <translation>Por favor, anote un valor en el recuadro que sigue a la opción seleccionada.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4402,7 +4402,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>Click on the name of the person who is about to enter data and press OK</source>
-        <translation>Haga clic en el nombre de la persona que va a introducir los datos y pulse Aceptar</translation>
+        <translation>Haga clic en el nombre de la persona que va a anotar los datos y luego en Aceptar</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4814,7 +4814,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+3"/>
         <source>1.  To zoom in:  With [Zoom In] button pushed in, click on approximate location on map.</source>
-        <translation>1.  Acercar:  con [Acercar] pulsado, haga clic en el mapa.</translation>
+        <translation>1.  Acercar:  con [Acercar] presionado, haga clic en el mapa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4824,7 +4824,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+2"/>
         <source>3. To pan the map: Right click and hold the button to move the mouse on the map.</source>
-        <translation>3. Desplazar: mueva el ratón con el botón derecho pulsado.</translation>
+        <translation>3. Desplazar: mueva el mouse con el botón derecho presionado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4867,7 +4867,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+2"/>
         <source>1.  To find the location:  With the [Zoom In] button pushed in, click on the approximate location on the map</source>
-        <translation>1.  Para encontrar el lugar:  con el botón [Acercar] pulsado, haga clic en la ubicación aproximada del mapa</translation>
+        <translation>1.  Para encontrar el lugar:  con el botón [Acercar] presionado, haga clic en la ubicación aproximada del mapa</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5143,7 +5143,7 @@ Si no, complétela hasta la hora actual.</translation>
     <message>
         <location line="+11"/>
         <source>Today has not yet passed. It is too early to enter what happened during the day. Please come back after 6:00pm. Thank you very much.</source>
-        <translation>El día de hoy todavía no ha terminado. Es demasiado pronto para introducir lo que pasó durante el día. Por favor, vuelva después de las 6:00pm. Muchas gracias.</translation>
+        <translation>El día de hoy todavía no ha terminado. Es demasiado pronto para anotar lo que pasó durante el día. Por favor, vuelva después de las 6:00pm. Muchas gracias.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5178,12 +5178,12 @@ Si no, complétela hasta la hora actual.</translation>
     <message>
         <location line="+1"/>
         <source>Cannot Edit Event</source>
-        <translation>No se puede editar el evento</translation>
+        <translation>No se puede editar la actividad</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter what happened on %1.</source>
-        <translation>Por favor, introduzca lo que pasó el %1.</translation>
+        <translation>Por favor, anote lo que pasó el %1.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -5282,7 +5282,7 @@ Si no sabe qué significa esto, haga clic en NO, vaya a la Ayuda y busque el tem
     <message>
         <location line="+5"/>
         <source>Please Press [Ok] to begin with the Interview.</source>
-        <translation>Por favor, pulse [Aceptar] para empezar la entrevista.</translation>
+        <translation>Por favor, haga clic en [Aceptar] para empezar la entrevista.</translation>
     </message>
     <message>
         <location line="+3"/>
