@@ -67,13 +67,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // After the window system has placed the window, and after its layout
-        // has grown it for a page that needs more room.
-        if (watched == m_window &&
-            (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-             event->type() == QEvent::LayoutRequest ||
-             (event->type() == QEvent::Resize && grownByLayout())))
-            QTimer::singleShot(0, this, &ScreenKeeper::fit);
+        if (watched == m_window) {
+            // After the window system has placed the window.
+            if (event->type() == QEvent::Show)
+                QTimer::singleShot(0, this, &ScreenKeeper::fit);
+            // Its layout grew it for a page that needs more room.
+            else if (event->type() == QEvent::Resize && grownByLayout())
+                fit();
+        }
         return QObject::eventFilter(watched, event);
     }
 

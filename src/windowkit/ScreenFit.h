@@ -17,9 +17,9 @@ constexpr QMargins AssumedFrame{4, 30, 4, 4};
 // with its frame. All in screen pixels; window is the inside of the frame.
 QRect placedOnScreen(const QRect &window, const QMargins &frame, const QRect &room);
 
-// Keeps a window wholly on its screen now, when it is shown or moved, and
-// when its layout grows it (a page that needs more room widens it). A size
-// the program itself gives the window later is left as it is.
+// Keeps a window wholly on its screen now, when it is shown, and when its
+// layout grows it (a page that needs more room widens it). A size the
+// program itself gives the window later is left as it is.
 void keepOnScreen(QWidget *window);
 
 } // namespace vanto
