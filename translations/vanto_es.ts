@@ -293,7 +293,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/gps/frmEDCU.cpp" line="+178"/>
         <source>Are you sure you want to view or change EDCU information?</source>
-        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
+        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU (la unidad GPS del vehículo)?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -442,7 +442,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+13"/>
         <source>Please note, if you are going to enter an activity that will last through the next day, for example, night shift work from 9PM to 5AM of the next day, you should enter two separate work activities. One begins at 9PM and ends at 12AM (midnight), one begins at 12AM to 5AM of the next day.</source>
-        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
+        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1641,13 +1641,13 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-67"/>
         <location line="+2"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2136,12 +2136,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventTimes.cpp" line="+78"/>
         <source>%1:%2 am</source>
-        <translation>%1:%2 a. m.</translation>
+        <translation>%1:%2 a. m.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1:%2 pm</source>
-        <translation>%1:%2 p. m.</translation>
+        <translation>%1:%2 p. m.</translation>
     </message>
 </context>
 <context>
@@ -2870,12 +2870,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+2"/>
         <source>5.  Please input the correct EDCU ID linked with each vehicle if EDCUs were installed in your vehicles. </source>
-        <translation>5.  Si se instalaron EDCU en sus vehículos, por favor, anote el ID de EDCU correcto de cada vehículo. </translation>
+        <translation>5.  Si se instalaron unidades GPS (EDCU) en sus vehículos, por favor, anote el ID de EDCU correcto de cada vehículo. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>6.  Please input the EDCU User ID and EDCU Password if EDCUs were installed.</source>
-        <translation>6.  Si se instalaron EDCU, por favor, anote el ID de usuario y la contraseña del EDCU.</translation>
+        <translation>6.  Si se instalaron unidades GPS (EDCU), por favor, anote el ID de usuario y la contraseña del EDCU.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3094,14 +3094,14 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
         <location line="+2"/>
         <location line="+85"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+2"/>
         <location line="+85"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -3230,12 +3230,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Start AM</source>
-        <translation>Inicio a. m.</translation>
+        <translation>Inicio a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start PM</source>
-        <translation>Inicio p. m.</translation>
+        <translation>Inicio p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3250,12 +3250,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>End AM</source>
-        <translation>Fin a. m.</translation>
+        <translation>Fin a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End PM</source>
-        <translation>Fin p. m.</translation>
+        <translation>Fin p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3280,12 +3280,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Departure AM</source>
-        <translation>Salida a. m.</translation>
+        <translation>Salida a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Departure PM</source>
-        <translation>Salida p. m.</translation>
+        <translation>Salida p. m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3338,12 +3338,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+14"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a. m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p. m.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3712,7 +3712,7 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+17"/>
         <source>Are you sure you want to view or change EDCU information?</source>
-        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
+        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU (la unidad GPS del vehículo)?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4675,12 +4675,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>EDCU ID</source>
-        <translation>N.º de la EDCU</translation>
+        <translation>ID del EDCU</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>EDCU Info</source>
-        <translation>Información del EDCU</translation>
+        <translation>Información del EDCU (la unidad GPS del vehículo)</translation>
     </message>
     <message>
         <location line="+16"/>
