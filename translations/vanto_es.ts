@@ -442,7 +442,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+13"/>
         <source>Please note, if you are going to enter an activity that will last through the next day, for example, night shift work from 9PM to 5AM of the next day, you should enter two separate work activities. One begins at 9PM and ends at 12AM (midnight), one begins at 12AM to 5AM of the next day.</source>
-        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p. m. a 5 a. m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p. m. y termina a medianoche; la otra va de medianoche a las 5 a. m. del día siguiente.</translation>
+        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p.&#xa0;m. a 5 a.&#xa0;m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p.&#xa0;m. y termina a medianoche; la otra va de medianoche a las 5 a.&#xa0;m. del día siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1641,13 +1641,13 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-67"/>
         <location line="+2"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2136,12 +2136,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventTimes.cpp" line="+78"/>
         <source>%1:%2 am</source>
-        <translation>%1:%2 a. m.</translation>
+        <translation>%1:%2 a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1:%2 pm</source>
-        <translation>%1:%2 p. m.</translation>
+        <translation>%1:%2 p.&#xa0;m.</translation>
     </message>
 </context>
 <context>
@@ -3094,14 +3094,14 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
         <location line="+2"/>
         <location line="+85"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+2"/>
         <location line="+85"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -3230,12 +3230,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Start AM</source>
-        <translation>Inicio a. m.</translation>
+        <translation>Inicio a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start PM</source>
-        <translation>Inicio p. m.</translation>
+        <translation>Inicio p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3250,12 +3250,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>End AM</source>
-        <translation>Fin a. m.</translation>
+        <translation>Fin a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End PM</source>
-        <translation>Fin p. m.</translation>
+        <translation>Fin p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3280,12 +3280,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+1"/>
         <source>Departure AM</source>
-        <translation>Salida a. m.</translation>
+        <translation>Salida a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Departure PM</source>
-        <translation>Salida p. m.</translation>
+        <translation>Salida p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3338,12 +3338,12 @@ Puede que el disco de la computadora esté lleno. Por favor, avíselo al persona
     <message>
         <location line="+14"/>
         <source>AM</source>
-        <translation>a. m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PM</source>
-        <translation>p. m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4845,6 +4845,16 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
         <location line="+1"/>
         <source>End Time</source>
         <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Destino</translation>
     </message>
 </context>
 <context>

@@ -120,8 +120,10 @@ void frmGPSTracking::ShowTrack(const MapTrip &trip)
     }
     layer.marks.append(TrackingLayer::symbol(ptOrigin));
     layer.marks.append(TrackingLayer::symbol(ptDestination));
-    layer.words.append({trip.originWord, ptOrigin, QColor(0, 0, 255)});
-    layer.words.append({trip.destinationWord, ptDestination, QColor(0, 0, 255)});
+    layer.words.append(
+        {trip.originWord.isEmpty() ? tr("Origin") : trip.originWord, ptOrigin, QColor(0, 0, 255)});
+    layer.words.append({trip.destinationWord.isEmpty() ? tr("Destination") : trip.destinationWord,
+                        ptDestination, QColor(0, 0, 255)});
     m_whenDrawn = trip.whenDrawn;
     txtStartTime->setText(timeText(trip.startTime));
     txtEndTime->setText(timeText(trip.endTime));
