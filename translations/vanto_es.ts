@@ -297,12 +297,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>it might be that your cigarette lighter is always powered up</source>
-        <translation>es posible que el encendedor de su automóvil tenga corriente siempre</translation>
+        <translation>es posible que el encendedor de su auto tenga corriente siempre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>even when the car is turned off, so you might want to manually</source>
-        <translation>incluso con el automóvil apagado, así que quizás le convenga</translation>
+        <translation>incluso con el auto apagado, así que quizás le convenga</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -310,9 +310,9 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>desconectar el aparato al llegar a cada destino.</translation>
     </message>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="+172"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="+178"/>
         <source>Are you sure you want to view or change EDCU information?</source>
-        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
+        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU (la unidad GPS del vehículo)?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -372,7 +372,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>Please use the menu &apos;Change EDCU Info&apos; to input the required information if you want to see GPS data.</source>
-        <translation>Si desea ver los datos GPS, use el menú &apos;Cambiar información del EDCU&apos; para introducir los datos necesarios.</translation>
+        <translation>Si desea ver los datos GPS, use el menú &apos;Cambiar información del EDCU&apos; para anotar los datos necesarios.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -398,7 +398,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>Please go to the menu &apos;Change EDCU Info to input the correct information.&apos;</source>
-        <translation>Por favor, vaya al menú &apos;Cambiar información del EDCU&apos; para introducir los datos correctos.</translation>
+        <translation>Por favor, vaya al menú &apos;Cambiar información del EDCU&apos; para anotar los datos correctos.</translation>
     </message>
     <message>
         <location filename="../src/gps/GpsSeams.cpp" line="+63"/>
@@ -418,12 +418,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/gps/ShowGpsData.cpp" line="+54"/>
         <source>No records were found.</source>
-        <translation>No se encontraron registros.</translation>
+        <translation>No se encontró ningún viaje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No records</source>
-        <translation>Sin registros</translation>
+        <translation>Sin viajes</translation>
     </message>
 </context>
 <context>
@@ -436,12 +436,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>On the first Sunday, please enter activities you know you will be doing on each day of the coming week (from Monday to next Sunday). These activities may include your regular activities (for example, work, school classes, regular exercise, pickup and drop off children, ...), appointments you had made, and other activities you had thought about doing before you run this program. Whatever you enter should be something that you already knew or thought about. Please do not intentionally plan and add more activities at this moment.</source>
-        <translation>El primer domingo, por favor, introduzca las actividades que ya sabe que hará cada día de la próxima semana (de lunes al domingo siguiente). Estas actividades pueden incluir sus actividades habituales (por ejemplo, el trabajo, las clases, el ejercicio regular, llevar y recoger a los niños, ...), las citas que ya tenga y otras actividades que haya pensado hacer antes de usar este programa. Todo lo que introduzca debe ser algo que ya sabía o en lo que ya había pensado. Por favor, no planifique ni añada más actividades a propósito en este momento.</translation>
+        <translation>El primer domingo, por favor, anote las actividades que ya sabe que hará cada día de la próxima semana (de lunes al domingo siguiente). Estas actividades pueden incluir sus actividades habituales (por ejemplo, el trabajo, las clases, el ejercicio regular, llevar y recoger a los niños, ...), las citas que ya tenga y otras actividades que haya pensado hacer antes de usar este programa. Todo lo que anote debe ser algo que ya sabía o en lo que ya había pensado. Por favor, no planifique ni añada más actividades a propósito en este momento.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>You do NOT need to enter activities such as when you are going to eat, sleep, or shower/dress. But, if you know you will have a lunch meeting or if you are going out to dinner with friends or family, you should enter those activities.  </source>
-        <translation>NO necesita introducir actividades como cuándo va a comer, dormir o ducharse/vestirse. Pero si sabe que tendrá un almuerzo de trabajo o que saldrá a cenar con amigos o familiares, sí debe introducir esas actividades.  </translation>
+        <translation>NO necesita anotar actividades como cuándo va a comer, dormir o ducharse/vestirse. Pero si sabe que tendrá un almuerzo de trabajo o que saldrá a cenar con amigos o familiares, sí debe anotar esas actividades.  </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -456,17 +456,17 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+5"/>
         <source>For each activity, you only need to enter known details.  For example, I know I will go grocery shopping on Friday, but I have not thought about exactly when or where I will go.  In that case I would enter grocery shopping on Friday but leave location and time as [I don&apos;t know]. Moreover, if I thought about getting a haircut sometime this week, but right now I have not determined on which day it will be, I should enter this activity under the [Any Day] column.  At this moment, do NOT force yourself to come up with all the details. </source>
-        <translation>Para cada actividad, solo necesita introducir los detalles que conoce.  Por ejemplo, sé que iré a hacer las compras del supermercado el viernes, pero no he pensado exactamente cuándo ni dónde iré.  En ese caso, introduciría las compras del supermercado el viernes, pero dejaría el lugar y la hora como [No lo sé]. Además, si pensé en cortarme el pelo en algún momento de esta semana, pero todavía no he decidido qué día, debería introducir esta actividad en la columna [Cualquier día].  En este momento, NO se obligue a decidir todos los detalles. </translation>
+        <translation>Para cada actividad, solo necesita anotar los detalles que conoce.  Por ejemplo, sé que iré a hacer las compras del supermercado el viernes, pero no he pensado exactamente cuándo ni dónde iré.  En ese caso, anotaría las compras del supermercado el viernes, pero dejaría el lugar y la hora como [No lo sé]. Además, si pensé en cortarme el pelo en algún momento de esta semana, pero todavía no he decidido qué día, debería anotar esta actividad en la columna [Cualquier día].  En este momento, NO se obligue a decidir todos los detalles. </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please note, if you are going to enter an activity that will last through the next day, for example, night shift work from 9PM to 5AM of the next day, you should enter two separate work activities. One begins at 9PM and ends at 12AM (midnight), one begins at 12AM to 5AM of the next day.</source>
-        <translation>Tenga en cuenta que, si va a introducir una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9PM a 5AM del día siguiente, debe introducir dos actividades de trabajo separadas. Una empieza a las 9PM y termina a las 12AM (medianoche), y la otra va de las 12AM a las 5AM del día siguiente.</translation>
+        <translation>Tenga en cuenta que, si va a anotar una actividad que continúa hasta el día siguiente, por ejemplo, un turno de noche de 9 p.&#xa0;m. a 5 a.&#xa0;m. del día siguiente, debe anotar dos actividades de trabajo separadas: una empieza a las 9 p.&#xa0;m. y termina a medianoche; la otra va de medianoche a las 5 a.&#xa0;m. del día siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The next page shows your Weekly Calendar, where you are going to enter known activities.</source>
-        <translation>La página siguiente muestra su calendario semanal, donde va a introducir las actividades que ya conoce.</translation>
+        <translation>La página siguiente muestra su calendario semanal, donde va a anotar las actividades que ya conoce.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -491,7 +491,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>If an activity repeats on certain days of the week (e.g., work repeats from Monday to Friday), you don&apos;t need to enter it over and over again. You can enter this activity on the day it first appears in the week (e.g., Monday). Then, when the activity shows up in a box, click on it to highlight it, then go to Edit / Repeat Event to copy it to multiple days. </source>
-        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita introducirla una y otra vez. Puede introducir esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir evento para copiarla en varios días. </translation>
+        <translation>Si una actividad se repite ciertos días de la semana (por ejemplo, el trabajo se repite de lunes a viernes), no necesita anotarla una y otra vez. Puede anotar esta actividad el primer día en que aparece en la semana (por ejemplo, el lunes). Luego, cuando la actividad aparezca en un recuadro, haga clic en ella para resaltarla y vaya a Editar / Repetir actividad para copiarla en varios días. </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -516,7 +516,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+2"/>
         <source>After you send data to us, you are finished with data entry for the first Sunday. You can exit the program by clicking File / Exit. </source>
-        <translation>Después de enviarnos los datos, habrá terminado de introducir los datos del primer domingo. Puede salir del programa haciendo clic en Archivo / Salir. </translation>
+        <translation>Después de enviarnos los datos, habrá terminado de anotar los datos del primer domingo. Puede salir del programa haciendo clic en Archivo / Salir. </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -526,7 +526,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+4"/>
         <source>1. You should enter those activities that you know about now.  Do not intentionally plan and enter more activities than those you had thought about before you ran the program. </source>
-        <translation>1. Debe introducir las actividades que ya conoce ahora.  No planifique ni introduzca a propósito más actividades de las que había pensado antes de usar el programa. </translation>
+        <translation>1. Debe anotar las actividades que ya conoce ahora.  No planifique ni anote a propósito más actividades de las que había pensado antes de usar el programa. </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -536,7 +536,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+4"/>
         <source>3. If there is an activity you know you will do sometime this week but right now you are not sure on which day it will be, please do not force yourself to make a decision to do it on a certain day now. Just enter this activity under the [Any Day] Column.  </source>
-        <translation>3. Si sabe que hará una actividad en algún momento de esta semana pero ahora no está seguro de qué día será, por favor, no se obligue a decidir ahora un día concreto. Simplemente introduzca esta actividad en la columna [Cualquier día].  </translation>
+        <translation>3. Si sabe que hará una actividad en algún momento de esta semana pero ahora no está seguro de qué día será, por favor, no se obligue a decidir ahora un día concreto. Simplemente anote esta actividad en la columna [Cualquier día].  </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -546,12 +546,12 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+5"/>
         <source>4. You do NOT need to enter breakfast, lunch, dinner at home, shower, and night sleep in your Weekly Calendar.</source>
-        <translation>4. NO necesita introducir en su calendario semanal el desayuno, el almuerzo, la cena en casa, la ducha ni el sueño nocturno.</translation>
+        <translation>4. NO necesita anotar en su calendario semanal el desayuno, el almuerzo, la cena en casa, la ducha ni el sueño nocturno.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>5. If you are going to enter an activity that repeats several times in a week, go to Edit / Repeat Event. This will save you some data entry time.</source>
-        <translation>5. Si va a introducir una actividad que se repite varias veces en la semana, vaya a Editar / Repetir evento. Así ahorrará tiempo al introducir los datos.</translation>
+        <translation>5. Si va a anotar una actividad que se repite varias veces en la semana, vaya a Editar / Repetir actividad. Así ahorrará tiempo al anotar los datos.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -561,7 +561,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+8"/>
         <source> Please click Finish and begin entering activities on your weekly calendar.</source>
-        <translation> Por favor, haga clic en Terminar y empiece a introducir actividades en su calendario semanal.</translation>
+        <translation> Por favor, haga clic en Terminar y empiece a anotar actividades en su calendario semanal.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -576,7 +576,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+1"/>
         <source>One column for each day from Monday to Sunday and one for activities of no fixed day, each event a block in its day.</source>
-        <translation>Una columna para cada día de lunes a domingo y otra para las actividades sin día fijo; cada evento es un bloque en su día.</translation>
+        <translation>Una columna para cada día de lunes a domingo y otra para las actividades sin día fijo; cada actividad es un bloque en su día.</translation>
     </message>
 </context>
 <context>
@@ -599,17 +599,17 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+75"/>
         <source>Please at least enter the street and city names.</source>
-        <translation>Por favor, introduzca al menos el nombre de la calle y de la ciudad.</translation>
+        <translation>Por favor, anote al menos el nombre de la calle y de la ciudad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please at least enter the city name.</source>
-        <translation>Por favor, introduzca al menos el nombre de la ciudad.</translation>
+        <translation>Por favor, anote al menos el nombre de la ciudad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please select the &apos;know approximate&apos; option to enter information about this location.</source>
-        <translation>Por favor, seleccione la opción &apos;sé dónde está aproximadamente&apos; para introducir información sobre este lugar.</translation>
+        <translation>Por favor, seleccione la opción &apos;sé dónde está aproximadamente&apos; para anotar información sobre este lugar.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/backup/OpenSurveyFile.cpp" line="+39"/>
         <source>There is no good copy of it on this computer. Please leave the file as it is and call the survey staff: they can often still recover the entries.</source>
-        <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo introducido.</translation>
+        <translation>No hay ninguna copia en buen estado en esta computadora. Por favor, deje el archivo tal como está y llame al personal de la encuesta: a menudo todavía pueden recuperar lo anotado.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -685,7 +685,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+6"/>
         <source>Vanto keeps copies of the file. It can go back to the latest good copy, made on %1. Whatever was entered after that is not in the copy and must be entered again.</source>
-        <translation>Vanto guarda copias del archivo. Puede volver a la última copia en buen estado, hecha el %1. Lo que se introdujo después no está en la copia y deberá introducirse de nuevo.</translation>
+        <translation>Vanto guarda copias del archivo. Puede volver a la última copia en buen estado, hecha el %1. Lo que se anotó después no está en la copia y deberá anotarse de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -746,7 +746,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="+38"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 036</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location filename="../src/shell/Startup.cpp" line="+106"/>
         <source>You or one of your family members have not completed the initial interview.  Please press [Ok] to continue the interview.</source>
-        <translation>Usted o algún miembro de su hogar no ha completado la entrevista inicial.  Por favor, pulse [Aceptar] para continuar la entrevista.</translation>
+        <translation>Usted o algún miembro de su hogar no ha completado la entrevista inicial.  Por favor, haga clic en [Aceptar] para continuar la entrevista.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -904,7 +904,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
     <message>
         <location line="+13"/>
         <source>Interview completed.  Please press [Ok] to exit now and remember to run the program on Sunday evening again.</source>
-        <translation>Entrevista completada.  Por favor, pulse [Aceptar] para salir ahora y recuerde volver a usar el programa el domingo por la tarde.</translation>
+        <translation>Entrevista completada.  Por favor, haga clic en [Aceptar] para salir ahora y recuerde volver a usar el programa el domingo por la tarde.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -954,85 +954,85 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>TripColumns</name>
     <message>
-        <location filename="../src/gps/TripColumns.cpp" line="+15"/>
-        <source>Group_ID</source>
-        <translation>ID_Grupo</translation>
+        <location filename="../src/gps/TripColumns.cpp" line="+16"/>
+        <source>Household</source>
+        <translation>Hogar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vehicle_ID</source>
-        <translation>ID_Vehículo</translation>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Trip_ID</source>
-        <translation>ID_Viaje</translation>
+        <source>Trip</source>
+        <translation>Viaje</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Time</source>
-        <translation>Hora_Inicio</translation>
+        <source>Start time</source>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Time</source>
-        <translation>Hora_Fin</translation>
+        <source>End time</source>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Trace_ID</source>
-        <translation>ID_Trazado</translation>
+        <source>Trace</source>
+        <translation>Recorrido</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Lon</source>
-        <translation>Lon_Inicio</translation>
+        <source>Start longitude</source>
+        <translation>Longitud inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Lon</source>
-        <translation>Lon_Fin</translation>
+        <source>End longitude</source>
+        <translation>Longitud final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Lat</source>
-        <translation>Lat_Inicio</translation>
+        <source>Start latitude</source>
+        <translation>Latitud inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Lat</source>
-        <translation>Lat_Fin</translation>
+        <source>End latitude</source>
+        <translation>Latitud final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Start_Speed</source>
-        <translation>Velocidad_Inicio</translation>
+        <source>Start speed</source>
+        <translation>Velocidad inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>End_Speed</source>
-        <translation>Velocidad_Fin</translation>
+        <source>End speed</source>
+        <translation>Velocidad final</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vehicle Make</source>
-        <translation>Marca del vehículo</translation>
+        <source>Make</source>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>model</source>
-        <translation>modelo</translation>
+        <source>Model</source>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Year </source>
-        <translation>Año </translation>
+        <source>Year</source>
+        <translation>Año</translation>
     </message>
 </context>
 <context>
     <name>UsualWeekOffer</name>
     <message>
-        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+63"/>
+        <location filename="../src/usualweek/UsualWeekOffer.cpp" line="+64"/>
         <source>others</source>
         <translation>otras personas</translation>
     </message>
@@ -1153,17 +1153,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+12"/>
         <source>Vanto cannot save your entries: it may not write in the folder %1, which holds the survey file.</source>
-        <translation>Vanto no puede guardar lo que usted introduzca: no tiene permiso para escribir en la carpeta %1, que contiene el archivo de la encuesta.</translation>
+        <translation>Vanto no puede guardar lo que usted anote: no tiene permiso para escribir en la carpeta %1, que contiene el archivo de la encuesta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Vanto cannot save your entries: the survey file %1 may be read but not changed.</source>
-        <translation>Vanto no puede guardar lo que usted introduzca: el archivo de la encuesta %1 se puede leer, pero no modificar.</translation>
+        <translation>Vanto no puede guardar lo que usted anote: el archivo de la encuesta %1 se puede leer, pero no modificar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Vanto cannot keep copies of your entries: it may not write in the folder %1.</source>
-        <translation>Vanto no puede guardar copias de lo que usted introduzca: no tiene permiso para escribir en la carpeta %1.</translation>
+        <translation>Vanto no puede guardar copias de lo que usted anote: no tiene permiso para escribir en la carpeta %1.</translation>
     </message>
 </context>
 <context>
@@ -1216,12 +1216,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-108"/>
         <source>You selected &apos;Other&apos; as the vehicle for this travel. Are you sure you used a vehicle other than those in your household? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usó un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usó un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You selected &apos;Other&apos; as the vehicle for this travel. Are you sure you will use a vehicle other than those in your household? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usará un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Otro&apos; como vehículo para este viaje. ¿Está seguro de que usará un vehículo distinto de los de su hogar? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1232,7 +1232,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-58"/>
         <source>You did not enter the name of this activity. If you don&apos;t know, please click [Cancel].</source>
-        <translation>No introdujo el nombre de esta actividad. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>No anotó el nombre de esta actividad. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1243,7 +1243,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-16"/>
         <source>Please enter the origin of this travel. If you don&apos;t know, please click [Cancel].</source>
-        <translation>Por favor, introduzca el origen de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>Por favor, anote el origen de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1254,27 +1254,27 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="-16"/>
         <source>Please enter the destination of this travel. If you don&apos;t know, please click [Cancel].</source>
-        <translation>Por favor, introduzca el destino de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
+        <translation>Por favor, anote el destino de este viaje. Si no lo sabe, por favor, haga clic en [Cancelar].</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the origin of this travel. If you don&apos;t know, please type &apos;NA&apos; in the box.</source>
-        <translation>Por favor, introduzca el origen de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
+        <translation>Por favor, anote el origen de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please enter the destination of this travel. If you don&apos;t know, please type &apos;NA&apos; in the box.</source>
-        <translation>Por favor, introduzca el destino de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
+        <translation>Por favor, anote el destino de este viaje. Si no lo sabe, por favor, escriba &apos;NA&apos; en el recuadro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You selected &apos;Unknow/NA&apos; as the transportation for this travel. Are you sure you can not enter this information? Click Yes to confirm, No to enter the Information in Box #1 again</source>
-        <translation>Seleccionó &apos;Desconocido/NA&apos; como medio de transporte para este viaje. ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información en el recuadro n.º 1</translation>
+        <translation>Seleccionó &apos;Desconocido/NA&apos; como medio de transporte para este viaje. ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información en el recuadro n.º 1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please enter travel duration</source>
-        <translation>Por favor, introduzca la duración del viaje</translation>
+        <translation>Por favor, anote la duración del viaje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1284,7 +1284,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Please enter the start time of travel</source>
-        <translation>Por favor, introduzca la hora de inicio del viaje</translation>
+        <translation>Por favor, anote la hora de inicio del viaje</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1310,17 +1310,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+6"/>
         <source>You did not enter the name of this activity. Are you sure you </source>
-        <translation>No introdujo el nombre de esta actividad. ¿Está seguro de que </translation>
+        <translation>No anotó el nombre de esta actividad. ¿Está seguro de que </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cannot enter this activity or you don&apos;t remeber what happened?</source>
-        <translation>no puede introducir esta actividad o no recuerda lo que pasó?</translation>
+        <translation>no puede anotar esta actividad o no recuerda lo que pasó?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You selected &apos;I don&apos;t know&apos; for this location. Are you sure you cannot enter this information? Click Yes to confirm; click No to enter the information again</source>
-        <translation>Seleccionó &apos;No lo sé&apos; para este lugar. ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información</translation>
+        <translation>Seleccionó &apos;No lo sé&apos; para este lugar. ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -1348,17 +1348,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+14"/>
         <source>Internal Error 098:  Please Report the Error Immediately - Event ID </source>
-        <translation>Error interno 098:  por favor, informe del error inmediatamente - ID del evento </translation>
+        <translation>Error interno 098:  por favor, informe del error inmediatamente - ID de la actividad </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Error 096:  Please Report the Error Immediately - Event ID </source>
-        <translation>Error interno 096:  por favor, informe del error inmediatamente - ID del evento </translation>
+        <translation>Error interno 096:  por favor, informe del error inmediatamente - ID de la actividad </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please complete information on this event</source>
-        <translation>Por favor, complete la información de este evento</translation>
+        <translation>Por favor, complete la información de esta actividad</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -1373,7 +1373,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>You did not enter anything...</source>
-        <translation>No introdujo nada...</translation>
+        <translation>No anotó nada...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1384,7 +1384,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="+4"/>
         <location line="+10"/>
         <source>Please enter what happened to them using Edit Event or Cancel Event.</source>
-        <translation>Por favor, indique qué pasó con ellas usando Editar evento o Cancelar evento.</translation>
+        <translation>Por favor, indique qué pasó con ellas usando Editar actividad o Cancelar actividad.</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1421,7 +1421,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>If you had done two things at a same time, please resolve the conflict by entering the one you think is more important.</source>
-        <translation>Si hizo dos cosas al mismo tiempo, por favor, resuelva el conflicto introduciendo la que le parezca más importante.</translation>
+        <translation>Si hizo dos cosas al mismo tiempo, por favor, resuelva el conflicto anotando la que le parezca más importante.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1467,7 +1467,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+4"/>
         <source>Please cancel them using Cancel Event and indicate reasons on the ensuring dialog box.</source>
-        <translation>Por favor, cancélelas con Cancelar evento e indique los motivos en el cuadro de diálogo que aparece a continuación.</translation>
+        <translation>Por favor, cancélelas con Cancelar actividad e indique los motivos en el cuadro de diálogo que aparece a continuación.</translation>
     </message>
     <message>
         <location filename="../src/finalize/FinalizeSeams.cpp" line="+17"/>
@@ -1485,12 +1485,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/interview/PageParts.cpp" line="+63"/>
         <source>If you do not want to answer some questions (or they do not apply to you), please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar algunas preguntas (o no se aplican a usted), por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar algunas preguntas (o no se aplican a usted), por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>What you entered on this page could not be saved.</source>
-        <translation>No se pudo guardar lo que introdujo en esta página.</translation>
+        <translation>No se pudo guardar lo que anotó en esta página.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1578,7 +1578,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Now (while I am entering data to the program)</source>
-        <translation>Ahora (mientras introduzco los datos en el programa)</translation>
+        <translation>Ahora (mientras anoto los datos en el programa)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1732,7 +1732,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-222"/>
         <location line="+88"/>
         <source>Enter typical start and end times:</source>
-        <translation>Introduzca las horas habituales de inicio y de fin:</translation>
+        <translation>Anote las horas habituales de inicio y de fin:</translation>
     </message>
     <message>
         <location line="-86"/>
@@ -1750,13 +1750,13 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
         <location line="-67"/>
         <location line="+2"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -1781,7 +1781,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Enter earliest start and latest end times:</source>
-        <translation>Introduzca la hora de inicio más temprana y la hora de fin más tardía:</translation>
+        <translation>Anote la hora de inicio más temprana y la hora de fin más tardía:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1822,7 +1822,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+79"/>
         <source>The number you entered is not valid.</source>
-        <translation>El número que introdujo no es válido.</translation>
+        <translation>El número que anotó no es válido.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1837,12 +1837,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>If you don&apos;t want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If you do not want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location filename="../src/interview/ActivityPlaces.cpp" line="+57"/>
@@ -1927,7 +1927,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+9"/>
         <source>(*If the above person is under 18 years old, this question does not need to be answered. Just press the [Next&gt;] button.)</source>
-        <translation>(*Si la persona indicada arriba es menor de 18 años, no es necesario contestar esta pregunta. Simplemente pulse el botón [Siguiente&gt;].)</translation>
+        <translation>(*Si la persona indicada arriba es menor de 18 años, no es necesario contestar esta pregunta. Simplemente haga clic en el botón [Siguiente&gt;].)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2202,17 +2202,17 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/views/DayViewLoading.cpp" line="+104"/>
         <source>Are you trying to enter an activity (or travel)?</source>
-        <translation>¿Quiere introducir una actividad (o un viaje)?</translation>
+        <translation>¿Quiere anotar una actividad (o un viaje)?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Press &apos;Yes&apos; to enter an activity event; &apos;No&apos; to enter a travel Event. Press cancel if you are not sure what to do.</source>
-        <translation> Pulse &apos;Sí&apos; para introducir una actividad; &apos;No&apos; para introducir un viaje. Pulse Cancelar si no está seguro de qué hacer.</translation>
+        <translation> Haga clic en &apos;Sí&apos; para anotar una actividad; &apos;No&apos; para anotar un viaje. Haga clic en Cancelar si no está seguro de qué hacer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event Type</source>
-        <translation>Tipo de evento</translation>
+        <translation>Tipo de actividad</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2222,7 +2222,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+8"/>
         <source>Error: Record not found.  Please Report Error Code 026</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 026</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 026</translation>
     </message>
 </context>
 <context>
@@ -2298,12 +2298,12 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventTimes.cpp" line="+87"/>
         <source>%1:%2 am</source>
-        <translation>%1:%2 a.m.</translation>
+        <translation>%1:%2 a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1:%2 pm</source>
-        <translation>%1:%2 p.m.</translation>
+        <translation>%1:%2 p.&#xa0;m.</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2311,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location filename="../src/schedule/EventValidation.cpp" line="+24"/>
         <source> Are you sure you can not enter this Information? Click Yes to confirm; click No to enter this Information again.</source>
-        <translation> ¿Está seguro de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir la información.</translation>
+        <translation> ¿Está seguro de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar la información.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2352,7 +2352,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+15"/>
         <source>No description of origin and destination is entered. If you can not enter this information, please type &apos;NA&apos;.</source>
-        <translation>No se introdujo la descripción del origen y del destino. Si no puede introducir esta información, por favor, escriba &apos;NA&apos;.</translation>
+        <translation>No se anotó la descripción del origen y del destino. Si no puede anotar esta información, por favor, escriba &apos;NA&apos;.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2367,13 +2367,13 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+6"/>
         <source>You selected &apos;UNdisclosed/NA&apos; as the transportation.</source>
-        <translation>Seleccionó &apos;No revelado/NA&apos; como medio de transporte.</translation>
+        <translation>Seleccionó &apos;Desconocido/No aplica&apos; como medio de transporte.</translation>
     </message>
 </context>
 <context>
     <name>vanto::HelpWindow</name>
     <message>
-        <location filename="../src/windowkit/HelpWindow.cpp" line="+38"/>
+        <location filename="../src/windowkit/HelpWindow.cpp" line="+39"/>
         <location line="+24"/>
         <source>VANTO! Help</source>
         <translation>Ayuda de VANTO!</translation>
@@ -2433,7 +2433,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+2"/>
         <source>Please enter your home address</source>
-        <translation>Por favor, introduzca la dirección de su casa</translation>
+        <translation>Por favor, anote la dirección de su casa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2488,7 +2488,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+3"/>
         <source>You have the option of not answering these questions. If you don&apos;t feel comfortable answering any of them or they do not apply to you, please select Undisclosed/NA.</source>
-        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas o no se aplican a usted, por favor, seleccione No revelado/NA.</translation>
+        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas o no se aplican a usted, por favor, seleccione (Prefiere no decir/No aplica).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2498,7 +2498,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
     <message>
         <location line="+1"/>
         <source>Please enter following information about your household:</source>
-        <translation>Por favor, introduzca la siguiente información sobre su hogar:</translation>
+        <translation>Por favor, anote la siguiente información sobre su hogar:</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2509,7 +2509,7 @@ Por favor, pida ayuda al personal de la encuesta.</translation>
 <context>
     <name>vanto::MapWindow</name>
     <message>
-        <location filename="../src/maps/MapWindow.cpp" line="+46"/>
+        <location filename="../src/maps/MapWindow.cpp" line="+47"/>
         <source>Full View</source>
         <translation>Vista completa</translation>
     </message>
@@ -2563,7 +2563,7 @@ al este</translation>
         <translation>Mapa de navegación</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The map cannot be shown: %1.</source>
         <translation>No se puede mostrar el mapa: %1.</translation>
     </message>
@@ -2571,7 +2571,8 @@ al este</translation>
         <location line="+7"/>
         <source>The map cannot be shown: %1.<byte value="xd"/>
 The map files belong in the folder %2.</source>
-        <translation>No se puede mostrar el mapa: %1.</translation>
+        <translation>No se puede mostrar el mapa: %1.<byte value="xd"/>
+Los archivos del mapa deben estar en la carpeta %2.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2637,7 +2638,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+11"/>
         <source>Please zoom in closer until you can see the name of the streets then try INDICATE again</source>
-        <translation>Por favor, acérquese hasta que pueda ver los nombres de las calles y vuelva a intentar INDICAR</translation>
+        <translation>Por favor, amplíe el mapa hasta que pueda ver los nombres de las calles y vuelva a hacer clic en INDICAR</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2650,7 +2651,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location filename="../src/interview/MemberPages.cpp" line="+226"/>
         <source>(Undisclosed)</source>
-        <translation>(No revelado)</translation>
+        <translation>(Prefiere no decir)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2670,7 +2671,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+2"/>
         <source>Check this box if this person is licensed to drive</source>
-        <translation>Marque esta casilla si esta persona tiene licencia de conducir</translation>
+        <translation>Marque esta casilla si esta persona tiene licencia de manejar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2715,7 +2716,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+2"/>
         <source>Please enter information about</source>
-        <translation>Por favor, introduzca la información sobre</translation>
+        <translation>Por favor, anote la información sobre</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2825,7 +2826,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+2"/>
         <source>(Note: The first person to run this program should enter the names of all household members. )</source>
-        <translation>(Nota: la primera persona que use este programa debe introducir los nombres de todos los miembros del hogar. )</translation>
+        <translation>(Nota: la primera persona que use este programa debe anotar los nombres de todos los miembros del hogar. )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2840,7 +2841,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+1"/>
         <source>3.  Repeat steps 1 and 2 for each remaining household member (if you have           children, please enter their names as well)</source>
-        <translation>3.  Repita los pasos 1 y 2 para cada uno de los demás miembros del hogar (si tiene           hijos, introduzca también sus nombres)</translation>
+        <translation>3.  Repita los pasos 1 y 2 para cada uno de los demás miembros del hogar (si tiene           hijos, anote también sus nombres)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2855,7 +2856,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+67"/>
         <source>Please press the [Add Person] button and add the household members</source>
-        <translation>Por favor, pulse el botón [Añadir persona] y añada a los miembros del hogar</translation>
+        <translation>Por favor, haga clic en el botón [Añadir persona] y añada a los miembros del hogar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2895,7 +2896,7 @@ The map files belong in the folder %2.</source>
     <message>
         <location line="+10"/>
         <source>This user has dependent records. Cannot delete this user.</source>
-        <translation>Este usuario tiene registros que dependen de él. No se puede eliminar este usuario.</translation>
+        <translation>Esta persona ya tiene datos anotados. No se puede eliminar a esta persona.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2906,7 +2907,7 @@ The map files belong in the folder %2.</source>
 <context>
     <name>vanto::ScheduleEvents</name>
     <message>
-        <location filename="../src/schedule/ScheduleEvents.cpp" line="+124"/>
+        <location filename="../src/schedule/ScheduleEvents.cpp" line="+127"/>
         <source>at %1</source>
         <translation>en %1</translation>
     </message>
@@ -2915,14 +2916,23 @@ The map files belong in the folder %2.</source>
         <source>The event could not be cancelled: %1<byte value="xd"/>
 <byte value="xd"/>
 Nothing was changed.</source>
-        <translation>No se pudo cancelar el evento: %1<byte value="xd"/>
+        <translation>No se pudo cancelar la actividad: %1<byte value="xd"/>
 <byte value="xd"/>
 No se modificó nada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Event</source>
-        <translation>Cancelar evento</translation>
+        <translation>Cancelar actividad</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::ShownTimes</name>
+    <message>
+        <location filename="../src/util/ShownTimes.cpp" line="+29"/>
+        <source>M/d/yyyy h:mm:ss AP</source>
+        <extracomment>A date and time pattern of QLocale; &quot;AP&quot; is AM or PM, &quot;ap&quot; am or pm.</extracomment>
+        <translation>d/M/yyyy h:mm:ss ap</translation>
     </message>
 </context>
 <context>
@@ -2932,7 +2942,9 @@ No se modificó nada.</translation>
         <source>Vanto could not keep a copy of your entries in the folder %1. Your entries themselves are saved as always, and you can go on.<byte value="xd"/>
 <byte value="xd"/>
 The computer&apos;s disk may be full. Please tell the survey staff when you next speak to them.</source>
-        <translation>Vanto no pudo guardar una copia de lo que introdujo en la carpeta %1. Lo que introdujo sí está guardado como siempre, y puede continuar.</translation>
+        <translation>Vanto no pudo guardar una copia de lo que anotó en la carpeta %1. Lo que anotó sí está guardado como siempre, y puede continuar.<byte value="xd"/>
+<byte value="xd"/>
+Puede que el disco de la computadora esté lleno. Por favor, avíselo al personal de la encuesta la próxima vez que hable con ellos.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3005,7 +3017,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>2.  Click on each box to enter the required information (see example below)</source>
-        <translation>2.  Haga clic en cada recuadro para introducir la información necesaria (vea el ejemplo de abajo)</translation>
+        <translation>2.  Haga clic en cada recuadro para anotar la información necesaria (vea el ejemplo de abajo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3015,17 +3027,17 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>4.  If you entered a vehicle by mistake, click on the vehicle and click [Delete Vehicle]</source>
-        <translation>4.  Si introdujo un vehículo por error, haga clic en el vehículo y luego en [Eliminar vehículo]</translation>
+        <translation>4.  Si anotó un vehículo por error, haga clic en el vehículo y luego en [Eliminar vehículo]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5.  Please input the correct EDCU ID linked with each vehicle if EDCUs were installed in your vehicles. </source>
-        <translation>5.  Si se instalaron EDCU en sus vehículos, por favor, introduzca el ID de EDCU correcto de cada vehículo. </translation>
+        <translation>5.  Si se instalaron unidades GPS (EDCU) en sus vehículos, por favor, anote el ID de EDCU correcto de cada vehículo. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>6.  Please input the EDCU User ID and EDCU Password if EDCUs were installed.</source>
-        <translation>6.  Si se instalaron EDCU, por favor, introduzca el ID de usuario y la contraseña del EDCU.</translation>
+        <translation>6.  Si se instalaron unidades GPS (EDCU), por favor, anote el ID de usuario y la contraseña del EDCU.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3050,12 +3062,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+65"/>
         <source>You did not enter any information about your vehicles. Are you sure that</source>
-        <translation>No introdujo ninguna información sobre sus vehículos. ¿Está seguro de que</translation>
+        <translation>No anotó ninguna información sobre sus vehículos. ¿Está seguro de que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> you do not have any vehicle or you can not enter this information? Click Yes to confirm, No to enter this </source>
-        <translation> no tiene ningún vehículo o de que no puede introducir esta información? Haga clic en Sí para confirmar, o en No para volver a introducir </translation>
+        <translation> no tiene ningún vehículo o de que no puede anotar esta información? Haga clic en Sí para confirmar, o en No para volver a anotar </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3070,17 +3082,17 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+6"/>
         <source>You did not enter Make, Model or Manufacture_Year of the vehicle. </source>
-        <translation>No introdujo la marca, el modelo o el año de fabricación del vehículo. </translation>
+        <translation>No anotó la marca, el modelo o el año de fabricación del vehículo. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you want to enter a vehicle, please repeat steps 1 and 2</source>
-        <translation>Si desea introducir un vehículo, por favor, repita los pasos 1 y 2</translation>
+        <translation>Si desea anotar un vehículo, por favor, repita los pasos 1 y 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> again and make sure you enter all of them.</source>
-        <translation> y asegúrese de introducir todos esos datos.</translation>
+        <translation> y asegúrese de anotar todos esos datos.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3116,12 +3128,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::entry::frmDialogCopy</name>
     <message>
-        <location filename="../src/entry/repeat/frmDialogCopy.cpp" line="+24"/>
+        <location filename="../src/entry/repeat/frmDialogCopy.cpp" line="+25"/>
         <source>Repeat Activity</source>
         <translation>Repetir una actividad</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Any Day</source>
         <translation>Cualquier día</translation>
     </message>
@@ -3192,27 +3204,27 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+32"/>
         <source>Enter Activity</source>
-        <translation>Introducir actividad</translation>
+        <translation>Anotar actividad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter Location</source>
-        <translation>Introducir lugar</translation>
+        <translation>Anotar lugar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1. Click here to enter the name of the activity --&gt;</source>
-        <translation>1. Haga clic aquí para introducir el nombre de la actividad --&gt;</translation>
+        <translation>1. Haga clic aquí para anotar el nombre de la actividad --&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>2. If you did other activities during the above activity that you feel are important, please describe them in the box --&gt;</source>
-        <translation>2. Si durante la actividad anterior hizo otras actividades que le parecen importantes, descríbalas en el recuadro --&gt;</translation>
+        <translation>2. Si durante esta actividad hizo otras cosas que le parecen importantes, descríbalas en el recuadro --&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>3. Click here to enter the location for the activity --&gt;</source>
-        <translation>3. Haga clic aquí para introducir el lugar de la actividad --&gt;</translation>
+        <translation>3. Haga clic aquí para anotar el lugar de la actividad --&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3237,21 +3249,21 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+16"/>
         <source>Enter the time of this activity</source>
-        <translation>Introduzca la hora de esta actividad</translation>
+        <translation>Anote la hora de esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+2"/>
         <location line="+85"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+2"/>
         <location line="+85"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -3278,7 +3290,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+6"/>
         <source>Enter the duration of this activity</source>
-        <translation>Introduzca la duración de esta actividad</translation>
+        <translation>Anote la duración de esta actividad</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3340,12 +3352,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+4"/>
         <source>5. Enter the departure time of travel</source>
-        <translation>5. Introduzca la hora de salida del viaje</translation>
+        <translation>5. Anote la hora de salida del viaje</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>6. Enter duration of travel</source>
-        <translation>6. Introduzca la duración del viaje</translation>
+        <translation>6. Anote la duración del viaje</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3359,8 +3371,8 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+1"/>
-        <source>6. Check the persons who will be/were with you in the travel</source>
-        <translation>6. Marque las personas que estarán/estuvieron con usted en el viaje</translation>
+        <source>7. Check the persons who will be/were with you in the travel</source>
+        <translation>7. Marque las personas que estarán o estuvieron con usted en el viaje</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3380,12 +3392,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Start AM</source>
-        <translation>Inicio a.m.</translation>
+        <translation>Inicio a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start PM</source>
-        <translation>Inicio p.m.</translation>
+        <translation>Inicio p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3400,12 +3412,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>End AM</source>
-        <translation>Fin a.m.</translation>
+        <translation>Fin a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End PM</source>
-        <translation>Fin p.m.</translation>
+        <translation>Fin p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3430,12 +3442,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Departure AM</source>
-        <translation>Salida a.m.</translation>
+        <translation>Salida a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Departure PM</source>
-        <translation>Salida p.m.</translation>
+        <translation>Salida p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3455,7 +3467,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location filename="../src/entry/event/frmDialogEventRow.cpp" line="+118"/>
         <source>Error: Record not found.  Please Report Error Code 036</source>
-        <translation>Error: no se encontró el registro.  Por favor, informe del código de error 036</translation>
+        <translation>Error: no se encontró la actividad.  Por favor, informe del código de error 036</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -3465,7 +3477,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location filename="../src/entry/event/ShowEventDialog.cpp" line="-2"/>
         <source>The event could not be saved; nothing was changed.</source>
-        <translation>No se pudo guardar el evento; no se modificó nada.</translation>
+        <translation>No se pudo guardar la actividad; no se modificó nada.</translation>
     </message>
 </context>
 <context>
@@ -3488,12 +3500,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+14"/>
         <source>AM</source>
-        <translation>a.m.</translation>
+        <translation>a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PM</source>
-        <translation>p.m.</translation>
+        <translation>p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3523,7 +3535,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+16"/>
         <source>Please select a time between start and end times of the event.</source>
-        <translation>Por favor, seleccione una hora entre la hora de inicio y la de fin del evento.</translation>
+        <translation>Por favor, seleccione una hora entre la hora de inicio y la de fin de la actividad.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3627,32 +3639,32 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>2. If this activity is canceled or postponed to next week, use Cancel Event.</source>
-        <translation>2. Si esta actividad se canceló o se aplazó a la próxima semana, use Cancelar evento.</translation>
+        <translation>2. Si esta actividad se canceló o se aplazó a la próxima semana, use Cancelar actividad.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If it is postponed to another day in this week, use Edit Event and change the day.</source>
-        <translation>Si se aplazó a otro día de esta semana, use Editar evento y cambie el día.</translation>
+        <translation>Si se aplazó a otro día de esta semana, use Editar actividad y cambie el día.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If it did occur during the day, use Edit Event and fill in all details according what actually happened.</source>
-        <translation>Si sí tuvo lugar durante el día, use Editar evento y complete todos los detalles según lo que realmente pasó.</translation>
+        <translation>Si sí tuvo lugar durante el día, use Editar actividad y complete todos los detalles según lo que realmente pasó.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3. After you fill in the details, click on it again then press the left-arrow button to move it into the Final Schedule.</source>
-        <translation>3. Después de completar los detalles, haga clic de nuevo en ella y pulse el botón de la flecha hacia la izquierda para pasarla a la agenda final.</translation>
+        <translation>3. Después de completar los detalles, haga clic de nuevo en ella y haga clic en el botón de la flecha hacia la izquierda para pasarla a la agenda final.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>4. If an activity in this column actually occurred during the day, click on it. Use Edit Event and fill in all details (Leave the day as [Any Day] !!!).</source>
-        <translation>4. Si una actividad de esta columna tuvo lugar realmente durante el día, haga clic en ella. Use Editar evento y complete todos los detalles (¡¡¡deje el día como [Cualquier día]!!!).</translation>
+        <translation>4. Si una actividad de esta columna tuvo lugar realmente durante el día, haga clic en ella. Use Editar actividad y complete todos los detalles (¡¡¡deje el día como [Cualquier día]!!!).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After editing, click on the activity again and press the right-arrow button to move the activity into the Final Schedule.</source>
-        <translation>Después de modificarla, haga clic de nuevo en la actividad y pulse el botón de la flecha hacia la derecha para pasarla a la agenda final.</translation>
+        <translation>Después de modificarla, haga clic de nuevo en la actividad y haga clic en el botón de la flecha hacia la derecha para pasarla a la agenda final.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3662,12 +3674,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+2"/>
         <source>You should enter everything (including eat, sleep, wash, and traveling) that actually occurred in the day.</source>
-        <translation>Debe introducir todo lo que realmente pasó en el día (incluidos comer, dormir, asearse y los viajes).</translation>
+        <translation>Debe anotar todo lo que realmente pasó en el día (incluidos comer, dormir, asearse y los viajes).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There should not be any conflict in the schedule. If you did two activities at a time, enter the one you think is more important.</source>
-        <translation>No debe haber ningún conflicto en la agenda. Si hizo dos actividades al mismo tiempo, introduzca la que le parezca más importante.</translation>
+        <translation>No debe haber ningún conflicto en la agenda. Si hizo dos actividades al mismo tiempo, anote la que le parezca más importante.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3687,7 +3699,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>Delete Selected Activity</source>
-        <translation>Eliminar la actividad seleccionada</translation>
+        <translation>Cancelar la actividad seleccionada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3717,12 +3729,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+12"/>
         <source>  I&apos;ve completed the entire Final Schedule (all the way till 12:00AM)</source>
-        <translation>  Completé toda la agenda final (hasta las 12:00AM)</translation>
+        <translation>  Completé toda la agenda final (hasta la medianoche)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  I&apos;ve entered what happened so far           (but it is not 12:00AM yet)</source>
-        <translation>  Introduje lo que pasó hasta ahora           (pero todavía no son las 12:00AM)</translation>
+        <translation>  Anoté lo que pasó hasta ahora           (pero todavía no es medianoche)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3747,7 +3759,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+2"/>
         <source>&amp;Edit Event</source>
-        <translation>&amp;Editar evento</translation>
+        <translation>&amp;Editar actividad</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3762,17 +3774,17 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Event</source>
-        <translation>&amp;Cancelar evento</translation>
+        <translation>&amp;Cancelar actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Repeat Event</source>
-        <translation>&amp;Repetir evento</translation>
+        <translation>&amp;Repetir actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Split Event</source>
-        <translation>&amp;Dividir evento</translation>
+        <translation>&amp;Dividir actividad</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3800,19 +3812,19 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Temas de ayuda</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+66"/>
         <source>Daily Calendar for </source>
         <translation>Calendario diario de </translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+167"/>
         <source>Please select an activity first.</source>
         <translation>Por favor, seleccione primero una actividad.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot Edit Event</source>
-        <translation>No se puede editar el evento</translation>
+        <translation>No se puede editar la actividad</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3827,7 +3839,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+5"/>
         <source>Any Day event should be added in Weekly Calendar (you will see it after you finish updating your Daily Calendar).</source>
-        <translation>Los eventos de cualquier día deben añadirse en el calendario semanal (lo verá cuando termine de actualizar su calendario diario).</translation>
+        <translation>Las actividades de cualquier día deben añadirse en el calendario semanal (lo verá cuando termine de actualizar su calendario diario).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3847,7 +3859,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>Click Yes to confirm cancellation, No to edit the event.</source>
-        <translation>Haga clic en Sí para confirmar la cancelación, o en No para modificar el evento.</translation>
+        <translation>Haga clic en Sí para confirmar la cancelación, o en No para modificar la actividad.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3862,7 +3874,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+17"/>
         <source>Are you sure you want to view or change EDCU information?</source>
-        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU?</translation>
+        <translation>¿Está seguro de que desea ver o cambiar la información del EDCU (la unidad GPS del vehículo)?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3873,13 +3885,13 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogInterview</name>
     <message>
-        <location filename="../src/interview/frmDialogInterview.cpp" line="+38"/>
-        <location line="+137"/>
+        <location filename="../src/interview/frmDialogInterview.cpp" line="+39"/>
+        <location line="+139"/>
         <source>Initial Interview </source>
         <translation>Entrevista inicial </translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-129"/>
         <source>Household Info</source>
         <translation>Datos del hogar</translation>
     </message>
@@ -3930,14 +3942,14 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Salir por ahora y continuar más tarde</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Congratulations!</source>
         <translation>¡Felicidades!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You and your family have finished the initial interview.  Please run the program again this Sunday evening to enter your activities for next week.</source>
-        <translation>Usted y su familia han terminado la entrevista inicial.  Por favor, vuelva a usar el programa este domingo por la tarde para introducir sus actividades de la próxima semana.</translation>
+        <translation>Usted y su familia han terminado la entrevista inicial.  Por favor, vuelva a usar el programa este domingo por la tarde para anotar sus actividades de la próxima semana.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3947,7 +3959,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location filename="../src/interview/MemberTurns.cpp" line="+34"/>
         <source>The interview process was not completed last time.  Please enter rest of the household members.</source>
-        <translation>La entrevista no se completó la última vez.  Por favor, introduzca el resto de los miembros del hogar.</translation>
+        <translation>La entrevista no se completó la última vez.  Por favor, anote el resto de los miembros del hogar.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3993,7 +4005,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+9"/>
         <source> has to enter data by himself/herself.</source>
-        <translation> debe introducir los datos por sí mismo/a.</translation>
+        <translation> debe anotar los datos por sí mismo/a.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4013,12 +4025,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>&apos;s parents enter information about him/her</source>
-        <translation> que introduzca la información sobre él/ella</translation>
+        <translation> que anote la información sobre él/ella</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Press [Yes] to continue, or [No] to exit interview for now.</source>
-        <translation>Pulse [Sí] para continuar, o [No] para salir de la entrevista por ahora.</translation>
+        <translation>Haga clic en [Sí] para continuar, o [No] para salir de la entrevista por ahora.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4068,12 +4080,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+26"/>
         <source>If you don&apos;t want to answer this question, please select &apos;Undisclosed/NA&apos;. Otherwise, please fill out the boxes properly.</source>
-        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;No revelado/NA&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
+        <translation>Si no desea contestar esta pregunta, por favor, seleccione &apos;(Prefiere no decir/No aplica)&apos;. De lo contrario, por favor, llene los recuadros correctamente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The data you have entered is saved.  You will be asked to continue this interview next time you log in.</source>
-        <translation>Los datos que introdujo están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
+        <translation>Los datos que anotó están guardados.  Se le pedirá que continúe esta entrevista la próxima vez que inicie sesión.</translation>
     </message>
     <message>
         <location filename="../src/interview/MemberTurns.cpp" line="+14"/>
@@ -4274,7 +4286,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+9"/>
         <source>You can check more than one from the following. But, PLEASE DO NOT FORCE YOURSELF TO COME UP WITH A REASON NOW !!!  If you don&apos;t think that you ever thought about anything at the time, feel free to choose &quot;No specific reasons&quot;. </source>
-        <translation>Puede marcar más de una de las siguientes opciones. ¡¡¡Pero, POR FAVOR, NO SE OBLIGUE A BUSCAR UN MOTIVO AHORA!!!  Si cree que en aquel momento no pensó en nada en particular, no dude en elegir &quot;Sin motivos concretos&quot;. </translation>
+        <translation>Puede marcar más de una de las siguientes opciones. ¡¡¡Pero, POR FAVOR, NO SE OBLIGUE A BUSCAR UN MOTIVO AHORA!!!  Si cree que en aquel momento no pensó en nada en particular, no dude en elegir &quot;Sin razones específicas&quot;. </translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4284,7 +4296,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>** If you select [Other reasons], please describe briefly the reason in the following text box.</source>
-        <translation>** Si selecciona [Otros motivos], por favor, describa brevemente el motivo en el siguiente recuadro de texto.</translation>
+        <translation>** Si selecciona [Otras razones], por favor, describa brevemente el motivo en el siguiente recuadro de texto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4324,7 +4336,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+2"/>
         <source>Please enter a value on the box after the selected option.</source>
-        <translation>Por favor, introduzca un valor en el recuadro que sigue a la opción seleccionada.</translation>
+        <translation>Por favor, anote un valor en el recuadro que sigue a la opción seleccionada.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4340,12 +4352,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogScheInst</name>
     <message>
-        <location filename="../src/shell/frmDialogScheInst.cpp" line="+22"/>
+        <location filename="../src/shell/frmDialogScheInst.cpp" line="+23"/>
         <source>Please read me...</source>
         <translation>Por favor, lea esto...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Please read the following messages carefully</source>
         <translation>Por favor, lea con atención los siguientes mensajes</translation>
     </message>
@@ -4395,12 +4407,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>2. Click on the category (the one with a &quot;+&quot; sign in front of it) that describes the activity you are trying to enter.</source>
-        <translation>2. Haga clic en la categoría (la que tiene un signo &quot;+&quot; delante) que describe la actividad que quiere introducir.</translation>
+        <translation>2. Haga clic en la flecha que está delante de la categoría que describe la actividad que quiere anotar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>3. You should now see a list of activities pulled down under the category. If you find the name of the activity you want, click on it to highlight it. Otherwise, click on  [Other....] under this category. </source>
-        <translation>3. Ahora debería ver una lista de actividades desplegada bajo la categoría. Si encuentra el nombre de la actividad que busca, haga clic en él para resaltarlo. Si no, haga clic en  [Otra....] dentro de esa categoría. </translation>
+        <translation>3. Ahora debería ver una lista de actividades desplegada bajo la categoría. Si encuentra el nombre de la actividad que busca, haga clic en él para resaltarlo. Si no, haga clic en  [Otra.....] dentro de esa categoría. </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4456,12 +4468,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+22"/>
         <source>No record found. Please try again.</source>
-        <translation>No se encontró ningún registro. Por favor, inténtelo de nuevo.</translation>
+        <translation>No se encontró ninguna actividad. Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search the next record?</source>
-        <translation>¿Buscar el siguiente registro?</translation>
+        <translation>¿Buscar la siguiente actividad?</translation>
     </message>
 </context>
 <context>
@@ -4479,7 +4491,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+3"/>
         <source>2. If the location is home, select &quot;Home&quot;.  For activities that do not have a specific location, such as jogging or pleasure driving, select &quot;Non-specific location&quot;.</source>
-        <translation>2. Si el lugar es su casa, seleccione &quot;Casa&quot;.  Para las actividades que no tienen un lugar concreto, como correr o pasear en automóvil, seleccione &quot;Lugar no específico&quot;.</translation>
+        <translation>2. Si el lugar es su casa, seleccione &quot;Casa&quot;.  Para las actividades que no tienen un lugar concreto, como correr o pasear en auto, seleccione &quot;Lugar no específico&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4552,7 +4564,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+2"/>
         <source>Click on the name of the person who is about to enter data and press OK</source>
-        <translation>Haga clic en el nombre de la persona que va a introducir los datos y pulse Aceptar</translation>
+        <translation>Haga clic en el nombre de la persona que va a anotar los datos y luego en Aceptar</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4573,12 +4585,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogShowTrips</name>
     <message>
-        <location filename="../src/gps/frmDialogShowTrips.cpp" line="+27"/>
+        <location filename="../src/gps/frmDialogShowTrips.cpp" line="+28"/>
         <source>GPS Recorded Trips</source>
         <translation>Viajes registrados por el GPS</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Recorded Trips</source>
         <translation>Viajes registrados</translation>
     </message>
@@ -4629,8 +4641,8 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     </message>
     <message>
         <location line="+3"/>
-        <source>3. The GPS recorded time may not be correct. The Start_Time and End_Time can be wrong or have errors. </source>
-        <translation>3. Puede que la hora registrada por el GPS no sea correcta. Hora_Inicio y Hora_Fin pueden estar equivocadas o tener errores. </translation>
+        <source>3. The GPS recorded time may not be correct. The start time and end time can be wrong or have errors. </source>
+        <translation>3. Puede que la hora registrada por el GPS no sea correcta: la hora de inicio y la hora de fin pueden estar equivocadas. </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4656,12 +4668,12 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmDialogTimmingQ</name>
     <message>
-        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+23"/>
+        <location filename="../src/questions/frmDialogTimmingQ.cpp" line="+25"/>
         <source>Timing Question</source>
         <translation>Pregunta sobre el momento</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>When did you know (or make the decision) that you would be </source>
         <translation>¿Cuándo supo (o decidió) que iba a </translation>
     </message>
@@ -4671,7 +4683,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
         <translation>Seleccione una de las siguientes opciones</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4788,9 +4800,49 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
 <context>
     <name>vanto::frmEDCU</name>
     <message>
-        <location filename="../src/gps/frmEDCU.cpp" line="-137"/>
+        <location filename="../src/gps/frmEDCU.cpp" line="-156"/>
+        <source>Vehicle</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Household</source>
+        <translation>Hogar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicle type</source>
+        <translation>Tipo de vehículo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seats</source>
+        <translation>Asientos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDCU ID</source>
+        <translation>ID del EDCU</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>EDCU Info</source>
-        <translation>Información del EDCU</translation>
+        <translation>Información del EDCU (la unidad GPS del vehículo)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -4825,7 +4877,7 @@ The computer&apos;s disk may be full. Please tell the survey staff when you next
     <message>
         <location line="+1"/>
         <source>3. Please change &apos;EDCU ID&apos; in the table if you are sure it is associated with a wrong car or it is a wrong number.</source>
-        <translation>3. Por favor, cambie el &apos;ID del EDCU&apos; en la tabla si está seguro de que corresponde a otro automóvil o de que el número es incorrecto.</translation>
+        <translation>3. Por favor, cambie el &apos;ID del EDCU&apos; en la tabla si está seguro de que corresponde a otro auto o de que el número es incorrecto.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4907,7 +4959,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
 <context>
     <name>vanto::frmGPSTracking</name>
     <message>
-        <location filename="../src/maps/frmGPSTracking.cpp" line="+33"/>
+        <location filename="../src/maps/frmGPSTracking.cpp" line="+35"/>
         <source>Map of Halden, Marisport, and Elmridge-GPS Tracking</source>
         <translation>Mapa de Halden, Marisport y Elmridge - Seguimiento GPS</translation>
     </message>
@@ -4924,7 +4976,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+3"/>
         <source>1.  To zoom in:  With [Zoom In] button pushed in, click on approximate location on map.</source>
-        <translation>1.  Acercar:  con [Acercar] pulsado, haga clic en el mapa.</translation>
+        <translation>1.  Acercar:  con [Acercar] presionado, haga clic en el mapa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4934,7 +4986,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+2"/>
         <source>3. To pan the map: Right click and hold the button to move the mouse on the map.</source>
-        <translation>3. Desplazar: mueva el ratón con el botón derecho pulsado.</translation>
+        <translation>3. Desplazar: mueva el mouse con el botón derecho presionado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4955,6 +5007,16 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
         <location line="+1"/>
         <source>End Time</source>
         <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Destino</translation>
     </message>
 </context>
 <context>
@@ -4977,7 +5039,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
     <message>
         <location line="+2"/>
         <source>1.  To find the location:  With the [Zoom In] button pushed in, click on the approximate location on the map</source>
-        <translation>1.  Para encontrar el lugar:  con el botón [Acercar] pulsado, haga clic en la ubicación aproximada del mapa</translation>
+        <translation>1.  Para encontrar el lugar:  con el botón [Acercar] presionado, haga clic en la ubicación aproximada del mapa</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4988,7 +5050,7 @@ Si no encuentra el archivo, llame al personal de la encuesta al número impreso 
 <context>
     <name>vanto::frmLocalTimeInfo</name>
     <message>
-        <location filename="../src/util/frmLocalTimeInfo.cpp" line="+63"/>
+        <location filename="../src/util/frmLocalTimeInfo.cpp" line="+65"/>
         <source>Verify Computer System Time Information</source>
         <translation>Verificar la hora del sistema de la computadora</translation>
     </message>
@@ -5095,7 +5157,7 @@ Si son correctas, simplemente haga clic en &apos;Aceptar&apos; para salir de est
     <message>
         <location line="-1"/>
         <source>Unknown user id, please try again!</source>
-        <translation>ID de usuario desconocido, ¡por favor, inténtelo de nuevo!</translation>
+        <translation>ID de grupo desconocido. Por favor, inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -5131,7 +5193,7 @@ actividad</translation>
         <location line="+2"/>
         <source>Delete Selected
 Activity</source>
-        <translation>Eliminar
+        <translation>Cancelar
 actividad</translation>
     </message>
     <message>
@@ -5199,7 +5261,7 @@ agenda</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Edit Event</source>
-        <translation>&amp;Editar evento</translation>
+        <translation>&amp;Editar actividad</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5214,12 +5276,12 @@ agenda</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Event</source>
-        <translation>&amp;Cancelar evento</translation>
+        <translation>&amp;Cancelar actividad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat Event</source>
-        <translation>&amp;Repetir evento</translation>
+        <translation>&amp;Repetir actividad</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5247,7 +5309,9 @@ agenda</translation>
         <source>Please enter what activities have happened on %1<byte value="xd"/>
 If the day has completely passed, please update the Final Schedule till midnight.<byte value="xd"/>
 Otherwise, please update it to the current time.</source>
-        <translation>Por favor, introduzca las actividades que tuvieron lugar el %1</translation>
+        <translation>Por favor, anote las actividades que tuvieron lugar el %1.<byte value="xd"/>
+Si el día ya terminó, complete la agenda final hasta la medianoche.<byte value="xd"/>
+Si no, complétela hasta la hora actual.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5257,7 +5321,7 @@ Otherwise, please update it to the current time.</source>
     <message>
         <location line="+11"/>
         <source>Today has not yet passed. It is too early to enter what happened during the day. Please come back after 6:00pm. Thank you very much.</source>
-        <translation>El día de hoy todavía no ha terminado. Es demasiado pronto para introducir lo que pasó durante el día. Por favor, vuelva después de las 6:00pm. Muchas gracias.</translation>
+        <translation>El día de hoy todavía no ha terminado. Es demasiado pronto para anotar lo que pasó durante el día. Por favor, vuelva después de las 6:00pm. Muchas gracias.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5292,12 +5356,12 @@ Otherwise, please update it to the current time.</source>
     <message>
         <location line="+1"/>
         <source>Cannot Edit Event</source>
-        <translation>No se puede editar el evento</translation>
+        <translation>No se puede editar la actividad</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Please enter what happened on %1.</source>
-        <translation>Por favor, introduzca lo que pasó el %1.</translation>
+        <translation>Por favor, anote lo que pasó el %1.</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -5321,7 +5385,11 @@ Otherwise, please update it to the current time.</source>
  2. If you have an Internet Connection, have you sent data to us yet?<byte value="xd"/>
 Click YES to Exit, NO to remain with the program to finish them.<byte value="xd"/>
 If you don&apos;t know what this means, click NO and go to Help and search for the topic &apos;Exit Program&apos;.</source>
-        <translation>Por favor, verifique que hizo estas dos cosas:</translation>
+        <translation>Por favor, verifique que hizo estas dos cosas:<byte value="xd"/>
+ 1. Si tiene cónyuge, ¿terminó él o ella de anotar sus actividades?<byte value="xd"/>
+ 2. Si tiene conexión a Internet, ¿ya nos envió los datos?<byte value="xd"/>
+Haga clic en SÍ para salir o en NO para seguir en el programa y terminarlas.<byte value="xd"/>
+Si no sabe qué significa esto, haga clic en NO, vaya a la Ayuda y busque el tema &apos;Salir del programa&apos;.</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -5329,7 +5397,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
         <translation>¿Usó Seleccionar miembro del hogar y Enviar datos?</translation>
     </message>
     <message>
-        <location filename="../src/weekly/frmMain.cpp" line="+91"/>
+        <location filename="../src/weekly/frmMain.cpp" line="+95"/>
         <source>Daily View</source>
         <translation>Vista diaria</translation>
     </message>
@@ -5382,7 +5450,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
     <message>
         <location line="+5"/>
         <source>You have the option of not answering these questions. If you don&apos;t feel comfortable answering any of them, simply select (Undisclosed/NA) or leave it blank. But, we encourage you to answer as much as you can. It is beneficial to our research purposes. </source>
-        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas, simplemente seleccione (No revelado/NA) o déjela en blanco. Pero le animamos a contestar todo lo que pueda. Es muy útil para los fines de nuestra investigación. </translation>
+        <translation>Puede optar por no contestar estas preguntas. Si no se siente cómodo contestando alguna de ellas, simplemente seleccione (Prefiere no decir/No aplica) o déjela en blanco. Pero le animamos a contestar todo lo que pueda. Es muy útil para los fines de nuestra investigación. </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5392,7 +5460,7 @@ If you don&apos;t know what this means, click NO and go to Help and search for t
     <message>
         <location line="+5"/>
         <source>Please Press [Ok] to begin with the Interview.</source>
-        <translation>Por favor, pulse [Aceptar] para empezar la entrevista.</translation>
+        <translation>Por favor, haga clic en [Aceptar] para empezar la entrevista.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1,6 +1,8 @@
 #include "BlockText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QTime>
 
 namespace qva {
 
@@ -13,23 +15,17 @@ struct BlockTextTexts
     Q_DECLARE_TR_FUNCTIONS(qva::BlockText)
 };
 
-QString twoDigits(int n)
-{
-    const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
-    return QString(digits, 2);
-}
-
 } // namespace
 
 QString mediumTime(int minutes)
 {
     constexpr int MinutesPerDay = 24 * 60;
     const int ofDay = ((minutes % MinutesPerDay) + MinutesPerDay) % MinutesPerDay;
-    const int hour24 = ofDay / 60;
-    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-    // One pass over the pattern: every block of every fill formats its times.
-    return (hour24 < 12 ? BlockTextTexts::tr("%1:%2 AM") : BlockTextTexts::tr("%1:%2 PM"))
-        .arg(twoDigits(hour12), twoDigits(ofDay % 60));
+    // A time pattern of the language, with the locale's names of the halves
+    // of the day ("08:15 AM", "8:15 a. m.").
+    //: A QLocale time pattern: hh two-digit hour, h without a leading zero, AP AM or PM, ap am or
+    //: pm.
+    return QLocale().toString(QTime(ofDay / 60, ofDay % 60), BlockTextTexts::tr("hh:mm AP"));
 }
 
 QString begText(int begTime)
@@ -45,9 +41,11 @@ QString endText(int endTime)
 QString timeLine(bool travel, const QString &begText, const QString &endText, int duration)
 {
     // A negative duration is one that is not known (a time missing or out
-    // of order): no figure is better than a wrong one.
+    // of order, a trip's length not given): no figure is better than a wrong
+    // one.
     if (duration < 0)
-        return travel ? begText : BlockTextTexts::tr("%1-%2").arg(begText, endText);
+        return travel ? BlockTextTexts::tr("%1 Dur: ?").arg(begText)
+                      : BlockTextTexts::tr("%1-%2").arg(begText, endText);
     return travel ? BlockTextTexts::tr("%1 Dur: %2").arg(begText).arg(duration)
                   : BlockTextTexts::tr("%1-%2 Dur: %3").arg(begText, endText).arg(duration);
 }

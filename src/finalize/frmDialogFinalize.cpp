@@ -16,9 +16,9 @@
 #include "windowkit/HelpKey.h"
 #include "windowkit/HelpPlacement.h"
 #include "windowkit/ModalRunner.h"
-#include "windowkit/RemoveCloseCommand.h"
 
 #include <DailyView.h>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -331,8 +331,6 @@ void frmDialogFinalize::Load()
     const QSize initial = m_elastic.Init(finalize::designWindowSize(),
                                          finalize::designElasticControls(), true, screenTwips);
     resize(twipsToPixels(initial, dpi()));
-    // Before the window is maximized: changing its frame drops its state.
-    RemoveCloseCommand(this);
     setWindowState(windowState() | Qt::WindowMaximized);
     // The resize Init causes arrives only when the window is shown; this
     // stands for it, so that every later resize rescales.
@@ -396,6 +394,14 @@ bool frmDialogFinalize::eventFilter(QObject *watched, QEvent *event)
 }
 
 void frmDialogFinalize::reject() {}
+
+void frmDialogFinalize::closeEvent(QCloseEvent *event)
+{
+    // The close box is the Close button: the day's checks decide whether
+    // the window goes.
+    event->ignore();
+    CloseDay();
+}
 
 void frmDialogFinalize::MarkCurrentView(DailyView *view)
 {

@@ -1,6 +1,7 @@
 #include "TripColumns.h"
 
 #include "database/Recordset.h"
+#include "util/ShownTimes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,21 +13,21 @@ namespace vanto {
 namespace {
 
 // The grid's column headings, in the program's language when shown.
-const char *const Headings[] = {QT_TRANSLATE_NOOP("TripColumns", "Group_ID"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Vehicle_ID"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Trip_ID"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Start_Time"),
-                                QT_TRANSLATE_NOOP("TripColumns", "End_Time"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Trace_ID"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Start_Lon"),
-                                QT_TRANSLATE_NOOP("TripColumns", "End_Lon"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Start_Lat"),
-                                QT_TRANSLATE_NOOP("TripColumns", "End_Lat"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Start_Speed"),
-                                QT_TRANSLATE_NOOP("TripColumns", "End_Speed"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Vehicle Make"),
-                                QT_TRANSLATE_NOOP("TripColumns", "model"),
-                                QT_TRANSLATE_NOOP("TripColumns", "Year ")};
+const char *const Headings[] = {QT_TRANSLATE_NOOP("TripColumns", "Household"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Vehicle"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Trip"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start time"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End time"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Trace"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start longitude"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End longitude"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start latitude"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End latitude"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Start speed"),
+                                QT_TRANSLATE_NOOP("TripColumns", "End speed"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Make"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Model"),
+                                QT_TRANSLATE_NOOP("TripColumns", "Year")};
 
 const char *const Fields[] = {"Group_ID",  "Vehicle_ID", "Trip_ID",         "Start_Time",
                               "End_Time",  "Trace_ID",   "Start_Lon",       "End_Lon",
@@ -85,7 +86,7 @@ QVariant TripColumns::data(const QModelIndex &index, int role) const
         return QVariant();
     const QVariant v = m_rows.data(m_rows.index(index.row(), field), role);
     if (role == Qt::DisplayRole && v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        return shownDateTime(v.toDateTime());
     return v;
 }
 

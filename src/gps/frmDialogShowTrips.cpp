@@ -7,6 +7,7 @@
 #include "database/Recordset.h"
 #include "util/Prompter.h"
 #include "util/Twips.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@ frmDialogShowTrips::frmDialogShowTrips(Recordset &trips, AddGpsTripCallback addT
 {
     setObjectName(QStringLiteral("frmDialogShowTrips"));
     setWindowTitle(tr("GPS Recorded Trips"));
+    keepOnScreen(this);
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -108,7 +110,7 @@ QString frmDialogShowTrips::instructions()
            tr("2. Click 'Show This Trip' to show the GPS tracking path on the map for the "
               "selected trip.") +
            nl +
-           tr("3. The GPS recorded time may not be correct. The Start_Time and End_Time can be "
+           tr("3. The GPS recorded time may not be correct. The start time and end time can be "
               "wrong or have errors. ") +
            nl + tr("   You can change the time in the Travel Information form.") + nl +
            tr("4. While we believe that the GPS tracking data may help you to remember what you "

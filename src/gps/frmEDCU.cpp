@@ -21,9 +21,15 @@ namespace vanto {
 
 namespace {
 
-const char *const VehicleColumns[] = {"Vehicle_ID", "Group_ID", "Vehicle_Type_ID",
-                                      "Make",       "Model",    "Manufacture_Year",
-                                      "Seats",      "EDCU_ID"};
+// The grid's headings, in words.
+const char *const VehicleColumns[] = {QT_TRANSLATE_NOOP("vanto::frmEDCU", "Vehicle"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Household"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Vehicle type"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Make"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Model"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Year"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "Seats"),
+                                      QT_TRANSLATE_NOOP("vanto::frmEDCU", "EDCU ID")};
 
 QVariant textOrNull(const QString &s)
 {
@@ -105,7 +111,7 @@ void frmEDCU::load()
     m_vehicles->clear();
     QStringList heads;
     for (const char *c : VehicleColumns)
-        heads << QString::fromLatin1(c);
+        heads << tr(c);
     m_vehicles->setHorizontalHeaderLabels(heads);
     Statement v(conn, QStringLiteral("SELECT Vehicle_ID, Group_ID, Vehicle_Type_ID, Make, Model, "
                                      "Manufacture_Year, Seats, EDCU_ID FROM Vehicles WHERE "

@@ -15,6 +15,7 @@
 #include "util/Prompter.h"
 #include "windowkit/Help.h"
 #include "windowkit/RemoveCloseCommand.h"
+#include "windowkit/ScreenFit.h"
 #include "windowkit/WidgetNames.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,8 @@ frmDialogInterview::frmDialogInterview(QWidget *parent)
     v->addLayout(buttons);
     resize(860, 600);
     RemoveCloseCommand(this);
+    // The time page widens the window: it stays on the screen.
+    keepOnScreen(this);
     // The location dialogs refresh both lists of frequent places through this.
     setFrequentLocationGridBinder([this] {
         PageLocations->refreshFrequent();

@@ -26,8 +26,9 @@ struct MapTrip
     double startLatitude = 0;
     double endLongitude = 0;
     double endLatitude = 0;
-    QString originWord = QStringLiteral("Origin");
-    QString destinationWord = QStringLiteral("Destination");
+    // The words at the two ends; empty: the map's own, in the survey's language.
+    QString originWord;
+    QString destinationWord;
     // Run once the shown window has drawn the trip, while it stays open.
     std::function<void()> whenDrawn;
 };

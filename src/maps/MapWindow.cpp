@@ -10,6 +10,7 @@
 #include "windowkit/Help.h"
 #include "windowkit/HelpKey.h"
 #include "windowkit/ModalRunner.h"
+#include "windowkit/ScreenFit.h"
 #include "windowkit/WidgetNames.h"
 
 #include <QActionGroup>
@@ -120,6 +121,7 @@ MapWindow::MapWindow(const QString &caption, const QString &lastButton, QWidget 
     outer->addWidget(Toolbar1);
     outer->addLayout(body, 1);
     resize(1000, 700);
+    keepOnScreen(this);
     setMode(Mode::ZoomIn);
 }
 

@@ -1,5 +1,7 @@
 #include "frmGPSTracking.h"
 
+#include "util/ShownTimes.h"
+
 #include "MapCanvas.h"
 #include "TrackingLayout.h"
 #include "util/Twips.h"
@@ -24,7 +26,7 @@ namespace {
 
 QString timeText(const QDateTime &t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString();
+    return t.isValid() ? shownDateTime(t) : QString();
 }
 
 } // namespace
@@ -118,8 +120,10 @@ void frmGPSTracking::ShowTrack(const MapTrip &trip)
     }
     layer.marks.append(TrackingLayer::symbol(ptOrigin));
     layer.marks.append(TrackingLayer::symbol(ptDestination));
-    layer.words.append({trip.originWord, ptOrigin, QColor(0, 0, 255)});
-    layer.words.append({trip.destinationWord, ptDestination, QColor(0, 0, 255)});
+    layer.words.append(
+        {trip.originWord.isEmpty() ? tr("Origin") : trip.originWord, ptOrigin, QColor(0, 0, 255)});
+    layer.words.append({trip.destinationWord.isEmpty() ? tr("Destination") : trip.destinationWord,
+                        ptDestination, QColor(0, 0, 255)});
     m_whenDrawn = trip.whenDrawn;
     txtStartTime->setText(timeText(trip.startTime));
     txtEndTime->setText(timeText(trip.endTime));

@@ -3,8 +3,10 @@
 #include "QuestionRules.h"
 
 #include "util/Prompter.h"
+#include "windowkit/HelpKey.h"
 #include "windowkit/WidgetNames.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,8 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDialogTimmingQ"));
     setWindowTitle(tr("Timing Question"));
+    // The questions about decisions, this one among them.
+    setHelpTopic(this, 2420);
     setModal(true);
     Timing_Desc = QStringLiteral("None");
 
@@ -38,7 +42,8 @@ frmDialogTimmingQ::frmDialogTimmingQ(QWidget *parent)
     grid->setVerticalSpacing(6);
     int row = 0;
     for (const questions::TimingAnswer &a : questions::timingAnswers()) {
-        auto *o = new QRadioButton(tr(a.caption));
+        // Filed with the decision phrases, under the window's unqualified name.
+        auto *o = new QRadioButton(QCoreApplication::translate("frmDialogTimmingQ", a.caption));
         o->setObjectName(QLatin1String(a.control));
         o->setProperty("timing", a.number);
         Options.append(o);

@@ -111,6 +111,9 @@ QVector<DayEvent> DayEvents(DEVanto &db, Recordset &rows, int dayNumber,
         e.begin = span.begin;
         e.end = span.end;
         e.duration = span.length;
+        // A trip whose length nobody gave is not one of no minutes.
+        if (trip && st.raw(Duration).isNull())
+            e.duration = -1;
         if (trip) {
             e.accompany = NullToStr(st.raw(Description), QString());
         } else {

@@ -1,6 +1,7 @@
 #include "frmDialogScheInst.h"
 
 #include "InstructionPages.h"
+#include "windowkit/HelpKey.h"
 #include "windowkit/WidgetNames.h"
 
 #include "util/Prompter.h"
@@ -20,6 +21,8 @@ frmDialogScheInst::frmDialogScheInst(qint16 beginningFrame, qint16 endingFrame, 
 {
     setObjectName(QStringLiteral("frmDialogScheInst"));
     setWindowTitle(tr("Please read me..."));
+    // The pages show the weekly calendar; its topic explains it further.
+    setHelpTopic(this, 1810);
 
     Label3 = named(new QLabel(tr("Please read the following messages carefully")), "Label3");
     setBold(Label3, 11);

@@ -12,6 +12,7 @@
 #include "schedule/ListSelection.h"
 #include "util/Clock.h"
 #include "util/Prompter.h"
+#include "util/ShownTimes.h"
 #include "windowkit/ModalRunner.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ QString clock(int minutes)
     const QTime t = minutes >= EndOfDay ? QTime(0, 0) : timeOfMinutes(minutes);
     QString format = QLocale().timeFormat(QLocale::ShortFormat);
     format.remove(QStringLiteral(":ss"));
-    return QLocale().toString(t, format);
+    return QLocale().toString(t, timePattern(format, QLocale()));
 }
 
 // A catalogue's name inside a sentence: "Car (driver)" reads "car (driver)";

@@ -1,5 +1,7 @@
 #include "frmLocalTimeInfo.h"
 
+#include "ShownTimes.h"
+
 #include "Clock.h"
 #include "TimeZoneInfo.h"
 
@@ -50,7 +52,7 @@ QString generalDateTime(const QDateTime &now)
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t'));
     return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), timeFormat.trimmed());
+           locale.toString(now.time(), timePattern(timeFormat.trimmed(), locale));
 }
 
 } // namespace

@@ -662,6 +662,10 @@ void frmMain::FinalizeSelectedDay()
     if (date > now.date()) {
         msgBox(tr("You may only finalize today and prior days."), MsgButtons::Ok,
                MsgIcon::Information, tr("Cannot Finalize Yet"));
+    } else if (date == now.date() && weekly::isMorning(now.time())) {
+        // Nothing would open: the member is told why.
+        showNotice(weekly::tooEarlyNotice());
+        return;
     } else {
         runDailyCalendarFrom(SelectedDay);
         // Today before noon is not finalized, and then the reminder waits.

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpTopics.h"
+#include "ScreenFit.h"
 #include "WidgetNames.h"
 
 #include <QFile>
@@ -76,6 +77,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     layout->addLayout(bar);
     layout->addWidget(HelpBrowser, 1);
     resize(620, 600);
+    keepOnScreen(this);
 }
 
 void HelpWindow::showTopic(int topic)

@@ -44,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TimesCase{"A", 600, 540, 0, "10:00 AM-09:00 AM Dur: 0", true},
                       TimesCase{"A", 600, 600, 0, "10:00 AM-10:00 AM Dur: 0", false},
                       TimesCase{"A", 510, -1, 0, "08:30 AM-End ? Dur: 0", true},
-                      // A length that is not known shows no figure at all.
+                      // A length that is not known shows no figure at all; a
+                      // trip's says it is not known.
                       TimesCase{"A", 510, -1, -1, "08:30 AM-End ?", true},
                       TimesCase{"A", 1380, 30, -1, "11:00 PM-12:30 AM", true},
-                      TimesCase{"T", 510, -1, -1, "08:30 AM", true},
+                      TimesCase{"T", 510, -1, -1, "08:30 AM Dur: ?", true},
                       TimesCase{"T", 510, 530, 20, "08:30 AM Dur: 20", false},
                       TimesCase{"T", 510, 530, 0, "08:30 AM Dur: 0", true},
                       TimesCase{"T", -1, 530, 20, "Start ? Dur: 20", true},

@@ -378,3 +378,25 @@ TEST_F(FrmDialogFinalizeTest, F1OpensTheDailyCalendarsTopic)
     EXPECT_EQ(helpTopicFor(&w), 1720);
     EXPECT_EQ(helpTopicFor(w.DailyViewToday), 1720) << "from a column with the focus";
 }
+
+// The close box is the Close button: with planned events left it asks
+// first, and No keeps the window; Yes stores the day as begun.
+TEST_F(FrmDialogFinalizeTest, TheCloseBoxActsAsClose)
+{
+    addActivity(1, 1, 3, "F", "00:00", "07:00");
+    addActivity(2, 1, 3, "T", "09:00", "10:00");
+    frmDialogFinalize &w = open(3);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+
+    prompts.answer(MsgAnswer::No);
+    w.close(); // what the title bar's close box sends
+    EXPECT_EQ(titles(), QStringList({"Activities left in Tentative Schedule... "}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(statusOn("2029-05-16"), "");
+
+    prompts.answer(MsgAnswer::Yes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(statusOn("2029-05-16"), "I");
+}

@@ -128,7 +128,7 @@ TEST_F(GpsWindowsTest, ShowGpsDataFetchesImportsAndListsTheDaysTrips)
 
     EXPECT_EQ(shownDialogs, QStringList({"frmDialogShowTrips"}));
     EXPECT_EQ(headings, TripColumns::headings());
-    EXPECT_EQ(headings.last(), "Year ");
+    EXPECT_EQ(headings.last(), "Year");
     EXPECT_EQ(selectedRows, QList<int>({1, 0}));
     EXPECT_EQ(selectedAfterClick, 2);
     // Listed by vehicle, then start: the third row is unit 7's trip.

@@ -73,8 +73,10 @@ TEST_F(ScheduleEventsTest, BlockTextsOfActivitiesAndTrips)
              "1, 1, 'T', 'T', 'home to work', '17:40:00', 25, 1");
     addEvent(3, 1, "Day, Current, Activity_Status, Event_Type, Activity_ID, Duration",
              "1, 1, 'T', 'A', 424242, 45");
+    addEvent(4, 1, "Day, Current, Activity_Status, Event_Type, Start, Mode_Id",
+             "1, 1, 'T', 'T', '20:00:00', 1");
     const auto events = DayEvents(db->command("Schedule"), 1, "T");
-    ASSERT_EQ(events.size(), 3);
+    ASSERT_EQ(events.size(), 4);
 
     EXPECT_EQ(events[0].description, "Post office (stamps)");
     EXPECT_EQ(events[0].location, "at library");
@@ -95,6 +97,9 @@ TEST_F(ScheduleEventsTest, BlockTextsOfActivitiesAndTrips)
     EXPECT_EQ(events[2].begin, -1);
     EXPECT_EQ(events[2].duration, 45);
     EXPECT_EQ(events[2].travelMode, db->ModeDescription(0)) << "a Null mode reads as mode 0";
+
+    EXPECT_EQ(events[3].begin, 1200);
+    EXPECT_EQ(events[3].duration, -1) << "a trip's length not given is not known, not 0";
 }
 
 TEST_F(ScheduleEventsTest, FindSelectedEventPlacesTheRows)

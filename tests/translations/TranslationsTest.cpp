@@ -79,6 +79,8 @@ TEST(Translations, TheCheckFindsEachKindOfFault)
         {{"c", "Save %1 of %2", "", {"Guardar %1"}, false}, "placeholders"},
         {{"c", "%n minutes", "", {"%n minuto", "minutos"}, true}, "placeholders"},
         {{"c", "&File", "", {"Archivo"}, false}, "accelerator"},
+        {{"c", "One\r\nTwo", "", {"Uno\r\nDos"}, false}, ""},
+        {{"c", "One\r\nTwo", "", {"Uno"}, false}, "lines differ"},
     };
     for (const Case &c : cases) {
         const QString fault = entryFault(c.entry);

@@ -17,6 +17,33 @@ struct TsEntry
     bool numerus = false;
 };
 
+// The text of the element the reader stands on, with the characters that
+// XML cannot hold, which lupdate writes as <byte value="xd"/>.
+inline QString readTsText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte")) {
+                QString value = xml.attributes().value(QLatin1String("value")).toString();
+                bool ok = false;
+                const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16)
+                                                                     : value.toUInt(&ok, 10);
+                if (ok)
+                    text += QChar(code);
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
 inline QList<TsEntry> readTs(const QString &path)
 {
     QList<TsEntry> entries;
@@ -32,7 +59,7 @@ inline QList<TsEntry> readTs(const QString &path)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("name"))
-            context = xml.readElementText();
+            context = readTsText(xml);
         else if (name == QLatin1String("message"))
             entry =
                 TsEntry{context,
@@ -41,14 +68,14 @@ inline QList<TsEntry> readTs(const QString &path)
                         {},
                         xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
         else if (name == QLatin1String("source"))
-            entry.source = xml.readElementText();
+            entry.source = readTsText(xml);
         else if (name == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
             if (entry.numerus) {
                 while (xml.readNextStartElement())
-                    entry.forms << xml.readElementText();
+                    entry.forms << readTsText(xml);
             } else {
-                entry.forms << xml.readElementText();
+                entry.forms << readTsText(xml);
             }
             entries << entry;
         }
@@ -91,6 +118,10 @@ inline QString entryFault(const TsEntry &e)
             return QStringLiteral("placeholders differ: \"%1\"").arg(form);
         if (hasAccelerator(e.source) && !hasAccelerator(form))
             return QStringLiteral("accelerator (&) lost: \"%1\"").arg(form);
+        // A translation that stops at the source's first line break loses
+        // the rest of the message.
+        if (form.count(QLatin1Char('\n')) != e.source.count(QLatin1Char('\n')))
+            return QStringLiteral("lines differ: \"%1\"").arg(form);
     }
     return {};
 }

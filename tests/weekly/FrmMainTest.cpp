@@ -210,6 +210,15 @@ TEST_F(FrmMainTest, FinalizingBeforeNoonStopsBeforeToday)
     EXPECT_EQ(dailyCalendars, QList<int>({1, 2}));
     EXPECT_EQ(scalar("select One_page_reminder from Users where Person_ID = 1"), QVariant(0));
 
+    // Today itself: nothing opens, and the member is told why.
+    prompts.clear();
+    w.SelectedDay = 3;
+    w.FinalizeSelectedDay();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Too early");
+    EXPECT_EQ(dailyCalendars, QList<int>({1, 2}));
+    EXPECT_TRUE(ended.isEmpty());
+
     prompts.clear();
     w.SelectedDay = 5;
     w.FinalizeSelectedDay();

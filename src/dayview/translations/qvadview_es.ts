@@ -163,12 +163,12 @@
     <message>
         <location line="+4"/>
         <source>%1:%2 AM</source>
-        <translation>%1:%2 a.m.</translation>
+        <translation>%1:%2 a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1:%2 PM</source>
-        <translation>%1:%2 p.m.</translation>
+        <translation>%1:%2 p.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -204,12 +204,12 @@
     <message>
         <location filename="../layout/TimeScale.cpp" line="+10"/>
         <source>%1:00 A.M.</source>
-        <translation>%1:00 a.m.</translation>
+        <translation>%1:00 a.&#xa0;m.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1:00 P.M.</source>
-        <translation>%1:00 p.m.</translation>
+        <translation>%1:00 p.&#xa0;m.</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,7 @@ void frmDialogEvent::placeSharedControls()
     m_askDay[trip ? 0 : 1]->setBuddy(nullptr);
     if (trip) {
         setWindowTitle(tr("Travel Information"));
-        FrameInvolved->setTitle(tr("6. Check the persons who will be/were with you in the travel"));
+        FrameInvolved->setTitle(tr("7. Check the persons who will be/were with you in the travel"));
     } else {
         FrameInvolved->setTitle(
             tr("6. Check the persons who will be/were with you at the activity"));

@@ -5,6 +5,7 @@
 #include "database/DEVanto.h"
 #include "database/NullReaders.h"
 #include "schedule/DayNames.h"
+#include "windowkit/HelpKey.h"
 #include "windowkit/WidgetNames.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@ frmDialogCopy::frmDialogCopy(Recordset &rows, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDialogCopy"));
     setWindowTitle(tr("Repeat Activity"));
+    // Repeating is explained with the weekly calendar.
+    setHelpTopic(this, 1810);
 
     const qint32 activityId = NullToLong(rows.value(QStringLiteral("Activity_ID")), 0);
     auto activity = DEVanto::instance().OpenActivity(activityId);

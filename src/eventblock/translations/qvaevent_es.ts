@@ -4,17 +4,13 @@
 <context>
     <name>qva::BlockText</name>
     <message>
-        <location filename="../BlockText.cpp" line="+31"/>
-        <source>%1:%2 AM</source>
-        <translation>%1:%2 a.m.</translation>
+        <location filename="../BlockText.cpp" line="+28"/>
+        <source>hh:mm AP</source>
+        <extracomment>A QLocale time pattern: hh two-digit hour, h without a leading zero, AP AM or PM, ap am or pm.</extracomment>
+        <translation>h:mm ap</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>%1:%2 PM</source>
-        <translation>%1:%2 p.m.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start ?</source>
         <translation>Inicio ?</translation>
     </message>
@@ -24,7 +20,12 @@
         <translation>Fin ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>%1 Dur: ?</source>
+        <translation>%1 Dur.: ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1-%2</source>
         <translation>%1-%2</translation>
     </message>

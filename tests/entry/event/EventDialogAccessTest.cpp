@@ -113,7 +113,7 @@ TEST_F(EventDialogAccessTest, TravelControlsAreNamedByTheirQuestions)
             {"ComboTravelDurationHr", QAccessible::ComboBox, "Travel duration hours", nullptr},
             {"ComboTravelDurationMin", QAccessible::ComboBox, "Travel duration minutes", nullptr},
             {"ListInvolved", QAccessible::List,
-             "6. Check the persons who will be/were with you in the travel", nullptr},
+             "7. Check the persons who will be/were with you in the travel", nullptr},
         });
 }
 

@@ -79,7 +79,7 @@ TEST_F(EventDialogFieldsTest, NewTravelStartsOnWalkWithoutVehicles)
     EXPECT_TRUE(d.FrameTravelInfo->isVisible());
     EXPECT_FALSE(d.FrameActivityInfo->isVisible());
     EXPECT_EQ(d.FrameInvolved->title(),
-              "6. Check the persons who will be/were with you in the travel");
+              "7. Check the persons who will be/were with you in the travel");
     EXPECT_EQ(shown(&d, "DataComboTravelMode"), "Walk");
     EXPECT_EQ(entries(&d, "ComboVehicle"), QStringList{"(Other)"});
     EXPECT_FALSE(d.PictureVehicle->isVisible());
