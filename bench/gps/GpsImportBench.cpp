@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <pugixml.hpp>
 #include <sqlite3.h>
 
@@ -84,8 +85,16 @@ double peakMiB()
     return 0;
 }
 
-std::vector<double> importMs, rawMs;
+std::vector<double> importMs, rawMs, importCpuMs, rawCpuMs;
 double importPeak = 0, rawPeak = 0, answerMiB = 0;
+
+// The process's CPU time: steadier than the wall clock on a shared machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> v)
 {
@@ -107,6 +116,7 @@ void ImportTripPoints1M(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer took;
         took.start();
+        const double cpu = cpuMs();
         TripPointsImport import(3003, 77);
         char buf[Block];
         qint64 n = 0;
@@ -116,6 +126,7 @@ void ImportTripPoints1M(benchmark::State &state)
         if (import.finish() != Points)
             state.SkipWithError("not every point was stored");
         importMs.push_back(double(took.nsecsElapsed()) / 1e6);
+        importCpuMs.push_back(cpuMs() - cpu);
     }
     answerMiB = double(QFile(s.answer).size()) / (1 << 20);
     importPeak = peakMiB();
@@ -138,6 +149,7 @@ void RawParseAndInsert1M(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer took;
         took.start();
+        const double cpu = cpuMs();
         pugi::xml_document doc;
         doc.load_buffer(answer.constData(), size_t(answer.size()));
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -160,6 +172,7 @@ void RawParseAndInsert1M(benchmark::State &state)
         sqlite3_finalize(st);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         rawMs.push_back(double(took.nsecsElapsed()) / 1e6);
+        rawCpuMs.push_back(cpuMs() - cpu);
         if (n != Points)
             state.SkipWithError("not every point was stored");
     }
@@ -177,9 +190,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!importMs.empty() && !rawMs.empty())
-        std::printf("import of a %.0f MiB answer as it arrives: %.0f ms, raw parse and insert "
-                    "%.0f ms (medians)\nratio %.2f (goal at most 1.5)\n",
-                    answerMiB, median(importMs), median(rawMs), median(importMs) / median(rawMs));
+        std::printf("import of a %.0f MiB answer as it arrives: %.0f ms CPU (%.0f ms wall), raw "
+                    "parse and insert %.0f ms CPU (%.0f ms wall), medians\n"
+                    "ratio %.2f CPU, %.2f wall (goal at most 1.5)\n",
+                    answerMiB, median(importCpuMs), median(importMs), median(rawCpuMs),
+                    median(rawMs), median(importCpuMs) / median(rawCpuMs),
+                    median(importMs) / median(rawMs));
     if (importPeak > 0)
         std::printf("import peak memory %.0f MiB = %.0f MB (goal under 150 MB; the raw parse "
                     "and insert peaks at %.0f MiB)\n",
