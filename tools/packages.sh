@@ -9,7 +9,7 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core ccache
-    libcurl4-openssl-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
+    libcurl4-openssl-dev libexpat1-dev libpugixml-dev libzip-dev python3 python3-pyftpdlib python3-openssl
     p7zip-full openssl clang libgdal-dev fonts-liberation
     libpqxx-dev postgresql nettle-dev zlib1g-dev
     vsftpd dpkg-dev librsvg2-bin desktop-file-utils appstream lintian help2man

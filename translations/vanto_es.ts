@@ -215,12 +215,13 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
 <context>
     <name>Gps</name>
     <message>
-        <location filename="../src/gps/GpsImport.cpp" line="+58"/>
+        <location filename="../src/gps/GpsImport.cpp" line="+60"/>
         <source>The %1 &quot;%2&quot; is too large.</source>
         <translation>El %1 &quot;%2&quot; es demasiado grande.</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location filename="../src/gps/GpsPointsReader.cpp" line="+370"/>
         <source>The time &quot;%1&quot; of trace %2 cannot be read.</source>
         <translation>No se puede leer la hora &quot;%1&quot; del trazado %2.</translation>
     </message>
@@ -260,22 +261,22 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>No se pudieron guardar los viajes GPS: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+80"/>
         <source>Load Failed</source>
         <translation>Error al cargar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
         <source>The GPS tracking data could not be imported: %1</source>
         <translation>No se pudieron importar los datos de seguimiento GPS: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>The GPS tracking data could not be stored: %1</source>
         <translation>No se pudieron guardar los datos de seguimiento GPS: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+66"/>
         <source>GPS Tracking data were not found or can not connect to the Server now.</source>
         <translation>No se encontraron datos de seguimiento GPS o no es posible conectarse al servidor en este momento.</translation>
     </message>
@@ -320,14 +321,14 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>Aviso de VANTO!</translation>
     </message>
     <message>
-        <location filename="../src/gps/GpsClient.cpp" line="+47"/>
-        <location line="+132"/>
-        <location line="+140"/>
+        <location filename="../src/gps/GpsClient.cpp" line="+58"/>
+        <location line="+139"/>
+        <location line="+149"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-165"/>
         <source>Another request to the GPS data server is still running.</source>
         <translation>Todavía hay otra solicitud en curso al servidor de datos GPS.</translation>
     </message>
@@ -337,7 +338,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>Falló InternetOpen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+95"/>
+        <location line="+98"/>
         <source>The GPS data server did not answer within %n seconds; the request was given up.</source>
         <translation>
             <numerusform>El servidor de datos GPS no respondió en %n segundo; se abandonó la solicitud.</numerusform>
@@ -350,7 +351,7 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>La respuesta del servidor de datos GPS ocupa más de %1 MB; no se leyó.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>InternetConnect call failed; Error code: %1.</source>
         <translation>Falló la llamada a InternetConnect; código de error: %1.</translation>
     </message>
@@ -406,12 +407,19 @@ Por favor, cierre la otra copia e inicie Vanto de nuevo.</translation>
         <translation>El mapa no está disponible en esta versión de Vanto.</translation>
     </message>
     <message>
+        <location filename="../src/gps/GpsPointsReader.cpp" line="-179"/>
         <location filename="../src/gps/GpsXml.cpp" line="+249"/>
         <source>Line %1</source>
         <translation>Línea %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+66"/>
+        <source>The answer declares entities.</source>
+        <translation>La respuesta declara entidades.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/gps/GpsXml.cpp" line="+39"/>
         <source>Elements are nested more than %1 deep.</source>
         <translation>Los elementos están anidados a más de %1 niveles de profundidad.</translation>
     </message>

@@ -1,16 +1,22 @@
-// Importing a 1,000,000-point answer of the GPS data server, beside the
-// least the job takes: a raw pugixml parse plus raw prepared inserts in one
-// transaction. peak_MiB is the process's peak resident memory so far: run
-// one benchmark at a time (--benchmark_filter) to read each one's peak.
+// Importing a 1,000,000-point answer of the GPS data server as it arrives
+// (16 KiB blocks read from a file, as the client hands them on), beside the
+// least the job takes: a raw pugixml parse of the whole answer plus raw
+// prepared inserts in one transaction. The import runs first, so the
+// process's peak resident memory after it is the import's own; the last
+// lines give the ratio of the medians and that peak.
 #include "admin/SurveyFile.h"
 #include "database/DEVanto.h"
 #include "gps/GpsImport.h"
 #include "schedule/HouseholdContext.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
 #include <pugixml.hpp>
 #include <sqlite3.h>
 
@@ -19,13 +25,16 @@ using namespace vanto;
 namespace {
 
 constexpr int Points = 1000000;
+constexpr qint64 Block = 16 * 1024;
 
-QByteArray bigAnswer()
+// Written a record at a time: the answer is never in memory whole.
+void writeBigAnswer(const QString &path)
 {
-    QByteArray xml;
-    xml.reserve(qsizetype(Points) * 170);
-    xml += "<?xml version=\"1.0\"?>\n<GPS:Answer xmlns:GPS=\"urn:vanto:gps\"><GPS:Trace>"
-           "<GPS:Traceid>77</GPS:Traceid>\n";
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        std::abort();
+    f.write("<?xml version=\"1.0\"?>\n<GPS:Answer xmlns:GPS=\"urn:vanto:gps\"><GPS:Trace>"
+            "<GPS:Traceid>77</GPS:Traceid>\n");
     char buf[256];
     for (int i = 0; i < Points; ++i) {
         const int s = i % 86400;
@@ -35,17 +44,16 @@ QByteArray bigAnswer()
             "<GPS:Lon>%.6f</GPS:Lon><GPS:Speed>%.1f</GPS:Speed></GPS:Record>\n",
             1 + i / 86400, s / 3600, s / 60 % 60, s % 60, 38.5 + i * 1e-7, -121.7 - i * 1e-7,
             double(i % 90));
-        xml.append(buf, n);
+        f.write(buf, n);
     }
-    xml += "</GPS:Trace></GPS:Answer>\n";
-    return xml;
+    f.write("</GPS:Trace></GPS:Answer>\n");
 }
 
 struct Survey
 {
     QTemporaryDir dir;
     std::unique_ptr<DEVanto> db;
-    QByteArray answer = bigAnswer();
+    QString answer = dir.filePath("answer.xml");
 
     Survey()
     {
@@ -55,6 +63,7 @@ struct Survey
         DEVanto::setInstance(db.get());
         db->openConnection();
         household().CurrentGroupId = 12;
+        writeBigAnswer(answer);
     }
     void clear() { db->ConnectionVanto().exec("DELETE FROM GPS_Tracking_Data"); }
 };
@@ -76,18 +85,53 @@ double peakMiB()
     return 0;
 }
 
+std::vector<double> importMs, rawMs, importCpuMs, rawCpuMs;
+double importPeak = 0, rawPeak = 0, answerMiB = 0;
+
+// The process's CPU time: steadier than the wall clock on a shared machine.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 void ImportTripPoints1M(benchmark::State &state)
 {
     Survey &s = survey();
     for (auto _ : state) {
         state.PauseTiming();
         s.clear();
+        QFile f(s.answer);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
         state.ResumeTiming();
-        if (ImportTripPoints(3003, 77, s.answer) != Points)
+        QElapsedTimer took;
+        took.start();
+        const double cpu = cpuMs();
+        TripPointsImport import(3003, 77);
+        char buf[Block];
+        qint64 n = 0;
+        while ((n = f.read(buf, Block)) > 0)
+            if (!import.feed(buf, n))
+                break;
+        if (import.finish() != Points)
             state.SkipWithError("not every point was stored");
+        importMs.push_back(double(took.nsecsElapsed()) / 1e6);
+        importCpuMs.push_back(cpuMs() - cpu);
     }
-    state.counters["answer_MiB"] = double(s.answer.size()) / (1 << 20);
-    state.counters["peak_MiB"] = peakMiB();
+    answerMiB = double(QFile(s.answer).size()) / (1 << 20);
+    importPeak = peakMiB();
+    state.counters["answer_MiB"] = answerMiB;
+    state.counters["peak_MiB"] = importPeak;
 }
 BENCHMARK(ImportTripPoints1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -98,9 +142,16 @@ void RawParseAndInsert1M(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         s.clear();
+        QFile f(s.answer);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
+        const QByteArray answer = f.readAll();
         state.ResumeTiming();
+        QElapsedTimer took;
+        took.start();
+        const double cpu = cpuMs();
         pugi::xml_document doc;
-        doc.load_buffer(s.answer.constData(), size_t(s.answer.size()));
+        doc.load_buffer(answer.constData(), size_t(answer.size()));
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(h,
@@ -120,10 +171,13 @@ void RawParseAndInsert1M(benchmark::State &state)
         }
         sqlite3_finalize(st);
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        rawMs.push_back(double(took.nsecsElapsed()) / 1e6);
+        rawCpuMs.push_back(cpuMs() - cpu);
         if (n != Points)
             state.SkipWithError("not every point was stored");
     }
-    state.counters["peak_MiB"] = peakMiB();
+    rawPeak = peakMiB();
+    state.counters["peak_MiB"] = rawPeak;
 }
 BENCHMARK(RawParseAndInsert1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -135,5 +189,16 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!importMs.empty() && !rawMs.empty())
+        std::printf("import of a %.0f MiB answer as it arrives: %.0f ms CPU (%.0f ms wall), raw "
+                    "parse and insert %.0f ms CPU (%.0f ms wall), medians\n"
+                    "ratio %.2f CPU, %.2f wall (goal at most 1.5)\n",
+                    answerMiB, median(importCpuMs), median(importMs), median(rawCpuMs),
+                    median(rawMs), median(importCpuMs) / median(rawCpuMs),
+                    median(importMs) / median(rawMs));
+    if (importPeak > 0)
+        std::printf("import peak memory %.0f MiB = %.0f MB (goal under 150 MB; the raw parse "
+                    "and insert peaks at %.0f MiB)\n",
+                    importPeak, importPeak * 1.048576, rawPeak);
     return 0;
 }

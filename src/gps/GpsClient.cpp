@@ -17,7 +17,13 @@ namespace {
 struct Transfer
 {
     GpsStatus *status = nullptr;
+    CURL *easy = nullptr;
+    const GpsBodySink *sink = nullptr; // null: the body is kept
+    bool feedSink = false;             // this answer's body goes to the sink
+    bool sinkDone = false;             // the sink wanted nothing more
+    bool proxyResent = false;
     qint64 maxBody = 0;
+    qint64 received = 0;
     QByteArray body;
     qint64 contentLength = 0;
     bool sawStatusLine = false;
@@ -34,6 +40,7 @@ size_t onHeader(char *data, size_t size, size_t n, void *user)
         // A new answer (after a 100 or a redirect) starts over.
         t->sawStatusLine = true;
         t->contentLength = 0;
+        t->received = 0;
         t->body.clear();
         t->status->showStatus(QStringLiteral("HttpQueryInfo"));
     } else if (line.toLower().startsWith("content-length:")) {
@@ -44,6 +51,10 @@ size_t onHeader(char *data, size_t size, size_t n, void *user)
             return 0;
         }
     } else if (line.isEmpty()) {
+        // The body of an answer that is sent again is not the answer.
+        long code = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+        t->feedSink = t->sink && code != 401 && !(code == 407 && !t->proxyResent);
         t->status->showStatus(GpsText::tr("Ready"));
         t->status->resetProgress(t->contentLength);
         t->status->showStatus(QStringLiteral("InternetReadFile"));
@@ -56,20 +67,27 @@ size_t onBody(char *data, size_t size, size_t n, void *user)
     auto *t = static_cast<Transfer *>(user);
     const qint64 bytes = qint64(size * n);
     t->idle.restart();
-    if (t->body.size() + bytes > t->maxBody) {
+    if (t->received + bytes > t->maxBody) {
         t->tooLarge = true;
         return 0;
     }
-    t->body.append(data, bytes);
+    t->received += bytes;
+    if (!t->sink) {
+        t->body.append(data, bytes);
+    } else if (t->feedSink && !(*t->sink)(data, bytes)) {
+        t->sinkDone = true;
+        return 0;
+    }
     if (t->contentLength > 0)
         t->status->advanceProgress(bytes);
     return size * n;
 }
 
-void letWindowsPaint()
+void letWindowsPaint(bool userInput = true)
 {
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(
+            userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 struct GlobalCurl
@@ -155,7 +173,7 @@ void GpsClient::reset()
     d->easy = nullptr;
 }
 
-GpsReply GpsClient::request(const QString &path)
+GpsReply GpsClient::request(const QString &path, const GpsBodySink &sink)
 {
     GpsReply reply;
     GpsStatus &status = *m_status;
@@ -180,7 +198,7 @@ GpsReply GpsClient::request(const QString &path)
     status.showStatus(QStringLiteral("InternetQueryOption"));
     const GpsSettings &cfg = settings();
     status.setBusy(true);
-    letWindowsPaint();
+    letWindowsPaint(!sink);
     status.showStatus(QStringLiteral("InternetConnect"));
 
     const QByteArray url = (cfg.address + path).toUtf8();
@@ -207,6 +225,9 @@ GpsReply GpsClient::request(const QString &path)
         curl_easy_reset(e);
         Transfer t;
         t.status = &status;
+        t.easy = e;
+        t.sink = sink ? &sink : nullptr;
+        t.proxyResent = proxyResent;
         t.maxBody = cfg.maxAnswerBytes;
         curl_easy_setopt(e, CURLOPT_URL, url.constData());
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -234,7 +255,7 @@ GpsReply GpsClient::request(const QString &path)
         }
         status.showStatus(QStringLiteral("HttpOpenRequest"));
         status.showStatus(QStringLiteral("HttpSendRequest"));
-        letWindowsPaint();
+        letWindowsPaint(!sink);
 
         curl_multi_add_handle(d->multi, e);
         t.idle.start();
@@ -245,7 +266,7 @@ GpsReply GpsClient::request(const QString &path)
             if (!running)
                 break;
             curl_multi_poll(d->multi, nullptr, 0, 20, nullptr);
-            letWindowsPaint();
+            letWindowsPaint(!sink);
             if (t.idle.elapsed() > cfg.timeoutMs) {
                 timedOut = true;
                 break;
@@ -276,6 +297,12 @@ GpsReply GpsClient::request(const QString &path)
                           .arg((cfg.maxAnswerBytes + (1 << 20) - 1) >> 20);
             status.showStatus(reply.failure);
             tellFailure = true;
+            break;
+        }
+        if (t.sinkDone) {
+            // The sink had what it needed: the answer came, its rest unread.
+            curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &reply.status);
+            reply.sent = true;
             break;
         }
         if (code != CURLE_OK) {

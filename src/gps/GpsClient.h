@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GpsBodySink.h"
 #include "GpsSettings.h"
 #include "GpsStatus.h"
 #include "util/Seam.h"
@@ -47,7 +48,12 @@ public:
     void setExchangeLog(std::function<void(const QByteArray &)> log);
 
     // One GET of path; the body, or "" when the request failed.
-    GpsReply request(const QString &path);
+    GpsReply request(const QString &path) { return request(path, {}); }
+    // The same with the body handed to sink as it arrives instead of kept
+    // (only the body of the answer that is the outcome; the reply's body is
+    // empty). When the request fails, what the sink took was not the answer.
+    // The person's input waits meanwhile: the sink may be storing.
+    GpsReply request(const QString &path, const GpsBodySink &sink);
     QByteArray GpsServerGet(const QString &path) { return request(path).body; }
 
     void LoadGpsCredentials();

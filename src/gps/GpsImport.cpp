@@ -1,5 +1,6 @@
 #include "GpsImport.h"
 
+#include "GpsPointsReader.h"
 #include "GpsText.h"
 #include "GpsXml.h"
 #include "database/DEVanto.h"
@@ -9,6 +10,7 @@
 #include "util/Prompter.h"
 #include "util/TimeZoneInfo.h"
 
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -218,44 +220,108 @@ int ImportGpsTravel(const QByteArray &xmlText)
     return added;
 }
 
-qint64 ImportTripPoints(qint64 key, qint32 traceId, const QByteArray &xmlText)
+struct TripPointsImport::Impl
 {
-    pugi::xml_document doc;
-    if (!parse(doc, xmlText, QT_TRANSLATE_NOOP("Gps", "Load Failed")))
-        return -1;
-    Connection &conn = DEVanto::instance().ConnectionVanto();
+    qint64 key;
+    qint32 traceId;
+    std::optional<Transaction> tx;
+    std::optional<RawInsert> insert;
     qint64 added = 0;
+    std::unique_ptr<PointsReader> reader;
+
+    Impl(qint64 k, qint32 id) : key(k), traceId(id) { start(); }
+
+    void start()
+    {
+        insert.reset();
+        tx.reset(); // rolls back what an earlier start stored
+        added = 0;
+        reader = std::make_unique<PointsReader>(
+            traceId, [this](const GpsPoint *points, size_t n) { store(points, n); });
+    }
+
+    // The transaction opens with the first batch: an answer without points of
+    // the trace, or a broken one, never opens it.
+    void store(const GpsPoint *points, size_t n)
+    {
+        if (!tx) {
+            Connection &conn = DEVanto::instance().ConnectionVanto();
+            tx.emplace(conn);
+            insert.emplace(conn.handle(), "INSERT INTO GPS_Tracking_Data (GPS_Time, Trip_ID, "
+                                          "Latitude, Longitude, Speed) VALUES (?, ?, ?, ?, ?)");
+        }
+        sqlite3_stmt *st = insert->get();
+        for (const GpsPoint *p = points; p != points + n; ++p) {
+            sqlite3_bind_text(st, 1, p->utc, 19, SQLITE_STATIC);
+            sqlite3_bind_int64(st, 2, key);
+            sqlite3_bind_double(st, 3, p->lat);
+            sqlite3_bind_double(st, 4, p->lon);
+            sqlite3_bind_double(st, 5, p->speed);
+            insert->run();
+            ++added;
+        }
+    }
+
+    void drop()
+    {
+        insert.reset();
+        tx.reset();
+    }
+};
+
+TripPointsImport::TripPointsImport(qint64 key, qint32 traceId)
+    : d(std::make_unique<Impl>(key, traceId))
+{
+}
+
+TripPointsImport::~TripPointsImport()
+{
+    d->drop();
+}
+
+bool TripPointsImport::feed(const char *data, qint64 size)
+{
+    return size <= 0 || d->reader->feed(data, size_t(size));
+}
+
+void TripPointsImport::restart()
+{
+    d->start();
+}
+
+qint64 TripPointsImport::finish()
+{
     try {
-        Transaction tx(conn);
-        RawInsert insert(conn.handle(),
-                         "INSERT INTO GPS_Tracking_Data (GPS_Time, Trip_ID, Latitude, "
-                         "Longitude, Speed) VALUES (?, ?, ?, ?, ?)");
-        sqlite3_stmt *st = insert.get();
-        forEachElement(doc, "GPS:Trace", [&](const pugi::xml_node &trace) {
-            const auto id = toInt32(leadingNumber(elementText(trace.child("GPS:Traceid"))));
-            if (!id || *id != traceId)
-                return;
-            for (pugi::xml_node record : trace.children("GPS:Record")) {
-                const Point p = readPoint(record, traceId);
-                sqlite3_bind_text(st, 1, p.utc, 19, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(st, 2, key);
-                sqlite3_bind_double(st, 3, p.lat);
-                sqlite3_bind_double(st, 4, p.lon);
-                sqlite3_bind_double(st, 5, p.speed);
-                insert.run();
-                ++added;
-            }
-        });
-        tx.commit();
-    } catch (const ImportProblem &p) {
-        reportProblem(GpsText::tr("The GPS tracking data could not be imported: %1").arg(p.what));
-        return -1;
+        if (!d->reader->finish()) {
+            d->drop();
+            msgBox(GpsText::tr("Load Failed"));
+            msgBox(d->reader->errorText(), MsgButtons::Ok, MsgIcon::Warning);
+            return -1;
+        }
+        if (const QString problem = d->reader->problem(); !problem.isEmpty()) {
+            d->drop();
+            reportProblem(
+                GpsText::tr("The GPS tracking data could not be imported: %1").arg(problem));
+            return -1;
+        }
+        if (d->tx) {
+            d->insert.reset();
+            d->tx->commit();
+        }
     } catch (const SqliteError &e) {
+        d->drop();
         reportProblem(
             GpsText::tr("The GPS tracking data could not be stored: %1").arg(e.message()));
         return -1;
     }
-    return added;
+    return d->added;
+}
+
+qint64 ImportTripPoints(qint64 key, qint32 traceId, const QByteArray &xmlText)
+{
+    TripPointsImport import(key, traceId);
+    import.feed(xmlText.constData(), xmlText.size());
+    return import.finish();
 }
 
 namespace {
@@ -284,13 +350,29 @@ QString pointsPath(qint32 traceId)
 
 TripTrack LoadTripTrack(const GpsTrip &trip, const GpsFetch &fetch)
 {
+    GpsStreamFetch whole;
+    if (fetch)
+        whole = [&fetch](const QString &path, const GpsBodySink &sink) {
+            const QByteArray body = fetch(path);
+            sink(body.constData(), body.size());
+            return true;
+        };
+    return LoadTripTrack(trip, whole);
+}
+
+TripTrack LoadTripTrack(const GpsTrip &trip, const GpsStreamFetch &fetch)
+{
     TripTrack track;
     track.StartTime = trip.StartTime;
     track.EndTime = trip.EndTime;
     const qint64 key = trackKey(trip.VehicleId, trip.TripId);
     track.Points = storedPoints(key);
     if (track.Points.isEmpty() && fetch) {
-        ImportTripPoints(key, trip.TraceId, fetch(pointsPath(trip.TraceId)));
+        TripPointsImport import(key, trip.TraceId);
+        if (!fetch(pointsPath(trip.TraceId),
+                   [&import](const char *data, qint64 size) { return import.feed(data, size); }))
+            import.restart(); // no answer: read as the empty one
+        import.finish();
         track.Points = storedPoints(key);
     }
     if (track.Points.isEmpty()) {

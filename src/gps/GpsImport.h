@@ -1,10 +1,13 @@
 #pragma once
 
+#include "GpsBodySink.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace vanto {
 
@@ -42,6 +45,30 @@ int ImportGpsTravel(const QByteArray &xmlText);
 // when the answer could not be read.
 qint64 ImportTripPoints(qint64 trackKey, qint32 traceId, const QByteArray &xmlText);
 
+// The same import taking the answer as it arrives, so that it is never held
+// whole: the points are stored in batches in one transaction, kept only when
+// the whole answer has been read.
+class TripPointsImport
+{
+public:
+    TripPointsImport(qint64 trackKey, qint32 traceId);
+    ~TripPointsImport();
+    TripPointsImport(const TripPointsImport &) = delete;
+    TripPointsImport &operator=(const TripPointsImport &) = delete;
+
+    // The next bytes; false: the answer is unreadable, nothing more wanted.
+    bool feed(const char *data, qint64 size);
+    // What arrived was not the answer (the request failed): start again as
+    // with no bytes at all.
+    void restart();
+    // The answer is complete: the boxes and the result of ImportTripPoints.
+    qint64 finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 struct TrackPoint
 {
     QDateTime Time; // UTC
@@ -60,11 +87,14 @@ struct TripTrack
 
 // Sends a request path to the GPS data server and returns the answer's body.
 using GpsFetch = std::function<QByteArray(const QString &path)>;
+// The same handing the body to sink as it arrives; false when no answer came.
+using GpsStreamFetch = std::function<bool(const QString &path, const GpsBodySink &sink)>;
 
 // The trip's stored points, fetched through fetch and stored first when
 // there are none; with none after that, the two messages and the origin and
 // destination only.
 TripTrack LoadTripTrack(const GpsTrip &trip, const GpsFetch &fetch);
+TripTrack LoadTripTrack(const GpsTrip &trip, const GpsStreamFetch &fetch);
 
 // The message shown after drawing a track that never moved.
 void ShowNoMovementMessage();

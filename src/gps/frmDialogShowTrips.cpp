@@ -162,8 +162,10 @@ void frmDialogShowTrips::showTrip()
     TripTrack track;
     {
         ScopedGpsStatus status(this);
-        track = LoadTripTrack(
-            trip, [](const QString &path) { return GpsClient::instance().GpsServerGet(path); });
+        track =
+            LoadTripTrack(trip, GpsStreamFetch([](const QString &path, const GpsBodySink &sink) {
+                              return GpsClient::instance().request(path, sink).sent;
+                          }));
     }
     // Told over the drawn track, while the member can still look at it.
     std::function<void()> whenDrawn;

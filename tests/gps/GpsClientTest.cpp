@@ -305,3 +305,80 @@ TEST_F(GpsClientTest, TheLogoutAtExitIsGivenUpQuicklyAndSilently)
     EXPECT_EQ(silent.paths(), QStringList({"/users.pl?op=userclose"}));
     EXPECT_EQ(client.settings().timeoutMs, 30000) << "the run's settings are put back";
 }
+
+// An answer handed on as it arrives keeps every bound: only the body of the
+// answer that is the outcome reaches the sink, the size cap and the deadline
+// end the request as before, and a sink that wants no more ends the reading.
+TEST_F(GpsClientTest, AnAnswerHandedOnAsItArrivesKeepsTheBounds)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList flags;
+        int deadlineMs;
+        qint64 maxBytes;
+        bool sent;
+        QString failure;
+    } cases[] = {
+        {"whole", {}, 120000, GpsSettings::WeekOfPointsBytes, true, ""},
+        {"401 forever",
+         {"--always-401"},
+         120000,
+         GpsSettings::WeekOfPointsBytes,
+         false,
+         "The GPS data server refused the web account (HTTP 401)."},
+        {"larger than the cap",
+         {},
+         120000,
+         10,
+         false,
+         "The answer of the GPS data server is larger than 1 MB; it was not read."},
+        {"trickle",
+         {"--trickle", "0.2"},
+         1500,
+         GpsSettings::WeekOfPointsBytes,
+         false,
+         "The GPS data server did not answer within 2 seconds; the request was given up."},
+    };
+    setCredentials("u", "p");
+    const QString login = GpsLoginPath("u", "p");
+    QByteArray expected;
+    for (const Case &c : cases) {
+        GpsServerProcess server(gpsData("u", "p", {12}), c.flags);
+        GpsSettings s;
+        s.address = server.address();
+        s.timeoutMs = 1000;
+        s.deadlineMs = c.deadlineMs;
+        s.maxAnswerBytes = c.maxBytes;
+        client.setSettings(s);
+        prompts.clear();
+        if (expected.isEmpty())
+            expected = client.request(login).body;
+        QByteArray got;
+        const GpsReply r = client.request(login, [&got](const char *data, qint64 size) {
+            got.append(data, size);
+            return true;
+        });
+        EXPECT_EQ(r.sent, c.sent) << c.name;
+        EXPECT_EQ(r.failure, c.failure) << c.name;
+        EXPECT_TRUE(r.body.isEmpty()) << c.name;
+        if (c.sent) {
+            EXPECT_EQ(got, expected) << c.name;
+        } else if (QString(c.name) == "401 forever") {
+            EXPECT_TRUE(got.isEmpty()) << "no body of a refused answer: " << got.data();
+        }
+    }
+
+    GpsServerProcess server(gpsData("u", "p", {12}), {"--trickle", "0.05"});
+    useServer(server.address());
+    int blocks = 0;
+    QElapsedTimer took;
+    took.start();
+    const GpsReply r = client.request(login, [&blocks](const char *, qint64) {
+        ++blocks;
+        return false;
+    });
+    EXPECT_TRUE(r.sent);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_LT(took.elapsed(), 600) << "the rest of the answer is not waited for";
+}
