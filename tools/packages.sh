@@ -13,6 +13,7 @@ PACKAGES=(
     p7zip-full openssl clang libgdal-dev fonts-liberation
     libpqxx-dev postgresql nettle-dev zlib1g-dev
     vsftpd dpkg-dev librsvg2-bin desktop-file-utils appstream lintian help2man
+    chromium
 )
 
 missing=()
