@@ -39,14 +39,14 @@ QByteArray chromium(const QTemporaryDir &profile, const QStringList &args)
     return p.readAllStandardOutput();
 }
 
+// The tool's exit status; what it said on standard error goes to the test's.
 int runAdmin(const QStringList &args)
 {
     QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(VANTO_ADMIN_EXE), args);
     if (!p.waitForFinished(120000))
         return -1;
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
     return p.exitCode();
 }
 
@@ -107,29 +107,54 @@ TEST_F(BackOfficeFixture, ReportAsChromiumDrawsIt)
         EXPECT_GT(colourCount(png), 20) << p.png.toStdString() << " looks blank";
     }
 
-    // The page as the browser parsed it: member 1's third day.
+    // The page as the browser parsed it: member 1's first finalized day.
     QTemporaryDir profile;
     const QString dom = QString::fromUtf8(chromium(
         profile, {QStringLiteral("--dump-dom"),
                   QUrl::fromLocalFile(QDir(out).filePath(QStringLiteral("household-103.html")))
                       .toString()}));
-    const qsizetype member = dom.indexOf(QStringLiteral("<svg class=\"week\""));
-    ASSERT_GE(member, 0) << "no week drawn";
-    const QRegularExpression memberOne(QStringLiteral("<svg class=\"week\"[^>]*data-member=\"1\""));
-    const qsizetype start = dom.indexOf(memberOne);
-    ASSERT_GE(start, 0);
-    const qsizetype end = dom.indexOf(QStringLiteral("</svg>"), start);
-    const QString week = dom.mid(start, end - start);
-    const qsizetype dayStart = week.indexOf(QStringLiteral("<g data-day=\"3\""));
-    ASSERT_GE(dayStart, 0);
+    const qsizetype start = dom.indexOf(
+        QRegularExpression(QStringLiteral("<svg class=\"week\"[^>]*data-member=\"1\"")));
+    ASSERT_GE(start, 0) << "no week drawn for member 1";
+    const QString week = dom.mid(start, dom.indexOf(QStringLiteral("</svg>"), start) - start);
+    const QRegularExpressionMatch finalized =
+        QRegularExpression(QStringLiteral("<g data-day=\"(\\d)\" data-status=\"F\"")).match(week);
+    ASSERT_TRUE(finalized.hasMatch()) << "no finalized day drawn";
+    const qsizetype dayStart = finalized.capturedStart();
     const QString day =
         week.mid(dayStart, week.indexOf(QStringLiteral("</g>"), dayStart) - dayStart);
     const int drawn = int(day.count(QStringLiteral("data-row=\"final\"")));
     const int stored = countOn(
         path(QStringLiteral("survey.sqlite")),
         QStringLiteral("SELECT count(*) FROM Schedule WHERE Household_ID = 103 AND Person_ID = 1 "
-                       "AND Day = 3 AND Current = 1 AND Activity_Status = 'F' "
-                       "AND Start IS NOT NULL"));
+                       "AND Day = %1 AND Current = 1 AND Activity_Status = 'F' "
+                       "AND Start IS NOT NULL")
+            .arg(finalized.captured(1)));
     EXPECT_GT(stored, 0);
     EXPECT_EQ(drawn, stored);
+}
+
+// The staff's language: the tool's texts and the catalogue's category names.
+TEST_F(BackOfficeFixture, ReportInSpanish)
+{
+    const QString store = QStringLiteral("sqlite:") + path(QStringLiteral("survey.sqlite"));
+    collectArchives(demoArchives(), ArchivePassword, *openStore(store));
+    const QString out = path(QStringLiteral("informe"));
+    ASSERT_EQ(runAdmin({QStringLiteral("report"), QStringLiteral("--store"), store,
+                        QStringLiteral("--out"), out, QStringLiteral("--language"),
+                        QStringLiteral("es")}),
+              0);
+    const QString overview =
+        QString::fromUtf8(fileBytes(QDir(out).filePath(QStringLiteral("index.html"))));
+    EXPECT_TRUE(overview.contains(QStringLiteral("<html lang=\"es\">")));
+    EXPECT_TRUE(overview.contains(QStringLiteral("<h1>Avance de la encuesta</h1>")));
+    const QString household =
+        QString::fromUtf8(fileBytes(QDir(out).filePath(QStringLiteral("household-103.html"))));
+    EXPECT_TRUE(household.contains(QStringLiteral("Decisiones respondidas")));
+    EXPECT_FALSE(household.contains(QStringLiteral("Decisions answered")));
+    EXPECT_TRUE(household.contains(QStringLiteral(">Compras</span>")));
+    EXPECT_EQ(runAdmin({QStringLiteral("report"), QStringLiteral("--store"), store,
+                        QStringLiteral("--out"), out, QStringLiteral("--language"),
+                        QStringLiteral("fr")}),
+              1);
 }

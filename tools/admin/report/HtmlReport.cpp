@@ -218,7 +218,7 @@ QString HtmlReport::legend() const
         l += key(QStringLiteral("<rect class=\"%1\" width=\"18\" height=\"12\"/>")
                      .arg(categoryClass(id)),
                  m_categoryNames.value(id));
-    l += key(QStringLiteral("<rect class=\"c9 trip\" x=\"1\" y=\"1\" width=\"16\" height=\"10\"/>"),
+    l += key(QStringLiteral("<rect class=\"c0 trip\" x=\"1\" y=\"1\" width=\"16\" height=\"10\"/>"),
              tr("Trip"));
     l += key(QStringLiteral("<rect class=\"gap\" x=\"1\" y=\"1\" width=\"16\" height=\"10\"/>"),
              tr("Gap of more than 10 minutes"));

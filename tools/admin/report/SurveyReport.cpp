@@ -48,7 +48,7 @@ struct MemberRows
 {
     QHash<QDate, QString> statuses;
     QMap<int, QList<TimelineEvent>> finalByDay;
-    // Per event the latest planned version: its sequence, day and drawing.
+    // Per event its first version: its sequence, day and drawing.
     QMap<int, QPair<int, QPair<int, TimelineEvent>>> planned;
 };
 
@@ -107,11 +107,14 @@ ReportHousehold readHousehold(const HouseholdRows &source, int household,
             const QString status = r[c("Activity_Status")].toString();
             if (status == QLatin1String("F") && r[c("Current")].toString() == QLatin1String("1")) {
                 m.finalByDay[day].append(e);
-            } else if (status == QLatin1String("P") &&
-                       r[c("Type")].toString() != QLatin1String("D")) {
+            }
+            // Finalizing a day turns its plans into the diary in place: an
+            // event's first version is what was planned, the same as the
+            // final one unless the day changed it.
+            if (r[c("Type")].toString() != QLatin1String("D")) {
                 const int seq = toInt(r[c("Event_Sequence")]);
                 const auto known = m.planned.constFind(e.event);
-                if (known == m.planned.cend() || known.value().first < seq)
+                if (known == m.planned.cend() || seq < known.value().first)
                     m.planned.insert(e.event, {seq, {day, e}});
             }
         });
