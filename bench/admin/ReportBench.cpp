@@ -36,6 +36,7 @@ struct Stores
     QTemporaryDir dir;
     QString sqlitePath;
     QString postgresUrl;
+    QList<HouseholdData> households;
 };
 
 std::unique_ptr<Stores> &storesHolder()
@@ -57,10 +58,6 @@ Stores &stores()
         const QString work = s->dir.filePath(QStringLiteral("work.mdb"));
         s->sqlitePath = s->dir.filePath(QStringLiteral("store.sqlite"));
         SqliteStore sqlite(s->sqlitePath);
-        s->postgresUrl = PostgresServer::instance().createDatabase();
-        std::unique_ptr<PostgresStore> postgres;
-        if (!s->postgresUrl.isEmpty())
-            postgres = std::make_unique<PostgresStore>(s->postgresUrl);
         for (int i = 0; i < Households; ++i) {
             QFile::remove(work);
             QFile::copy(one, work);
@@ -69,12 +66,27 @@ Stores &stores()
             h.archiveName = archiveName(1000 + i, Today);
             h.received = QDateTime(Today, QTime(18, 0)).addSecs(-37 * i);
             sqlite.putHousehold(h);
-            if (postgres)
-                postgres->putHousehold(h);
+            s->households.append(std::move(h));
         }
         holder = std::move(s);
     }
     return *holder;
+}
+
+// The same households in a PostgreSQL store, made when first asked for.
+QString postgresUrl()
+{
+    Stores &s = stores();
+    if (s.postgresUrl.isEmpty() && !s.households.isEmpty()) {
+        s.postgresUrl = PostgresServer::instance().createDatabase();
+        if (!s.postgresUrl.isEmpty()) {
+            PostgresStore postgres(s.postgresUrl);
+            for (const HouseholdData &h : s.households)
+                postgres.putHousehold(h);
+        }
+        s.households.clear();
+    }
+    return s.postgresUrl;
 }
 
 std::map<std::string, double> &timings()
@@ -101,6 +113,7 @@ void report(benchmark::State &state, const std::string &what, const QString &url
         auto store = openStore(url);
         const ReportCatalogue catalogue = readReportCatalogue(QStringLiteral("en"));
         const SurveyReport r = buildReport(*store, catalogue.categories, ReportRules{Today});
+        const double built = t.nsecsElapsed() / 1e9;
         const QStringList pages =
             HtmlReport(r, catalogue.categoryNames, QStringLiteral("en")).write(out.path());
         const double seconds = t.nsecsElapsed() / 1e9;
@@ -111,6 +124,7 @@ void report(benchmark::State &state, const std::string &what, const QString &url
         timings()[what] = seconds;
         state.SetIterationTime(seconds);
         state.counters["pages"] = double(pages.size());
+        state.counters["read_and_build_s"] = built;
         state.counters["largest_page_kb"] = double(largest) / 1024;
     }
 }
@@ -122,7 +136,7 @@ void BM_ReportSqlite(benchmark::State &state)
 
 void BM_ReportPostgres(benchmark::State &state)
 {
-    report(state, "PostgreSQL report", stores().postgresUrl);
+    report(state, "PostgreSQL report", postgresUrl());
 }
 
 // Every store table, all its rows and columns, one query each.
@@ -155,14 +169,14 @@ void BM_ReadSqlite(benchmark::State &state)
 
 void BM_ReadPostgres(benchmark::State &state)
 {
-    if (stores().postgresUrl.isEmpty()) {
+    if (postgresUrl().isEmpty()) {
         state.SkipWithError("no PostgreSQL");
         return;
     }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        pqxx::connection conn(stores().postgresUrl.toStdString());
+        pqxx::connection conn(postgresUrl().toStdString());
         pqxx::read_transaction r(conn);
         size_t bytes = 0;
         for (const StoreTable &table : storeTables())

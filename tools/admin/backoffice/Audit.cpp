@@ -15,11 +15,22 @@ namespace {
 
 using Key = QPair<int, int>; // household, person
 
+// A column's index by name, looked up once per name: rows ask for their
+// columns by name many thousand times.
 struct Columns
 {
     const StoreTable &table;
+    mutable QHash<const char *, int> known;
     explicit Columns(const QString &name) : table(storeTable(name)) {}
-    int operator()(const char *column) const { return columnIndex(table, QLatin1String(column)); }
+    int operator()(const char *column) const
+    {
+        const auto it = known.constFind(column);
+        if (it != known.cend())
+            return it.value();
+        const int index = columnIndex(table, QLatin1String(column));
+        known.insert(column, index);
+        return index;
+    }
 };
 
 int toInt(const QVariant &v, int fallback = 0)

@@ -4,8 +4,8 @@
 #include "util/OwnerOnly.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace vanto::admin {
@@ -43,9 +43,11 @@ QString esc(const QString &s)
 
 QString clock(int minutes)
 {
-    return QStringLiteral("%1:%2")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const QChar text[] = {QLatin1Char(char('0' + minutes / 600)),
+                          QLatin1Char(char('0' + minutes / 60 % 10)), QLatin1Char(':'),
+                          QLatin1Char(char('0' + minutes % 60 / 10)),
+                          QLatin1Char(char('0' + minutes % 10))};
+    return QString(text, 5);
 }
 
 // Colours by catalogue category (the shipped ten), others from the same
@@ -249,6 +251,7 @@ QString HtmlReport::weekPicture(const ReportMember &m) const
                  .arg(height)
                  .arg(clock(hour * 60).left(2));
     const QString planned = esc(tr("planned"));
+    const QString tripText = esc(tr("Trip"));
     const QString final = esc(tr("final"));
     for (const ReportDay &d : m.days) {
         const int top = AxisHeight + (d.day - 1) * DayHeight;
@@ -282,21 +285,33 @@ QString HtmlReport::weekPicture(const ReportMember &m) const
                 .arg(d.status == QLatin1String("F") ? QStringLiteral("done") : QStringLiteral("bg"))
                 .arg(finalTop);
         auto events = [&](const QList<TimelineEvent> &list, int y, const QString &row) {
+            // Appended piece by piece: a week holds hundreds of events, and
+            // a chain of arg() copies the whole element at every step.
+            const QString rowAttributes =
+                QStringLiteral("\" height=\"%1\" data-row=\"%2\" data-event=\"")
+                    .arg(RowHeight)
+                    .arg(row);
+            const QString yText = QString::number(y);
             for (const TimelineEvent &e : list) {
-                const QString name = m_categoryNames.value(e.category);
-                s += QStringLiteral("<rect class=\"%1%2\" x=\"%3\" y=\"%4\" width=\"%5\" "
-                                    "height=\"%6\" data-row=\"%7\" data-event=\"%8\"><title>%9"
-                                    "</title></rect>\n")
-                         .arg(categoryClass(e.category),
-                              e.trip ? QStringLiteral(" trip") : QString(), px(x(e.begin)))
-                         .arg(y)
-                         .arg(px(std::max(1.0, (e.end - e.begin) * PixelsPerMinute)))
-                         .arg(RowHeight)
-                         .arg(row)
-                         .arg(e.event)
-                         .arg(esc(
-                             QStringLiteral("%1\u2013%2 %3")
-                                 .arg(clock(e.begin), clock(e.end), e.trip ? tr("Trip") : name)));
+                s += QLatin1String("<rect class=\"");
+                s += categoryClass(e.category);
+                if (e.trip)
+                    s += QLatin1String(" trip");
+                s += QLatin1String("\" x=\"");
+                s += px(x(e.begin));
+                s += QLatin1String("\" y=\"");
+                s += yText;
+                s += QLatin1String("\" width=\"");
+                s += px(std::max(1.0, (e.end - e.begin) * PixelsPerMinute));
+                s += rowAttributes;
+                s += QString::number(e.event);
+                s += QLatin1String("\"><title>");
+                s += clock(e.begin);
+                s += QChar(0x2013);
+                s += clock(e.end);
+                s += QLatin1Char(' ');
+                s += e.trip ? tripText : esc(m_categoryNames.value(e.category));
+                s += QLatin1String("</title></rect>\n");
             }
         };
         events(d.planned, top, QStringLiteral("planned"));
@@ -373,10 +388,12 @@ QStringList HtmlReport::write(const QString &dir) const
     QStringList written;
     auto save = [&](const QString &name, const QString &html) {
         const QString path = QDir(dir).filePath(name);
-        QSaveFile f(path);
+        // Pages are made again from the store at will: no sync to disk each.
+        QFile f(path);
         const QByteArray bytes = html.toUtf8();
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             throw AdminError(QStringLiteral("Could not write %1.").arg(path));
+        f.close();
         restrictToOwner(path);
         written.append(path);
     };

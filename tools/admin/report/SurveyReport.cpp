@@ -1,5 +1,6 @@
 #include "SurveyReport.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -23,11 +24,22 @@ int ActivityCategories::categoryOf(int activity) const
 
 namespace {
 
+// A column's index by name, looked up once per name: rows ask for their
+// columns by name many thousand times.
 struct Columns
 {
     const StoreTable &table;
+    mutable QHash<const char *, int> known;
     explicit Columns(const QString &name) : table(storeTable(name)) {}
-    int operator()(const char *column) const { return columnIndex(table, QLatin1String(column)); }
+    int operator()(const char *column) const
+    {
+        const auto it = known.constFind(column);
+        if (it != known.cend())
+            return it.value();
+        const int index = columnIndex(table, QLatin1String(column));
+        known.insert(column, index);
+        return index;
+    }
 };
 
 int toInt(const QVariant &v, int fallback = 0)
