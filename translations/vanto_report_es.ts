@@ -4,7 +4,7 @@
 <context>
     <name>HtmlReport</name>
     <message>
-        <location filename="../tools/admin/report/HtmlReport.cpp" line="+92"/>
+        <location filename="../tools/admin/report/HtmlReport.cpp" line="+94"/>
         <source>Interview not finished</source>
         <translation>Entrevista sin terminar</translation>
     </message>
@@ -25,58 +25,58 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+79"/>
-        <location line="+145"/>
+        <location line="+81"/>
+        <location line="+160"/>
         <source>Survey progress</source>
         <translation>Avance de la encuesta</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+54"/>
-        <location line="+173"/>
+        <location line="-239"/>
+        <location line="+55"/>
+        <location line="+189"/>
         <source>Stage</source>
         <translation>Etapa</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+75"/>
+        <location line="-244"/>
+        <location line="+77"/>
         <source>Households</source>
         <translation>Hogares</translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+47"/>
+        <location line="-70"/>
+        <location line="+48"/>
         <source>Members</source>
         <translation>Miembros</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
-        <location line="+174"/>
+        <location line="-45"/>
+        <location line="+46"/>
+        <location line="+190"/>
         <source>Last arrival</source>
         <translation>Última llegada</translation>
     </message>
     <message>
-        <location line="-218"/>
-        <location line="+56"/>
-        <location line="+163"/>
+        <location line="-235"/>
+        <location line="+57"/>
+        <location line="+179"/>
         <source>none yet</source>
         <translation>ninguna todavía</translation>
     </message>
     <message>
-        <location line="-216"/>
-        <location line="+6"/>
+        <location line="-233"/>
+        <location line="+7"/>
         <source>Days finalized per survey day</source>
         <translation>Días finalizados por día de la encuesta</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+88"/>
+        <location line="+92"/>
         <source>Day %1</source>
         <translation>Día %1</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-87"/>
         <source>Households falling behind</source>
         <translation>Hogares que se retrasan</translation>
     </message>
@@ -92,29 +92,29 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+173"/>
+        <location line="+189"/>
         <source>Week</source>
         <translation>Semana</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+176"/>
+        <location line="-188"/>
+        <location line="+192"/>
         <source>Days past, not finalized</source>
         <translation>Días pasados sin finalizar</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-191"/>
         <source>Days since</source>
         <translation>Días desde entonces</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+74"/>
+        <location line="+40"/>
+        <location line="+30"/>
         <source>Trip</source>
         <translation>Viaje</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-28"/>
         <source>Gap of more than 10 minutes</source>
         <translation>Hueco de más de 10 minutos</translation>
     </message>
@@ -129,17 +129,17 @@
         <translation>Cada día muestra el plan (fila superior) frente al diario final (fila inferior).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>planned</source>
         <translation>planificado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>final</source>
         <translation>final</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>finalized</source>
         <translation>finalizado</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation>sin finalizar</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+62"/>
         <source>Gap %1–%2</source>
         <translation>Hueco %1–%2</translation>
     </message>
@@ -169,7 +169,7 @@
         <translation>Miembro %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Days finalized</source>
         <translation>Días finalizados</translation>
     </message>
