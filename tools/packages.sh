@@ -14,6 +14,7 @@ PACKAGES=(
     libpqxx-dev postgresql nettle-dev zlib1g-dev
     vsftpd dpkg-dev librsvg2-bin desktop-file-utils appstream lintian help2man
     dbus-daemon libfaketime systemd
+    chromium
 )
 
 missing=()

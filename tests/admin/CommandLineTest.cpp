@@ -53,6 +53,10 @@ TEST(CommandLine, ExitStatusAndMessages)
          "Set Language=es"},
         {{"demo", demo}, 1, "already exists"},
         {{"list", demo + "/vanto.mdb"}, 0, "Household 103 (user id 1003): interview finished"},
+        {{"report", "--store", dir.filePath("survey.sqlite")}, 2, "report needs --out DIR."},
+        {{"report", "--store", dir.filePath("none.sqlite"), "--out", dir.filePath("report")},
+         1,
+         "There is no store"},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.args.join(' ').toStdString());

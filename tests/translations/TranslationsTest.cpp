@@ -39,7 +39,8 @@ QList<TsEntry> refreshedCopy(const QString &ts, const QString &sources, QString 
 
 TEST(Translations, EveryTextOfTheProgramAndItsControlsHasAFinishedSpanishTranslation)
 {
-    ASSERT_EQ(catalogues().size(), 3);
+    // The program, its two control libraries and the staff's report.
+    ASSERT_EQ(catalogues().size(), 4);
     for (const QString &catalogue : catalogues()) {
         const QString ts = catalogue.section(QLatin1Char('='), 0, 0);
         QString error;

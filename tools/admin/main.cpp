@@ -13,6 +13,8 @@
 #include "backoffice/HouseholdBox.h"
 #include "backoffice/SurveyPack.h"
 #include "backoffice/TerminalText.h"
+#include "report/HtmlReport.h"
+#include "report/ReportCatalogue.h"
 #include "util/Clock.h"
 #include "util/OwnerOnly.h"
 #include "util/SurveyLanguage.h"
@@ -24,6 +26,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
+#include <QTranslator>
 #include <cstdio>
 #include <unistd.h>
 
@@ -85,6 +88,11 @@ const char *const Usage =
     "      changes and decision questions answered; as a table and as CSV.\n"
     "  export [--store URL] --out DIR\n"
     "      Writes a CSV file per table and GeoJSON of places and GPS tracks.\n"
+    "  report [--store URL] --out DIR [--language en|es]\n"
+    "      Writes the survey's progress as HTML pages that open offline in any\n"
+    "      browser: DIR/index.html (households by stage, days finalized per\n"
+    "      survey day, last arrival, households falling behind) and a page per\n"
+    "      household with each member's week, planned against final.\n"
     "\n"
     "Options:\n"
     "  --help     print this help and exit\n"
@@ -351,6 +359,36 @@ int runExport(const QStringList &args, QTextStream &out)
     return 0;
 }
 
+int runReport(const QStringList &args, QTextStream &out)
+{
+    const QString languageOption = QStringLiteral("--language");
+    const Options o = parseOptions(args, {StoreOption, OutOption, languageOption});
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("Unexpected %1.").arg(o.positional.first())};
+    if (!o.values.contains(OutOption))
+        throw UsageError{QStringLiteral("report needs --out DIR.")};
+    const QString language = o.values.contains(languageOption)
+                                 ? checkedLanguage(o.values.value(languageOption))
+                                 : QStringLiteral("en");
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        if (!translator.load(QStringLiteral("vanto_report_") + language,
+                             QStringLiteral(":/translations")))
+            throw AdminError(QStringLiteral("The report has no texts in %1.").arg(language));
+        QCoreApplication::installTranslator(&translator);
+    }
+    std::unique_ptr<AnalysisStore> store = existingStore(o);
+    const ReportCatalogue catalogue = readReportCatalogue(language);
+    const SurveyReport report =
+        buildReport(*store, catalogue.categories, ReportRules{vanto::Clock::today()});
+    const QStringList pages =
+        HtmlReport(report, catalogue.categoryNames, language).write(o.values.value(OutOption));
+    out << QStringLiteral("Wrote %1 pages to %2\n")
+               .arg(pages.size())
+               .arg(o.values.value(OutOption));
+    return 0;
+}
+
 int run(const QStringList &args, QTextStream &out)
 {
     if (args.isEmpty())
@@ -386,6 +424,8 @@ int run(const QStringList &args, QTextStream &out)
         return runAudit(rest, out);
     if (command == QLatin1String("export"))
         return runExport(rest, out);
+    if (command == QLatin1String("report"))
+        return runReport(rest, out);
     if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         out << Usage;
         return 0;

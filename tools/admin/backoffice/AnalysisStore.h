@@ -3,10 +3,21 @@
 #include "HouseholdData.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace vanto::admin {
+
+// One archive as it reached the survey office.
+struct Arrival
+{
+    int household = 0;
+    QString archive;       // its file name
+    QString received;      // its file's time, "YYYY-MM-DD HH:MM:SS" local time
+    QStringList finalized; // survey days (YYYY-MM-DD) finalized in it, in order
+    bool operator==(const Arrival &) const = default;
+};
 
 // Where the collected households go: one SQLite file or a PostgreSQL
 // database, with the same tables and the same canonical values.
@@ -24,10 +35,17 @@ public:
     virtual ~AnalysisStore() = default;
 
     // Stores the household's rows in place of any earlier ones, in one
-    // transaction, unless the stored sending is newer (isOlderSending). Throws ArchiveRejected when
+    // transaction, unless the stored sending is newer (isOlderSending); an
+    // archive's arrival (a household with an archive name) is recorded
+    // either way. Throws ArchiveRejected when
     // the store refuses a value of the household's (nothing of it is then stored) and AdminError
     // when the store itself fails.
     virtual Outcome putHousehold(const HouseholdData &household) = 0;
+    // Every archive a putHousehold was given (also those stored already or
+    // older than the stored sending) is remembered once, by household and
+    // name, in the same transaction. These are they, by household, then by
+    // time received, then by name.
+    virtual QList<Arrival> arrivals() = 0;
     // The households in the store, in id order.
     virtual QList<int> households() = 0;
     // One household's rows of a store table, Household_ID first, in sortRows()
@@ -41,6 +59,11 @@ public:
     // texts by their characters' code points (the same in both stores).
     virtual void forEachRow(const StoreTable &table, int household,
                             const std::function<void(const StoreRow &)> &row) = 0;
+    // The rows of the households first to last (by id) of a store table in
+    // one query, household by household, Household_ID first; within a
+    // household in no particular order.
+    virtual void forEachRowIn(const StoreTable &table, int first, int last,
+                              const std::function<void(const StoreRow &)> &row) = 0;
 };
 
 // "sqlite:PATH" or a PostgreSQL URL ("postgresql://..." / "postgres://...").
@@ -53,4 +76,9 @@ QString maskedStoreUrl(const QString &url);
 
 bool isPostgresUrl(const QString &url);
 
+} // namespace vanto::admin
+
+namespace vanto::admin {
+// The arrival a household read from an archive stands for.
+Arrival arrivalOf(const HouseholdData &household);
 } // namespace vanto::admin

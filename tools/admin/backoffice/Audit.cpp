@@ -15,11 +15,22 @@ namespace {
 
 using Key = QPair<int, int>; // household, person
 
+// A column's index by name, looked up once per name: rows ask for their
+// columns by name many thousand times.
 struct Columns
 {
     const StoreTable &table;
+    mutable QHash<const char *, int> known;
     explicit Columns(const QString &name) : table(storeTable(name)) {}
-    int operator()(const char *column) const { return columnIndex(table, QLatin1String(column)); }
+    int operator()(const char *column) const
+    {
+        const auto it = known.constFind(column);
+        if (it != known.cend())
+            return it.value();
+        const int index = columnIndex(table, QLatin1String(column));
+        known.insert(column, index);
+        return index;
+    }
 };
 
 int toInt(const QVariant &v, int fallback = 0)
@@ -49,43 +60,58 @@ void sortSpans(QList<DaySpan> &spans)
 
 } // namespace
 
-int countGaps(QList<DaySpan> spans, int threshold)
+QList<DaySpan> gapSpans(QList<DaySpan> spans, int threshold)
 {
     sortSpans(spans);
     int covered = 0;
-    int gaps = 0;
+    QList<DaySpan> gaps;
     for (const DaySpan &s : spans) {
         if (s.begin - covered > threshold)
-            ++gaps;
+            gaps.append({covered, s.begin});
         covered = std::max(covered, s.end);
     }
     if (1440 - covered > threshold)
-        ++gaps;
+        gaps.append({covered, 1440});
     return gaps;
 }
 
-int countOverlaps(QList<DaySpan> spans)
+QList<DaySpan> overlapSpans(QList<DaySpan> spans)
 {
     sortSpans(spans);
-    int overlaps = 0;
+    QList<DaySpan> overlaps;
     int reach = -1;
     for (const DaySpan &s : spans) {
         if (reach >= 0 && s.begin < reach)
-            ++overlaps;
+            overlaps.append({s.begin, std::min(reach, s.end)});
         reach = std::max(reach, s.end);
     }
     return overlaps;
 }
 
+int countGaps(QList<DaySpan> spans, int threshold)
+{
+    return int(gapSpans(std::move(spans), threshold).size());
+}
+
+int countOverlaps(QList<DaySpan> spans)
+{
+    return int(overlapSpans(std::move(spans)).size());
+}
+
+int minutesOfDay(const QString &time)
+{
+    return minutesOf(time);
+}
+
 namespace {
 
 // One household at a time, so that memory stays bounded however many there are.
-void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out)
+void auditRows(const HouseholdRows &rows, QList<MemberAudit> &out)
 {
     QHash<int, QDate> weeks;
     {
         const Columns c(QStringLiteral("Groups"));
-        store.forEachRow(c.table, household, [&](const StoreRow &r) {
+        rows(c.table, [&](const StoreRow &r) {
             weeks.insert(toInt(r[0]),
                          QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate));
         });
@@ -93,7 +119,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
     QMap<Key, MemberAudit> members;
     {
         const Columns c(QStringLiteral("Users"));
-        store.forEachRow(c.table, household, [&](const StoreRow &r) {
+        rows(c.table, [&](const StoreRow &r) {
             MemberAudit m;
             m.household = toInt(r[0]);
             m.person = toInt(r[c("Person_ID")]);
@@ -108,7 +134,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
     QHash<Key, QHash<QDate, QString>> statuses;
     {
         const Columns c(QStringLiteral("Finalize_Status"));
-        store.forEachRow(c.table, household, [&](const StoreRow &r) {
+        rows(c.table, [&](const StoreRow &r) {
             statuses[{toInt(r[0]), toInt(r[c("Person_ID")])}].insert(
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
@@ -117,14 +143,14 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
     QHash<Key, QList<int>> suggested; // member -> events
     {
         const Columns c(QStringLiteral("Suggested_Events"));
-        store.forEachRow(c.table, household, [&](const StoreRow &r) {
+        rows(c.table, [&](const StoreRow &r) {
             suggested[{toInt(r[0]), toInt(r[c("Person_ID")])}].append(toInt(r[c("Event_ID")]));
         });
     }
     QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
     {
         const Columns c(QStringLiteral("Answer"));
-        store.forEachRow(c.table, household, [&](const StoreRow &r) {
+        rows(c.table, [&](const StoreRow &r) {
             answered.insert({{toInt(r[0]), toInt(r[c("person_id")])},
                              {toInt(r[c("Event_Id")], -1), toInt(r[c("Event_Sequence")], -1)}});
         });
@@ -141,7 +167,7 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
         QMap<int, QList<DaySpan>> finalSpans; // day -> spans
     };
     QHash<Key, MemberEvents> schedule;
-    store.forEachRow(c.table, household, [&](const StoreRow &r) {
+    rows(c.table, [&](const StoreRow &r) {
         const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
         MemberEvents &me = schedule[key];
         me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
@@ -225,11 +251,26 @@ void auditHousehold(AnalysisStore &store, int household, QList<MemberAudit> &out
 
 } // namespace
 
+QList<MemberAudit> auditHousehold(const HouseholdRows &rows)
+{
+    QList<MemberAudit> out;
+    auditRows(rows, out);
+    return out;
+}
+
+HouseholdRows rowsOf(AnalysisStore &store, int household)
+{
+    return [&store, household](const StoreTable &table,
+                               const std::function<void(const StoreRow &)> &row) {
+        store.forEachRow(table, household, row);
+    };
+}
+
 QList<MemberAudit> auditStore(AnalysisStore &store)
 {
     QList<MemberAudit> out;
     for (int h : store.households())
-        auditHousehold(store, h, out);
+        auditRows(rowsOf(store, h), out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace vanto::admin {
 
@@ -50,8 +51,21 @@ struct DaySpan
 // to midnight, and spans that begin before an earlier-starting one ends.
 int countGaps(QList<DaySpan> spans, int threshold = AuditGapMinutes);
 int countOverlaps(QList<DaySpan> spans);
+// The same stretches themselves: the gaps, and for each overlap the stretch
+// where the later span runs into what began before it.
+QList<DaySpan> gapSpans(QList<DaySpan> spans, int threshold = AuditGapMinutes);
+QList<DaySpan> overlapSpans(QList<DaySpan> spans);
+// Minutes after midnight of a stored time ("HH:MM:SS"); 23:59:59 is 1440,
+// -1 for none.
+int minutesOfDay(const QString &time);
 
 QList<MemberAudit> auditStore(AnalysisStore &store);
+// One household's rows of a store table, handed on one by one, however they
+// are read.
+using HouseholdRows =
+    std::function<void(const StoreTable &, const std::function<void(const StoreRow &)> &)>;
+HouseholdRows rowsOf(AnalysisStore &store, int household);
+QList<MemberAudit> auditHousehold(const HouseholdRows &rows);
 
 QString formatAuditTable(const QList<MemberAudit> &rows);
 QString auditCsv(const QList<MemberAudit> &rows);

@@ -234,6 +234,7 @@ HouseholdData readOpened(Connection &db, bool keepRows)
         const qsizetype finalize = tableIndex(QStringLiteral("Finalize_Status"));
         const int entryDate = columnIndex(tables[schedule], QStringLiteral("EntryDate"));
         const int dayStatus = columnIndex(tables[finalize], QStringLiteral("Day_Finalize_Status"));
+        const int dayDate = columnIndex(tables[finalize], QStringLiteral("Day_Finalize_Date"));
         for (qsizetype ti = 0; ti < tables.size(); ++ti) {
             hash.addData(tables[ti].name.toUtf8());
             QList<StoreRow> rows;
@@ -244,8 +245,13 @@ HouseholdData readOpened(Connection &db, bool keepRows)
                 if (ti == schedule)
                     data.sending.latestEntry =
                         std::max(data.sending.latestEntry, row[entryDate].toString());
-                else if (ti == finalize)
-                    data.sending.finalized += finalizeWeight(row[dayStatus]);
+                else if (ti == finalize) {
+                    const int weight = finalizeWeight(row[dayStatus]);
+                    data.sending.finalized += weight;
+                    const QString day = row[dayDate].toString();
+                    if (weight == 2 && !data.finalizedDays.contains(day))
+                        data.finalizedDays.append(day);
+                }
                 if (keepRows)
                     rows.append(row);
             });
@@ -257,6 +263,7 @@ HouseholdData readOpened(Connection &db, bool keepRows)
         if (!wrongKind.isEmpty())
             throw ArchiveRejected(wrongKind);
         data.fingerprint = QString::fromLatin1(hash.result().toHex());
+        data.finalizedDays.sort();
         return data;
     } catch (const SqliteError &e) {
         throw readFailure(e);

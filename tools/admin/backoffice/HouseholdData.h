@@ -3,8 +3,10 @@
 #include "SendingOrder.h"
 #include "StoreTables.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vanto::admin {
@@ -26,6 +28,10 @@ struct HouseholdData
     QList<qsizetype> tableRows; // rows per table
     QString fingerprint;        // of every row: equal contents, equal text
     Sending sending;            // how recent it is; the day is the archive's
+    // When the archive arrived (its file's time) and the survey days
+    // (YYYY-MM-DD) some member had finalized complete in it.
+    QDateTime received;
+    QStringList finalizedDays;
     qsizetype rowCount() const;
     // Hands each row of a table to `row`, from memory or read from the file's
     // bytes. Throws ArchiveRejected (never for a file that was read whole).

@@ -156,7 +156,13 @@ QString postgresStoreSchema()
                                  "ALTER TABLE store_households\n"
                                  "    ADD COLUMN IF NOT EXISTS latest_entry text,\n"
                                  "    ADD COLUMN IF NOT EXISTS finalized    integer,\n"
-                                 "    ADD COLUMN IF NOT EXISTS sent_day     integer;\n");
+                                 "    ADD COLUMN IF NOT EXISTS sent_day     integer;\n"
+                                 "CREATE TABLE IF NOT EXISTS store_arrivals (\n"
+                                 "    household_id   bigint NOT NULL,\n"
+                                 "    archive        text NOT NULL,\n"
+                                 "    received       timestamp NOT NULL,\n"
+                                 "    finalized_days text NOT NULL,\n"
+                                 "    PRIMARY KEY (household_id, archive)\n);\n");
     for (const StoreTable &t : storeTables()) {
         QStringList cols{QStringLiteral("    household_id bigint NOT NULL")};
         for (const StoreColumn &c : t.columns)
@@ -201,12 +207,27 @@ AnalysisStore::Outcome PostgresStore::putHousehold(const HouseholdData &househol
                           "FROM store_households WHERE household_id = $1 FOR UPDATE",
                           household.groupId);
         const bool existed = !known.empty();
-        if (existed && known[0][0].c_str() == utf8(household.fingerprint))
+        if (!household.archiveName.isEmpty()) {
+            const Arrival a = arrivalOf(household);
+            // The same archive collected again is the same arrival.
+            w.exec_params("INSERT INTO store_arrivals (household_id, archive, received, "
+                          "finalized_days) VALUES ($1, $2, $3, $4) "
+                          "ON CONFLICT (household_id, archive) DO UPDATE "
+                          "SET received = EXCLUDED.received, "
+                          "finalized_days = EXCLUDED.finalized_days",
+                          a.household, utf8(a.archive), utf8(a.received),
+                          utf8(a.finalized.join(QLatin1Char(','))));
+        }
+        if (existed && known[0][0].c_str() == utf8(household.fingerprint)) {
+            w.commit();
             return Outcome::Unchanged;
+        }
         if (existed &&
             isOlderSending(household.sending, {QString::fromUtf8(known[0][1].c_str()),
-                                               known[0][2].as<int>(), known[0][3].as<int>()}))
+                                               known[0][2].as<int>(), known[0][3].as<int>()})) {
+            w.commit();
             return Outcome::Older;
+        }
 
         const QList<StoreTable> &tables = storeTables();
         for (qsizetype ti = 0; ti < tables.size(); ++ti) {
@@ -270,6 +291,27 @@ QList<int> PostgresStore::households()
     return ids;
 }
 
+QList<Arrival> PostgresStore::arrivals()
+{
+    QList<Arrival> out;
+    try {
+        pqxx::read_transaction r(m_session->conn);
+        for (const pqxx::row &row :
+             r.exec("SELECT household_id, archive, to_char(received, 'YYYY-MM-DD HH24:MI:SS'), "
+                    "finalized_days FROM store_arrivals "
+                    "ORDER BY household_id, received, archive COLLATE \"C\"")) {
+            const QString days = QString::fromUtf8(row[3].c_str());
+            out.append({row[0].as<int>(), QString::fromUtf8(row[1].c_str()),
+                        QString::fromUtf8(row[2].c_str()),
+                        days.isEmpty() ? QStringList() : days.split(QLatin1Char(','))});
+        }
+    } catch (const std::exception &e) {
+        throw AdminError(QStringLiteral("Could not read the store %1: %2")
+                             .arg(m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
+    }
+    return out;
+}
+
 void PostgresStore::forEachRow(const StoreTable &table, int household,
                                const std::function<void(const StoreRow &)> &row)
 {
@@ -291,6 +333,46 @@ void PostgresStore::forEachRow(const StoreTable &table, int household,
                         .arg(cols.join(QLatin1Char(',')), pgName(table.name))
                         .arg(household)
                         .arg(order.join(QLatin1Char(',')))));
+        StoreRow values;
+        for (;;) {
+            const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");
+            if (res.empty())
+                break;
+            for (const pqxx::row &dbRow : res) {
+                values.clear();
+                for (int i = 0; i < cols.size(); ++i) {
+                    const pqxx::field f = dbRow[i];
+                    const StoreKind kind = i == 0 ? StoreKind::Integer : table.columns[i - 1].kind;
+                    values.append(
+                        f.is_null()
+                            ? QVariant()
+                            : canonicalValue(QString::fromUtf8(f.c_str(), int(f.size())), kind));
+                }
+                row(values);
+            }
+        }
+    } catch (const pqxx::failure &e) {
+        throw AdminError(QStringLiteral("Could not read %1 from the store %2: %3")
+                             .arg(table.name, m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
+    }
+}
+
+void PostgresStore::forEachRowIn(const StoreTable &table, int first, int last,
+                                 const std::function<void(const StoreRow &)> &row)
+{
+    QStringList cols{QStringLiteral("household_id")};
+    for (const StoreColumn &c : table.columns)
+        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
+                                                 : pgName(c.name));
+    try {
+        // A cursor: the server hands the rows on a few thousand at a time.
+        pqxx::read_transaction r(m_session->conn);
+        r.exec(utf8(QStringLiteral("DECLARE household_rows NO SCROLL CURSOR FOR "
+                                   "SELECT %1 FROM %2 WHERE household_id BETWEEN %3 AND %4 "
+                                   "ORDER BY household_id")
+                        .arg(cols.join(QLatin1Char(',')), pgName(table.name))
+                        .arg(first)
+                        .arg(last)));
         StoreRow values;
         for (;;) {
             const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");

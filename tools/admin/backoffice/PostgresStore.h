@@ -15,10 +15,13 @@ public:
     ~PostgresStore() override;
     Outcome putHousehold(const HouseholdData &household) override;
     QList<int> households() override;
+    QList<Arrival> arrivals() override;
     QList<StoreRow> readTable(const StoreTable &table, int household) override;
     using AnalysisStore::readTable;
     void forEachRow(const StoreTable &table, int household,
                     const std::function<void(const StoreRow &)> &row) override;
+    void forEachRowIn(const StoreTable &table, int first, int last,
+                      const std::function<void(const StoreRow &)> &row) override;
 
 private:
     struct Session;

@@ -26,6 +26,7 @@ PreparedArchive prepareArchive(const QString &archive, const ArchivePasswords &p
                                       .arg(named));
         household.archiveName = name;
         household.sending.day = dayInArchiveName(name);
+        household.received = QFileInfo(archive).lastModified();
         p.household = std::move(household);
     } catch (const ArchiveRejected &e) {
         p.reason = e.reason();

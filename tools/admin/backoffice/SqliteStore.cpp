@@ -62,7 +62,13 @@ QString sqliteStoreSchema()
                                  "    Archive      TEXT,\n"
                                  "    Latest_Entry TEXT,\n"
                                  "    Finalized    INTEGER,\n"
-                                 "    Sent_Day     INTEGER\n);\n");
+                                 "    Sent_Day     INTEGER\n);\n"
+                                 "CREATE TABLE IF NOT EXISTS Store_Arrivals (\n"
+                                 "    Household_ID   INTEGER NOT NULL,\n"
+                                 "    Archive        TEXT NOT NULL,\n"
+                                 "    Received       DATETIME NOT NULL,\n"
+                                 "    Finalized_Days TEXT NOT NULL,\n"
+                                 "    PRIMARY KEY (Household_ID, Archive)\n);\n");
     for (const StoreTable &t : storeTables()) {
         QStringList cols{QStringLiteral("    Household_ID INTEGER NOT NULL")};
         for (const StoreColumn &c : t.columns)
@@ -143,11 +149,16 @@ AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
                                          "FROM Store_Households WHERE Household_ID = ?"));
     known.bind(1, household.groupId);
     const bool existed = known.step();
-    if (existed && known.raw(0).toString() == household.fingerprint)
+    recordArrival(household);
+    if (existed && known.raw(0).toString() == household.fingerprint) {
+        tx.commit();
         return Outcome::Unchanged;
+    }
     if (existed && isOlderSending(household.sending, {known.raw(1).toString(), known.raw(2).toInt(),
-                                                      known.raw(3).toInt()}))
+                                                      known.raw(3).toInt()})) {
+        tx.commit();
         return Outcome::Older;
+    }
 
     const QList<StoreTable> &tables = storeTables();
     for (qsizetype ti = 0; ti < tables.size(); ++ti) {
@@ -183,6 +194,35 @@ AnalysisStore::Outcome SqliteStore::put(const HouseholdData &household)
     return existed ? Outcome::Replaced : Outcome::Loaded;
 }
 
+void SqliteStore::recordArrival(const HouseholdData &household)
+{
+    if (household.archiveName.isEmpty())
+        return;
+    const Arrival a = arrivalOf(household);
+    // The same archive collected again is the same arrival.
+    Statement st(m_db, QStringLiteral("INSERT OR REPLACE INTO Store_Arrivals (Household_ID, "
+                                      "Archive, Received, Finalized_Days) VALUES (?, ?, ?, ?)"));
+    st.bind(1, a.household);
+    st.bind(2, a.archive);
+    st.bind(3, a.received);
+    st.bind(4, a.finalized.join(QLatin1Char(',')));
+    st.run();
+}
+
+QList<Arrival> SqliteStore::arrivals()
+{
+    QList<Arrival> out;
+    Statement st(m_db, QStringLiteral("SELECT Household_ID, Archive, Received, Finalized_Days "
+                                      "FROM Store_Arrivals ORDER BY Household_ID, Received, "
+                                      "Archive"));
+    while (st.step()) {
+        const QString days = st.raw(3).toString();
+        out.append({st.raw(0).toInt(), st.raw(1).toString(), st.raw(2).toString(),
+                    days.isEmpty() ? QStringList() : days.split(QLatin1Char(','))});
+    }
+    return out;
+}
+
 QList<int> SqliteStore::households()
 {
     QList<int> ids;
@@ -205,6 +245,27 @@ void SqliteStore::forEachRow(const StoreTable &table, int household,
                            .arg(cols.join(QLatin1Char(',')), quoted(table.name),
                                 cols.mid(1).join(QLatin1Char(','))));
     st.bind(1, household);
+    StoreRow values;
+    while (st.step()) {
+        values.clear();
+        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
+        for (qsizetype i = 0; i < table.columns.size(); ++i)
+            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
+        row(values);
+    }
+}
+
+void SqliteStore::forEachRowIn(const StoreTable &table, int first, int last,
+                               const std::function<void(const StoreRow &)> &row)
+{
+    QStringList cols{HouseholdColumn};
+    for (const StoreColumn &c : table.columns)
+        cols.append(quoted(c.name));
+    Statement st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE Household_ID BETWEEN ? AND ? "
+                                      "ORDER BY Household_ID")
+                           .arg(cols.join(QLatin1Char(',')), quoted(table.name)));
+    st.bind(1, first);
+    st.bind(2, last);
     StoreRow values;
     while (st.step()) {
         values.clear();

@@ -15,10 +15,13 @@ public:
     explicit SqliteStore(const QString &path);
     Outcome putHousehold(const HouseholdData &household) override;
     QList<int> households() override;
+    QList<Arrival> arrivals() override;
     QList<StoreRow> readTable(const StoreTable &table, int household) override;
     using AnalysisStore::readTable;
     void forEachRow(const StoreTable &table, int household,
                     const std::function<void(const StoreRow &)> &row) override;
+    void forEachRowIn(const StoreTable &table, int first, int last,
+                      const std::function<void(const StoreRow &)> &row) override;
 
     Connection &connection() { return m_db; }
 
@@ -33,6 +36,7 @@ private:
     };
     TableStatements &statements(qsizetype table);
     Outcome put(const HouseholdData &household);
+    void recordArrival(const HouseholdData &household);
 
     Connection m_db;
     std::vector<TableStatements> m_statements;

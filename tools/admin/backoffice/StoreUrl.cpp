@@ -53,3 +53,14 @@ std::unique_ptr<AnalysisStore> openStore(const QString &url)
 }
 
 } // namespace vanto::admin
+
+namespace vanto::admin {
+
+Arrival arrivalOf(const HouseholdData &household)
+{
+    return {household.groupId, household.archiveName,
+            household.received.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            household.finalizedDays};
+}
+
+} // namespace vanto::admin
