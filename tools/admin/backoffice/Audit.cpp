@@ -1,6 +1,7 @@
 #include "Audit.h"
 
 #include "Csv.h"
+#include "StoreColumns.h"
 #include "TerminalText.h"
 
 #include <QHash>
@@ -14,31 +15,6 @@ namespace vanto::admin {
 namespace {
 
 using Key = QPair<int, int>; // household, person
-
-// A column's index by name, looked up once per name: rows ask for their
-// columns by name many thousand times.
-struct Columns
-{
-    const StoreTable &table;
-    mutable QHash<const char *, int> known;
-    explicit Columns(const QString &name) : table(storeTable(name)) {}
-    int operator()(const char *column) const
-    {
-        const auto it = known.constFind(column);
-        if (it != known.cend())
-            return it.value();
-        const int index = columnIndex(table, QLatin1String(column));
-        known.insert(column, index);
-        return index;
-    }
-};
-
-int toInt(const QVariant &v, int fallback = 0)
-{
-    bool ok = false;
-    const int n = v.toString().toInt(&ok);
-    return ok ? n : fallback;
-}
 
 // Minutes after midnight; 23:59:59 is the end of the day.
 int minutesOf(const QString &time)
@@ -110,19 +86,19 @@ void auditRows(const HouseholdRows &rows, QList<MemberAudit> &out)
 {
     QHash<int, QDate> weeks;
     {
-        const Columns c(QStringLiteral("Groups"));
+        const StoreColumns c(QStringLiteral("Groups"));
         rows(c.table, [&](const StoreRow &r) {
-            weeks.insert(toInt(r[0]),
+            weeks.insert(storedInt(r[0]),
                          QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate));
         });
     }
     QMap<Key, MemberAudit> members;
     {
-        const Columns c(QStringLiteral("Users"));
+        const StoreColumns c(QStringLiteral("Users"));
         rows(c.table, [&](const StoreRow &r) {
             MemberAudit m;
-            m.household = toInt(r[0]);
-            m.person = toInt(r[c("Person_ID")]);
+            m.household = storedInt(r[0]);
+            m.person = storedInt(r[c("Person_ID")]);
             m.name =
                 (r[c("First_Name")].toString() + QLatin1Char(' ') + r[c("Last_Name")].toString())
                     .trimmed();
@@ -133,30 +109,32 @@ void auditRows(const HouseholdRows &rows, QList<MemberAudit> &out)
     // Day statuses by member and date.
     QHash<Key, QHash<QDate, QString>> statuses;
     {
-        const Columns c(QStringLiteral("Finalize_Status"));
+        const StoreColumns c(QStringLiteral("Finalize_Status"));
         rows(c.table, [&](const StoreRow &r) {
-            statuses[{toInt(r[0]), toInt(r[c("Person_ID")])}].insert(
+            statuses[{storedInt(r[0]), storedInt(r[c("Person_ID")])}].insert(
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
         });
     }
     QHash<Key, QList<int>> suggested; // member -> events
     {
-        const Columns c(QStringLiteral("Suggested_Events"));
+        const StoreColumns c(QStringLiteral("Suggested_Events"));
         rows(c.table, [&](const StoreRow &r) {
-            suggested[{toInt(r[0]), toInt(r[c("Person_ID")])}].append(toInt(r[c("Event_ID")]));
+            suggested[{storedInt(r[0]), storedInt(r[c("Person_ID")])}].append(
+                storedInt(r[c("Event_ID")]));
         });
     }
     QSet<QPair<Key, QPair<int, int>>> answered; // member, event, sequence
     {
-        const Columns c(QStringLiteral("Answer"));
+        const StoreColumns c(QStringLiteral("Answer"));
         rows(c.table, [&](const StoreRow &r) {
-            answered.insert({{toInt(r[0]), toInt(r[c("person_id")])},
-                             {toInt(r[c("Event_Id")], -1), toInt(r[c("Event_Sequence")], -1)}});
+            answered.insert(
+                {{storedInt(r[0]), storedInt(r[c("person_id")])},
+                 {storedInt(r[c("Event_Id")], -1), storedInt(r[c("Event_Sequence")], -1)}});
         });
     }
 
-    const Columns c(QStringLiteral("Schedule"));
+    const StoreColumns c(QStringLiteral("Schedule"));
     struct MemberEvents
     {
         QMap<int, QSet<int>> versions; // event -> sequences
@@ -168,17 +146,17 @@ void auditRows(const HouseholdRows &rows, QList<MemberAudit> &out)
     };
     QHash<Key, MemberEvents> schedule;
     rows(c.table, [&](const StoreRow &r) {
-        const Key key{toInt(r[0]), toInt(r[c("Person_ID")])};
+        const Key key{storedInt(r[0]), storedInt(r[c("Person_ID")])};
         MemberEvents &me = schedule[key];
-        me.versions[toInt(r[c("Event_ID")])].insert(toInt(r[c("Event_Sequence")]));
+        me.versions[storedInt(r[c("Event_ID")])].insert(storedInt(r[c("Event_Sequence")]));
         if (r[c("Type")].toString() == QLatin1String("D")) {
             ++me.cancellations;
-            me.cancelled.insert(toInt(r[c("Event_ID")]));
+            me.cancelled.insert(storedInt(r[c("Event_ID")]));
         }
         if (r[c("Current")].toString() == QLatin1String("1"))
-            me.current.insert(toInt(r[c("Event_ID")]));
+            me.current.insert(storedInt(r[c("Event_ID")]));
         if (r[c("Event_Type")].toString() == QLatin1String("T"))
-            me.trips.insert(toInt(r[c("Event_ID")]));
+            me.trips.insert(storedInt(r[c("Event_ID")]));
         const QDate week = weeks.value(key.first);
         if (r[c("Current")].toString() != QLatin1String("1") ||
             r[c("Activity_Status")].toString() != QLatin1String("F") ||
@@ -193,8 +171,8 @@ void auditRows(const HouseholdRows &rows, QList<MemberAudit> &out)
                       ? -1
                       : minutesOf(r[c("End")].toString());
         if (end < 0)
-            end = begin + toInt(r[c("Duration")]);
-        me.finalSpans[toInt(r[c("Day")])].append({begin, end});
+            end = begin + storedInt(r[c("Duration")]);
+        me.finalSpans[storedInt(r[c("Day")])].append({begin, end});
     });
 
     for (auto it = members.begin(); it != members.end(); ++it) {

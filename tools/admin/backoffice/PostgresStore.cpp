@@ -312,97 +312,85 @@ QList<Arrival> PostgresStore::arrivals()
     return out;
 }
 
+namespace {
+
+// The store's columns of a table as read back: the household first,
+// Booleans as numbers.
+QStringList selectedColumns(const StoreTable &table)
+{
+    QStringList cols{QStringLiteral("household_id")};
+    for (const StoreColumn &c : table.columns)
+        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
+                                                 : pgName(c.name));
+    return cols;
+}
+
+} // namespace
+
+void PostgresStore::forEachCursorRow(const StoreTable &table, const QString &rest,
+                                     const std::function<void(const StoreRow &)> &row)
+{
+    const QStringList cols = selectedColumns(table);
+    try {
+        // A cursor: the server hands the rows on a few thousand at a time.
+        pqxx::read_transaction r(m_session->conn);
+        r.exec(utf8(QStringLiteral("DECLARE household_rows NO SCROLL CURSOR FOR "
+                                   "SELECT %1 FROM %2 %3")
+                        .arg(cols.join(QLatin1Char(',')), pgName(table.name), rest)));
+        StoreRow values;
+        for (;;) {
+            const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");
+            if (res.empty())
+                break;
+            for (const pqxx::row &dbRow : res) {
+                values.clear();
+                for (int i = 0; i < cols.size(); ++i) {
+                    const pqxx::field f = dbRow[i];
+                    const StoreKind kind = i == 0 ? StoreKind::Integer : table.columns[i - 1].kind;
+                    values.append(
+                        f.is_null()
+                            ? QVariant()
+                            : canonicalValue(QString::fromUtf8(f.c_str(), int(f.size())), kind));
+                }
+                row(values);
+            }
+        }
+    } catch (const pqxx::failure &e) {
+        throw AdminError(QStringLiteral("Could not read %1 from the store %2: %3")
+                             .arg(table.name, m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
+    }
+}
+
 void PostgresStore::forEachRow(const StoreTable &table, int household,
                                const std::function<void(const StoreRow &)> &row)
 {
-    QStringList cols{QStringLiteral("household_id")};
     QStringList order;
     for (const StoreColumn &c : table.columns) {
-        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
-                                                 : pgName(c.name));
         // "C" compares texts byte by byte, by code point in UTF-8, as SQLite does.
         order.append(pgName(c.name) +
                      (c.kind == StoreKind::Text ? QStringLiteral(" COLLATE \"C\"") : QString()) +
                      QStringLiteral(" NULLS FIRST"));
     }
-    try {
-        // A cursor: the server hands the rows on a few thousand at a time.
-        pqxx::read_transaction r(m_session->conn);
-        r.exec(utf8(QStringLiteral("DECLARE household_rows NO SCROLL CURSOR FOR "
-                                   "SELECT %1 FROM %2 WHERE household_id = %3 ORDER BY %4")
-                        .arg(cols.join(QLatin1Char(',')), pgName(table.name))
-                        .arg(household)
-                        .arg(order.join(QLatin1Char(',')))));
-        StoreRow values;
-        for (;;) {
-            const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");
-            if (res.empty())
-                break;
-            for (const pqxx::row &dbRow : res) {
-                values.clear();
-                for (int i = 0; i < cols.size(); ++i) {
-                    const pqxx::field f = dbRow[i];
-                    const StoreKind kind = i == 0 ? StoreKind::Integer : table.columns[i - 1].kind;
-                    values.append(
-                        f.is_null()
-                            ? QVariant()
-                            : canonicalValue(QString::fromUtf8(f.c_str(), int(f.size())), kind));
-                }
-                row(values);
-            }
-        }
-    } catch (const pqxx::failure &e) {
-        throw AdminError(QStringLiteral("Could not read %1 from the store %2: %3")
-                             .arg(table.name, m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
-    }
+    forEachCursorRow(table,
+                     QStringLiteral("WHERE household_id = %1 ORDER BY %2")
+                         .arg(household)
+                         .arg(order.join(QLatin1Char(','))),
+                     row);
 }
 
 void PostgresStore::forEachRowIn(const StoreTable &table, int first, int last,
                                  const std::function<void(const StoreRow &)> &row)
 {
-    QStringList cols{QStringLiteral("household_id")};
-    for (const StoreColumn &c : table.columns)
-        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
-                                                 : pgName(c.name));
-    try {
-        // A cursor: the server hands the rows on a few thousand at a time.
-        pqxx::read_transaction r(m_session->conn);
-        r.exec(utf8(QStringLiteral("DECLARE household_rows NO SCROLL CURSOR FOR "
-                                   "SELECT %1 FROM %2 WHERE household_id BETWEEN %3 AND %4 "
-                                   "ORDER BY household_id")
-                        .arg(cols.join(QLatin1Char(',')), pgName(table.name))
-                        .arg(first)
-                        .arg(last)));
-        StoreRow values;
-        for (;;) {
-            const pqxx::result res = r.exec("FETCH FORWARD 4096 FROM household_rows");
-            if (res.empty())
-                break;
-            for (const pqxx::row &dbRow : res) {
-                values.clear();
-                for (int i = 0; i < cols.size(); ++i) {
-                    const pqxx::field f = dbRow[i];
-                    const StoreKind kind = i == 0 ? StoreKind::Integer : table.columns[i - 1].kind;
-                    values.append(
-                        f.is_null()
-                            ? QVariant()
-                            : canonicalValue(QString::fromUtf8(f.c_str(), int(f.size())), kind));
-                }
-                row(values);
-            }
-        }
-    } catch (const pqxx::failure &e) {
-        throw AdminError(QStringLiteral("Could not read %1 from the store %2: %3")
-                             .arg(table.name, m_maskedUrl, QString::fromUtf8(e.what()).trimmed()));
-    }
+    forEachCursorRow(table,
+                     QStringLiteral("WHERE household_id BETWEEN %1 AND %2 ORDER BY household_id")
+                         .arg(first)
+                         .arg(last),
+                     row);
 }
 
 QList<StoreRow> PostgresStore::readTable(const StoreTable &table, int household)
 {
-    QStringList cols{QStringLiteral("household_id")};
-    for (const StoreColumn &c : table.columns)
-        cols.append(c.kind == StoreKind::Boolean ? pgName(c.name) + QStringLiteral("::int")
-                                                 : pgName(c.name));
+    const QStringList cols = selectedColumns(table);
     QList<StoreRow> rows;
     try {
         pqxx::read_transaction r(m_session->conn);

@@ -24,6 +24,10 @@ public:
                       const std::function<void(const StoreRow &)> &row) override;
 
 private:
+    // The table's rows as read back, selected with the WHERE and ORDER BY
+    // text rest (numbers only), through a cursor.
+    void forEachCursorRow(const StoreTable &table, const QString &rest,
+                          const std::function<void(const StoreRow &)> &row);
     struct Session;
     std::unique_ptr<Session> m_session;
     QString m_maskedUrl;

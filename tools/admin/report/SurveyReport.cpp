@@ -1,5 +1,7 @@
 #include "SurveyReport.h"
 
+#include "admin/backoffice/StoreColumns.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -24,31 +26,6 @@ int ActivityCategories::categoryOf(int activity) const
 
 namespace {
 
-// A column's index by name, looked up once per name: rows ask for their
-// columns by name many thousand times.
-struct Columns
-{
-    const StoreTable &table;
-    mutable QHash<const char *, int> known;
-    explicit Columns(const QString &name) : table(storeTable(name)) {}
-    int operator()(const char *column) const
-    {
-        const auto it = known.constFind(column);
-        if (it != known.cend())
-            return it.value();
-        const int index = columnIndex(table, QLatin1String(column));
-        known.insert(column, index);
-        return index;
-    }
-};
-
-int toInt(const QVariant &v, int fallback = 0)
-{
-    bool ok = false;
-    const int n = v.toString().toInt(&ok);
-    return ok ? n : fallback;
-}
-
 void sortByTime(QList<TimelineEvent> &events)
 {
     std::sort(events.begin(), events.end(), [](const TimelineEvent &a, const TimelineEvent &b) {
@@ -71,7 +48,7 @@ ReportHousehold readHousehold(const HouseholdRows &source, int household,
     h.household = household;
     bool interviewed = false;
     {
-        const Columns c(QStringLiteral("Groups"));
+        const StoreColumns c(QStringLiteral("Groups"));
         source(c.table, [&](const StoreRow &r) {
             h.week = QDate::fromString(r[c("Schedule_Begin")].toString(), Qt::ISODate);
             interviewed = r[c("Grp_Finish_Interview")].toString() == QLatin1String("1");
@@ -80,22 +57,22 @@ ReportHousehold readHousehold(const HouseholdRows &source, int household,
     // The household's own activities hang under the catalogue's.
     ActivityCategories categories = catalogue;
     {
-        const Columns c(QStringLiteral("Activities"));
+        const StoreColumns c(QStringLiteral("Activities"));
         source(c.table, [&](const StoreRow &r) {
-            categories.add(toInt(r[c("Activity_ID")]), toInt(r[c("Parent_ID")]));
+            categories.add(storedInt(r[c("Activity_ID")]), storedInt(r[c("Parent_ID")]));
         });
     }
     QHash<int, MemberRows> rows;
     {
-        const Columns c(QStringLiteral("Finalize_Status"));
+        const StoreColumns c(QStringLiteral("Finalize_Status"));
         source(c.table, [&](const StoreRow &r) {
-            rows[toInt(r[c("Person_ID")])].statuses.insert(
+            rows[storedInt(r[c("Person_ID")])].statuses.insert(
                 QDate::fromString(r[c("Day_Finalize_Date")].toString(), Qt::ISODate),
                 r[c("Day_Finalize_Status")].toString().trimmed().toUpper());
         });
     }
     {
-        const Columns c(QStringLiteral("Schedule"));
+        const StoreColumns c(QStringLiteral("Schedule"));
         const QString week = h.week.toString(Qt::ISODate);
         source(c.table, [&](const StoreRow &r) {
             if (h.week.isValid() && r[c("Week_Beg_Date")].toString() != week)
@@ -104,18 +81,18 @@ ReportHousehold readHousehold(const HouseholdRows &source, int household,
             if (begin < 0)
                 return; // an event with no time cannot be placed on the day
             TimelineEvent e;
-            e.event = toInt(r[c("Event_ID")]);
+            e.event = storedInt(r[c("Event_ID")]);
             e.trip = r[c("Event_Type")].toString() == QLatin1String("T");
             // As the program places an event: a trip is its start plus its
             // duration; an activity ends at its End.
             int end = r[c("End")].isNull() || e.trip ? -1 : minutesOfDay(r[c("End")].toString());
             if (end < 0)
-                end = begin + toInt(r[c("Duration")]);
+                end = begin + storedInt(r[c("Duration")]);
             e.begin = begin;
             e.end = std::clamp(end, begin, 1440);
-            e.category = categories.categoryOf(toInt(r[c("Activity_ID")]));
-            const int day = toInt(r[c("Day")]);
-            MemberRows &m = rows[toInt(r[c("Person_ID")])];
+            e.category = categories.categoryOf(storedInt(r[c("Activity_ID")]));
+            const int day = storedInt(r[c("Day")]);
+            MemberRows &m = rows[storedInt(r[c("Person_ID")])];
             const QString status = r[c("Activity_Status")].toString();
             if (status == QLatin1String("F") && r[c("Current")].toString() == QLatin1String("1")) {
                 m.finalByDay[day].append(e);
@@ -124,7 +101,7 @@ ReportHousehold readHousehold(const HouseholdRows &source, int household,
             // event's first version is what was planned, the same as the
             // final one unless the day changed it.
             if (r[c("Type")].toString() != QLatin1String("D")) {
-                const int seq = toInt(r[c("Event_Sequence")]);
+                const int seq = storedInt(r[c("Event_Sequence")]);
                 const auto known = m.planned.constFind(e.event);
                 if (known == m.planned.cend() || seq < known.value().first)
                     m.planned.insert(e.event, {seq, {day, e}});
