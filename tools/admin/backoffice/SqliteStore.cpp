@@ -233,6 +233,25 @@ QList<int> SqliteStore::households()
     return ids;
 }
 
+namespace {
+
+// Each row a statement selects (the household, then the table's columns),
+// in the stores' common form.
+void forEachSelected(Statement &st, const StoreTable &table,
+                     const std::function<void(const StoreRow &)> &row)
+{
+    StoreRow values;
+    while (st.step()) {
+        values.clear();
+        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
+        for (qsizetype i = 0; i < table.columns.size(); ++i)
+            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
+        row(values);
+    }
+}
+
+} // namespace
+
 void SqliteStore::forEachRow(const StoreTable &table, int household,
                              const std::function<void(const StoreRow &)> &row)
 {
@@ -245,14 +264,7 @@ void SqliteStore::forEachRow(const StoreTable &table, int household,
                            .arg(cols.join(QLatin1Char(',')), quoted(table.name),
                                 cols.mid(1).join(QLatin1Char(','))));
     st.bind(1, household);
-    StoreRow values;
-    while (st.step()) {
-        values.clear();
-        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
-        for (qsizetype i = 0; i < table.columns.size(); ++i)
-            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
-        row(values);
-    }
+    forEachSelected(st, table, row);
 }
 
 void SqliteStore::forEachRowIn(const StoreTable &table, int first, int last,
@@ -266,14 +278,7 @@ void SqliteStore::forEachRowIn(const StoreTable &table, int first, int last,
                            .arg(cols.join(QLatin1Char(',')), quoted(table.name)));
     st.bind(1, first);
     st.bind(2, last);
-    StoreRow values;
-    while (st.step()) {
-        values.clear();
-        values.append(canonicalValue(st.raw(0), StoreKind::Integer));
-        for (qsizetype i = 0; i < table.columns.size(); ++i)
-            values.append(canonicalValue(st.raw(int(i) + 1), table.columns[i].kind));
-        row(values);
-    }
+    forEachSelected(st, table, row);
 }
 
 QList<StoreRow> SqliteStore::readTable(const StoreTable &table, int household)
