@@ -110,7 +110,7 @@ void SurveyCopies::completed()
     const QString path =
         QFileInfo(part).absoluteDir().filePath(CopyFileName(m_surveyPath, Clock::now()));
     QFile::remove(path);
-    const bool renamed = restrictToOwner(part) && QFile::rename(part, path);
+    const bool renamed = QFile::rename(part, path);
     m_copy.reset();
     if (!renamed) {
         QFile::remove(part);
